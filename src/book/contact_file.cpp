@@ -1,0 +1,1 @@
+#include "book/contact_file.h"

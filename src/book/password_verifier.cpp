@@ -1,0 +1,1 @@
+#include "book/password_verifier.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Line 1 of a contact file holds a verifier made from the password (Argon2id), never the password.
+// Comparison ignores letter case, so the verifier is made over the upper-cased password.
+
+namespace book {
+
+// Must be called once before any other function here; false when the library cannot start.
+bool InitPasswordVerifier();
+
+// A verifier for the password; empty for an empty password (no password).
+QString MakePasswordVerifier(const QString& password);
+
+// True when line 1 holds a verifier; otherwise it is a plain password from an older file.
+bool IsPasswordVerifier(const QString& storedLine);
+
+// True when the answer is the password that the stored line stands for (a verifier, or an
+// older file's plain password, both compared without regard to letter case).
+bool PasswordMatches(const QString& storedLine, const QString& answer);
+
+} // namespace book

@@ -1,0 +1,1 @@
+#include "book/safe_write.h"

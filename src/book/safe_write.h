@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+// Replacing a file so that a failed or interrupted write never costs the old contents.
+
+namespace book {
+
+struct SafeWriteOptions {
+    QString backupPath; // when not empty, the previous file is kept here (one generation)
+    bool ownerOnly = false; // permissions 0600
+};
+
+struct SafeWriteResult {
+    bool ok = true;
+    QString reason; // the system's reason; empty when ok
+};
+
+// Writes all bytes to a temporary file beside `path` and renames it over `path` only once
+// every byte is written and flushed, then syncs the folder so the rename itself is kept.
+SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes,
+                                const SafeWriteOptions& options = {});
+
+} // namespace book

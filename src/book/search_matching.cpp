@@ -1,0 +1,58 @@
+#include "book/search_matching.h"
+
+#include <initializer_list>
+
+namespace book {
+
+namespace {
+
+struct GroupFields {
+    SearchGroup group;
+    std::initializer_list<int> fields;
+};
+
+const GroupFields SearchOrder[] = {
+    {NamesGroup, {Name, ContactPerson}},
+    {PhonesGroup, {Voice, Fax, Data}},
+    {AddressGroup, {Address1, Address2, Address3}},
+    {ProductsGroup, {Products1, Products2}},
+    {InternetGroup, {Internet}},
+};
+
+bool recordMatches(const ContactRecord& record, const QString& searchText,
+                   const SearchGroups& groups) {
+    for (const GroupFields& entry : SearchOrder) {
+        if (!groups[entry.group])
+            continue;
+        for (int field : entry.fields) {
+            if (MatchField(record.field(field), searchText))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString SearchTextFrom(const QString& typed) {
+    return typed.trimmed().toUpper();
+}
+
+bool MatchField(const QString& fieldText, const QString& searchText) {
+    // Qt compares case-insensitively by case folding, which covers every letter that has a
+    // case ("ü" finds "Ü"), not only A to Z.
+    return !fieldText.isEmpty() && fieldText.contains(searchText, Qt::CaseInsensitive);
+}
+
+QStringList SearchRecords(const ContactTable& table, const QString& searchText,
+                          const SearchGroups& groups) {
+    QStringList names;
+    for (int r = 1; r <= RecordCount; ++r) {
+        const ContactRecord& record = table.record(r);
+        if (recordMatches(record, searchText, groups))
+            names.append(record.field(Name));
+    }
+    return names;
+}
+
+} // namespace book

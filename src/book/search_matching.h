@@ -1,0 +1,31 @@
+#pragma once
+
+#include "book/contact_book.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The search window's matching, without widgets.
+
+namespace book {
+
+// The field groups in the order they are tested.
+enum SearchGroup : int { NamesGroup, PhonesGroup, AddressGroup, ProductsGroup, InternetGroup };
+constexpr int SearchGroupCount = 5;
+using SearchGroups = std::array<bool, SearchGroupCount>;
+
+// Trimmed of blanks and upper-cased, as the search compares it.
+QString SearchTextFrom(const QString& typed);
+
+// True when the field is not empty and holds the search text, letter case aside (every
+// letter, not only A to Z).
+bool MatchField(const QString& fieldText, const QString& searchText);
+
+// The Names of the records that match in a ticked group, in record order, each record at most
+// once. A free record (empty Name) that matches gives an empty entry.
+QStringList SearchRecords(const ContactTable& table, const QString& searchText,
+                          const SearchGroups& groups);
+
+} // namespace book

@@ -1,0 +1,1 @@
+#include "book/settings_file.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Contacts.INI: 11 plain lines with CR LF carrying the main window's position, the open slot,
+// the lock box and the six slot names from one run to the next.
+
+namespace book {
+
+constexpr int SettingsItemCount = 11;
+
+struct SettingsRecord {
+    std::optional<double> Left; // twips; empty: nothing remembered
+    std::optional<double> Top;
+    QString FileBase;
+    int LockValue = 0; // 0 unticked, 1 ticked
+    std::array<QString, 6> SlotNames; // SlotNames[0] is slot 1
+    int CurrentSlot = 0;
+};
+
+struct SettingsReadResult {
+    SettingsRecord record;
+    int itemsRead = 0; // 0 to 11, in file order; the caller applies only those
+};
+
+// <folder>/Contacts.INI
+QString SettingsFilePath(const QString& folder);
+
+// The values used when there is no settings file (the position is the window's only).
+SettingsRecord DefaultSettings();
+constexpr double DefaultLeft = 1000;
+constexpr double DefaultTop = 500;
+
+SettingsReadResult ReadSettings(QIODevice& device);
+SettingsReadResult ReadSettings(const QString& path);
+
+bool WriteSettings(QIODevice& device, const SettingsRecord& settings);
+bool WriteSettings(const QString& path, const SettingsRecord& settings);
+
+// True for a FileBase that names a file in the data folder: 1 to 64 letters, digits, "_" or "-".
+bool IsSafeFileBase(const QString& fileBase);
+
+} // namespace book

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "book/contact_book.h"
+#include "search_window/search.h"
+#include "ui/window_services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QCloseEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The main window. Its controls carry the names they have in the window's control table (as
+// objectName and as member); its handlers call the procedures declared below, which work on the
+// one ContactBook of the run and ask the user only through the window services.
+class Contacts : public QWidget {
+    Q_OBJECT
+
+public:
+    Contacts(book::ContactBook& book, ui::WindowServices& services, QWidget* parent = nullptr);
+    ~Contacts() override;
+
+    // Display procedures (display_procedures.cpp).
+    void RefreshNameList();
+    void RefreshSlotButtons();
+    void ApplyLockState();
+    void But_New_Click();
+    // Replaces the name list by search results and shows their count.
+    void ShowListedNames(const QStringList& names);
+
+    // Startup, opening, saving and closing (file_procedures.cpp).
+    void Startup();
+    void LoadSettings();
+    void LoadContactFile();
+    void CheckPassword();
+    bool SaveContactFile(); // false when the save failed (the user has been told)
+    bool ConfirmSaveChanges();
+    void SaveSettings();
+    void CloseMainWindow();
+
+    // Record commands (record_commands.cpp).
+    void List_Names_Click();
+    void But_Update_Click();
+    void But_Delete_Click();
+
+    // Slot and password commands (slot_commands.cpp).
+    void But_File_Click(int slot);
+    void CurrentFileName_KeyPress(int characterCode);
+    void But_Save_Click();
+    void But_Password_Click();
+    void But_About_Click();
+    void But_Import_Click();
+
+    // The search window (contacts.cpp): shown beside this window, or hidden again.
+    void But_Search_Click();
+    void hideSearchWindow();
+    Search* searchWindow() const { return search; }
+
+    // Position in twips, as remembered in the settings file.
+    double leftTwips() const;
+    double topTwips() const;
+    void moveToTwips(double left, double top);
+
+    // The record boxes Text_Name to Text_Internet, in field order 1 to 11.
+    const std::array<QLineEdit*, book::FieldCount>& recordBoxes() const { return recordBox; }
+    QPushButton* slotButton(int slot) const { return slotButtons[slot - 1]; }
+
+    // The controls, named as in the control table.
+    QPushButton *But_File1, *But_File2, *But_File3, *But_File4, *But_File5, *But_File6;
+    QLineEdit* CurrentFileName;
+    QLabel* Label1;
+    QLabel* Label_CNUmber;
+    QListWidget* List_Names;
+    QLabel *Label4, *Label7, *Label2, *Label3, *Label5, *Label8, *Label9, *Label6;
+    QLineEdit *Text_Name, *Text_Contact, *Text_Voice, *Text_Fax, *Text_Data;
+    QLineEdit *Text_Address1, *Text_Address2, *Text_Address3;
+    QLineEdit *Text_Products1, *Text_Products2, *Text_Internet;
+    QCheckBox* Check_Locked;
+    QPushButton *But_New, *But_Update, *But_Delete, *But_Search, *But_About, *But_Password,
+        *But_Import, *But_Save, *But_Exit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override; // the decorative lines
+
+private:
+    void createControls();
+    void connectHandlers();
+    // Where the user's contacts are read from and written to.
+    QString contactFilePath() const;
+    QString settingsFilePath() const;
+
+    book::ContactBook& book;
+    ui::WindowServices& services;
+    std::array<QLineEdit*, book::FieldCount> recordBox{};
+    std::array<QPushButton*, book::SlotCount> slotButtons{};
+    QPointer<Search> search;
+    bool ending = false; // EndProgram was asked: let the close through
+};

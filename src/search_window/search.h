@@ -1,0 +1,42 @@
+#pragma once
+
+#include "book/contact_book.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The search window: a text and the groups of fields to look in. It collects what to search for
+// and hands the matching names to the main window; the matching itself is book::SearchRecords.
+class Search : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Search(const book::ContactBook& book, QWidget* parent = nullptr);
+
+    void RunSearch();
+    void But_Done_Click();
+
+    QLabel* Label1;
+    QLineEdit* Text_Search;
+    QGroupBox* Frame1;
+    QCheckBox *Check_Names, *Check_Phones, *Check_Address, *Check_Products, *Check_Internet;
+    QPushButton *But_Search, *But_Done;
+
+signals:
+    // The names found (in record order; the main window's list sorts them).
+    void namesFound(const QStringList& names);
+    // The search was left (Done or the window's close): the main window lists every name again.
+    void searchLeft();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const book::ContactBook& book;
+};

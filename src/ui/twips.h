@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+// Window and control geometry is given in twips (1/1440 inch). 15 twips make one
+// device-independent pixel (1440 / 96); Qt's high-DPI scaling does the rest.
+
+namespace ui {
+
+constexpr int TwipsPerPixel = 15;
+
+int twipsToPixels(double twips);
+double pixelsToTwips(int pixels);
+QRect twipsRect(int x, int y, int width, int height);
+
+} // namespace ui
