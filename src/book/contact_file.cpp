@@ -1,1 +1,189 @@
 #include "book/contact_file.h"
+
+#include "book/line_codec.h"
+#include "book/safe_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace book {
+
+namespace {
+
+const char* const LineEnd = "\r\n";
+
+// How the fields are called in a message; the boxes of the main window carry these labels.
+const char* const FieldNames[FieldCount] = {
+    "Name",       "Contact",          "Voice #",          "Fax #",
+    "Data #",     "Street Address 1", "Street Address 2", "Street Address 3",
+    "Products 1", "Products 2",       "Internet Address",
+};
+
+int LineOf(int recordNumber, int fieldNumber) {
+    return 1 + FieldCount * (recordNumber - 1) + fieldNumber;
+}
+
+ContactReadResult readFailure(int line, const QString& reason) {
+    return {false, line, reason};
+}
+
+enum class LineStatus { Read, Missing, Undecodable };
+
+struct DecodedLine {
+    LineStatus status;
+    QString text;
+};
+
+DecodedLine readDecodedLine(QIODevice& device) {
+    const std::optional<QByteArray> bytes = ReadLineBytes(device);
+    if (!bytes)
+        return {LineStatus::Missing, {}};
+    std::optional<QString> text = DecodeLine(*bytes);
+    if (!text)
+        return {LineStatus::Undecodable, {}};
+    return {LineStatus::Read, *text};
+}
+
+QString missingLineReason(QIODevice& device, int line) {
+    if (!device.atEnd())
+        return QStringLiteral("line %1 could not be read: %2").arg(line).arg(device.errorString());
+    if (line == 1)
+        return QStringLiteral("the file is empty");
+    const int recordNumber = (line - 2) / FieldCount + 1;
+    return QStringLiteral("the file ends at line %1, inside record %2").arg(line).arg(recordNumber);
+}
+
+QString undecodableReason(int line) {
+    return QStringLiteral("line %1 holds a byte that no stored text contains").arg(line);
+}
+
+ContactReadResult lineFailure(QIODevice& device, const DecodedLine& decoded, int line) {
+    if (decoded.status == LineStatus::Missing)
+        return readFailure(line, missingLineReason(device, line));
+    return readFailure(line, undecodableReason(line));
+}
+
+QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
+    const QString name = table.field(recordNumber, Name);
+    const QString who = name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name);
+    return QStringLiteral("record %1%2, field %3, holds characters that cannot be stored: %4")
+        .arg(recordNumber)
+        .arg(who, QLatin1String(FieldNames[fieldNumber - 1]),
+             UnstorableCharacters(table.field(recordNumber, fieldNumber)));
+}
+
+bool appendEncodedLine(QByteArray& bytes, const QString& text) {
+    const std::optional<QByteArray> line = EncodeLine(text);
+    if (!line)
+        return false;
+    bytes += *line;
+    bytes += LineEnd;
+    return true;
+}
+
+} // namespace
+
+QString ContactFilePath(const QString& folder, const QString& fileBase) {
+    return QDir(folder).filePath(fileBase + QStringLiteral(".CON"));
+}
+
+bool FileExists(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
+    if (device.atEnd())
+        return std::nullopt;
+    QByteArray line = device.readLine();
+    if (line.isEmpty()) // not at the end, yet nothing came: a read error
+        return std::nullopt;
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool WriteEncodedLine(QIODevice& device, const QString& text) {
+    QByteArray line;
+    if (!appendEncodedLine(line, text))
+        return false;
+    return device.write(line) == line.size();
+}
+
+std::optional<QString> ReadEncodedLine(QIODevice& device) {
+    DecodedLine decoded = readDecodedLine(device);
+    if (decoded.status != LineStatus::Read)
+        return std::nullopt;
+    return decoded.text;
+}
+
+ContactReadResult ReadContactFile(QIODevice& device, ContactTable& table,
+                                  const PasswordCallback& onPasswordLine) {
+    const DecodedLine passwordLine = readDecodedLine(device);
+    if (passwordLine.status != LineStatus::Read)
+        return lineFailure(device, passwordLine, 1);
+    onPasswordLine(passwordLine.text);
+
+    // The end of the file is tested only before a record: a file may hold fewer than 500,
+    // but a record cut short is damage.
+    for (int r = 1; r <= RecordCount && !device.atEnd(); ++r) {
+        for (int f = 1; f <= FieldCount; ++f) {
+            const DecodedLine field = readDecodedLine(device);
+            if (field.status != LineStatus::Read)
+                return lineFailure(device, field, LineOf(r, f));
+            table.setField(r, f, field.text);
+        }
+    }
+    return {};
+}
+
+ContactReadResult ReadContactFile(const QString& path, ContactTable& table,
+                                  const PasswordCallback& onPasswordLine) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailure(0,
+                           QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
+    return ReadContactFile(file, table, onPasswordLine);
+}
+
+EncodedContactFile EncodeContactFile(const QString& password, const ContactTable& table) {
+    QByteArray bytes;
+    // The password line is not named in the reason: its characters are not for a message.
+    if (!appendEncodedLine(bytes, password))
+        return {std::nullopt, QStringLiteral("the password cannot be stored")};
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f) {
+            if (!appendEncodedLine(bytes, table.field(r, f)))
+                return {std::nullopt, unstorableReason(table, r, f)};
+        }
+    }
+    return {std::move(bytes), {}};
+}
+
+ContactWriteResult WriteContactFile(QIODevice& device, const QString& password,
+                                    const ContactTable& table) {
+    const EncodedContactFile encoded = EncodeContactFile(password, table);
+    if (!encoded.bytes)
+        return {false, encoded.reason};
+    if (device.write(*encoded.bytes) != encoded.bytes->size())
+        return {false, device.errorString()};
+    return {};
+}
+
+ContactWriteResult WriteContactFile(const QString& path, const QString& password,
+                                    const ContactTable& table) {
+    const EncodedContactFile encoded = EncodeContactFile(password, table);
+    if (!encoded.bytes)
+        return {false, encoded.reason};
+    const QFileInfo info(path);
+    SafeWriteOptions options;
+    options.backupPath = info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK"));
+    options.ownerOnly = !password.isEmpty();
+    const SafeWriteResult written = WriteFileSafely(path, *encoded.bytes, options);
+    return {written.ok, written.reason};
+}
+
+} // namespace book

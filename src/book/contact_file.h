@@ -4,7 +4,6 @@
 
 #include <QIODevice>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -21,16 +20,21 @@ QString ContactFilePath(const QString& folder, const QString& fileBase);
 // True when the file can be opened for reading (it is opened and closed again at once).
 bool FileExists(const QString& path);
 
+// One line of a text file without its ending (LF, or CR LF), or nothing at the end of the device
+// or when it cannot be read. Shared by both file readers.
+std::optional<QByteArray> ReadLineBytes(QIODevice& device);
+
 // One value through the line encoding. Writing fails when the text cannot be stored or the
 // device refuses bytes; reading gives nothing at the end of the device or for an undecodable
 // line.
 bool WriteEncodedLine(QIODevice& device, const QString& text);
 std::optional<QString> ReadEncodedLine(QIODevice& device);
 
+// Reasons are short phrases without a final stop, for the caller to place in its message.
 struct ContactReadResult {
     bool ok = true;
-    int stoppedAtLine = 0; // the 1-based line where reading failed; 0 when ok
-    QString reason;        // a plain sentence for the user; empty when ok
+    int stoppedAtLine = 0; // the 1-based line where reading failed; 0 when ok or not opened
+    QString reason;        // empty when ok
 };
 
 // Called with the decoded line 1 before any record is read.
@@ -46,7 +50,7 @@ ContactReadResult ReadContactFile(const QString& path, ContactTable& table,
 
 struct ContactWriteResult {
     bool ok = true;
-    QString reason; // a plain sentence for the user; empty when ok
+    QString reason; // empty when ok
 };
 
 // All 5,501 lines in memory, or the reason (naming record and field) when a value cannot be

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Line 1 of a contact file holds a verifier made from the password (Argon2id), never the password.
 // Comparison ignores letter case, so the verifier is made over the upper-cased password.
@@ -10,8 +11,9 @@ namespace book {
 // Must be called once before any other function here; false when the library cannot start.
 bool InitPasswordVerifier();
 
-// A verifier for the password; empty for an empty password (no password).
-QString MakePasswordVerifier(const QString& password);
+// A verifier for the password; empty for an empty password (no password); nothing when it
+// cannot be made (out of memory), so that a failure never reads as "no password".
+std::optional<QString> MakePasswordVerifier(const QString& password);
 
 // True when line 1 holds a verifier; otherwise it is a plain password from an older file.
 bool IsPasswordVerifier(const QString& storedLine);

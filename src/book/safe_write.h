@@ -9,7 +9,7 @@
 namespace book {
 
 struct SafeWriteOptions {
-    QString backupPath; // when not empty, the previous file is kept here (one generation)
+    QString backupPath;     // when not empty, the previous file is kept here (one generation)
     bool ownerOnly = false; // permissions 0600
 };
 

@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -17,11 +16,13 @@ struct SettingsRecord {
     std::optional<double> Left; // twips; empty: nothing remembered
     std::optional<double> Top;
     QString FileBase;
-    int LockValue = 0; // 0 unticked, 1 ticked
+    int LockValue = 0;                // 0 unticked, 1 ticked; any other integer is kept as read
     std::array<QString, 6> SlotNames; // SlotNames[0] is slot 1
     int CurrentSlot = 0;
 };
 
+// Items past the early stop hold the defaults. The corrections are made: an edge below 0 is
+// 100, a CurrentSlot outside 1 to 6 is 1, an unsafe FileBase is "Contact" and the slot digit.
 struct SettingsReadResult {
     SettingsRecord record;
     int itemsRead = 0; // 0 to 11, in file order; the caller applies only those
@@ -30,7 +31,8 @@ struct SettingsReadResult {
 // <folder>/Contacts.INI
 QString SettingsFilePath(const QString& folder);
 
-// The values used when there is no settings file (the position is the window's only).
+// The values used when there is no settings file. Left and Top stay empty: DefaultLeft and
+// DefaultTop place the window only and are not remembered.
 SettingsRecord DefaultSettings();
 constexpr double DefaultLeft = 1000;
 constexpr double DefaultTop = 500;
@@ -38,6 +40,8 @@ constexpr double DefaultTop = 500;
 SettingsReadResult ReadSettings(QIODevice& device);
 SettingsReadResult ReadSettings(const QString& path);
 
+// False when a text cannot be stored in the code page or holds a line break (nothing is
+// written then), or when the file cannot be written (the old one is kept).
 bool WriteSettings(QIODevice& device, const SettingsRecord& settings);
 bool WriteSettings(const QString& path, const SettingsRecord& settings);
 

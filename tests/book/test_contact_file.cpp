@@ -1,0 +1,261 @@
+#include "book/contact_file.h"
+#include "book/line_codec.h"
+#include "book/password_verifier.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace book;
+
+namespace {
+
+const QString Marker = QStringLiteral("kept from before");
+
+// A file built from values: each is encoded and ended with CR LF.
+QByteArray linesOf(const QStringList& values) {
+    QByteArray bytes;
+    for (const QString& value : values)
+        bytes += EncodeLine(value).value() + "\r\n";
+    return bytes;
+}
+
+QStringList recordValues(int recordNumber, int fields = FieldCount) {
+    QStringList values;
+    for (int f = 1; f <= fields; ++f)
+        values << QStringLiteral("r%1 f%2").arg(recordNumber).arg(f);
+    return values;
+}
+
+ContactTable fullTable() {
+    ContactTable table;
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f)
+            table.setField(r, f, QStringLiteral("Müller %1.%2 € Øre").arg(r).arg(f));
+    }
+    table.setField(250, Address2, QString()); // free and empty fields are written too
+    table.clearRecord(499);
+    return table;
+}
+
+ContactTable markedTable() {
+    ContactTable table;
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f)
+            table.setField(r, f, Marker);
+    }
+    return table;
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestContactFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fullTableAndPasswordRoundTrip();
+    void readStopsWhereTheFileIsDamaged_data();
+    void readStopsWhereTheFileIsDamaged();
+    void missingFileIsNotThere();
+    void unstorableValueFailsTheSaveNamingRecordAndField();
+    void fileNeverHoldsThePlainPassword();
+    void saveKeepsThePreviousVersionAsBackup();
+    void fileWithPasswordIsOwnerOnly();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TestContactFile::initTestCase() {
+    QVERIFY(InitPasswordVerifier());
+    QVERIFY(folder.isValid());
+}
+
+void TestContactFile::fullTableAndPasswordRoundTrip() {
+    const ContactTable written = fullTable();
+    const QString path = ContactFilePath(folder.path(), QStringLiteral("Contact1"));
+    QCOMPARE(path, folder.filePath(QStringLiteral("Contact1.CON")));
+    QVERIFY(WriteContactFile(path, QStringLiteral("plain line 1"), written).ok);
+
+    const QByteArray bytes = contentsOf(path);
+    QCOMPARE(bytes.count("\r\n"), ContactFileLineCount);
+    QCOMPARE(bytes.count('\n'), ContactFileLineCount);
+    QVERIFY(bytes.endsWith("\r\n"));
+    // Record r, field f on line 1 + 11 (r - 1) + f.
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(DecodeLine(lines.at(1 + 11 * 6 + 4 - 1).chopped(1)).value_or(QString()),
+             written.field(7, Fax));
+    QCOMPARE(lines.at(1 + 11 * 498 + 1 - 1), QByteArray("\r"));
+
+    ContactTable read = markedTable();
+    QStringList passwordLines;
+    const ContactReadResult result =
+        ReadContactFile(path, read, [&](const QString& line) { passwordLines << line; });
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QCOMPARE(passwordLines, QStringList{QStringLiteral("plain line 1")});
+    QVERIFY(read == written);
+}
+
+void TestContactFile::readStopsWhereTheFileIsDamaged_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("stoppedAtLine"); // 0: read to the end
+    QTest::addColumn<bool>("passwordRead");
+    QTest::addColumn<int>("fieldsStored"); // in file order from record 1, field 1
+
+    const QByteArray password = linesOf({QStringLiteral("pw")});
+    const QByteArray record1 = linesOf(recordValues(1));
+
+    QTest::newRow("a zero-length file fails on line 1 before the password")
+        << QByteArray() << 1 << false << 0;
+    QTest::newRow("a file of only the password line changes no record")
+        << password << 0 << true << 0;
+    QTest::newRow("a file that ends after a whole record reads that record")
+        << password + record1 << 0 << true << 11;
+    QTest::newRow("a record cut after its fifth line fails at its sixth with five fields stored")
+        << password + record1 + linesOf(recordValues(2, 5)) << 18 << true << 16;
+    QTest::newRow("a byte below the shift fails at its line")
+        << password + linesOf({QStringLiteral("r1 f1")}) + QByteArray("ab\x05\r\n") + record1 << 3
+        << true << 1;
+    QTest::newRow("a byte below the shift in line 1 fails before the password")
+        << QByteArray("\x01\r\n") + record1 << 1 << false << 0;
+    QTest::newRow("lines ending in LF only read as well")
+        << QByteArray(password + record1).replace("\r\n", "\n") << 0 << true << 11;
+    QTest::newRow("a last line without its line end still counts")
+        << QByteArray(password + record1).chopped(2) << 0 << true << 11;
+    QTest::newRow("lines of any length are one value each")
+        << password + linesOf(QStringList{QString(100000, QLatin1Char('x')), QString()} +
+                              recordValues(1, 9))
+        << 0 << true << 11;
+}
+
+void TestContactFile::readStopsWhereTheFileIsDamaged() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, stoppedAtLine);
+    QFETCH(bool, passwordRead);
+    QFETCH(int, fieldsStored);
+
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    ContactTable table = markedTable();
+    bool called = false;
+    const ContactReadResult result =
+        ReadContactFile(device, table, [&](const QString&) { called = true; });
+
+    QCOMPARE(result.ok, stoppedAtLine == 0);
+    QCOMPARE(result.stoppedAtLine, stoppedAtLine);
+    QCOMPARE(result.reason.isEmpty(), result.ok);
+    QCOMPARE(called, passwordRead);
+    // What was read stays stored; everything after it is untouched.
+    for (int i = 0; i < RecordCount * FieldCount; ++i) {
+        const int r = i / FieldCount + 1;
+        const int f = i % FieldCount + 1;
+        if (i < fieldsStored)
+            QVERIFY2(table.field(r, f) != Marker,
+                     qPrintable(QStringLiteral("%1.%2").arg(r).arg(f)));
+        else
+            QCOMPARE(table.field(r, f), Marker);
+    }
+}
+
+void TestContactFile::missingFileIsNotThere() {
+    const QString path = folder.filePath(QStringLiteral("Absent.CON"));
+    QVERIFY(!FileExists(path));
+    QVERIFY(!FileExists(folder.path())); // a folder is not a file
+    ContactTable table;
+    bool called = false;
+    const ContactReadResult result =
+        ReadContactFile(path, table, [&](const QString&) { called = true; });
+    QVERIFY(!result.ok);
+    QVERIFY(!result.reason.isEmpty());
+    QVERIFY(!called);
+}
+
+void TestContactFile::unstorableValueFailsTheSaveNamingRecordAndField() {
+    const QString path = folder.filePath(QStringLiteral("Unstorable.CON"));
+    writeRaw(path, "old contents\r\n");
+    ContactTable table;
+    table.setField(12, Name, QStringLiteral("Wang"));
+    table.setField(12, Fax, QStringLiteral("+86 中"));
+
+    const EncodedContactFile encoded = EncodeContactFile(QString(), table);
+    QVERIFY(!encoded.bytes);
+    QVERIFY2(encoded.reason.contains(QLatin1String("record 12")), qPrintable(encoded.reason));
+    QVERIFY2(encoded.reason.contains(QLatin1String("Fax #")), qPrintable(encoded.reason));
+    QVERIFY2(encoded.reason.contains(QStringLiteral("中")), qPrintable(encoded.reason));
+
+    const ContactWriteResult written = WriteContactFile(path, QString(), table);
+    QVERIFY(!written.ok);
+    QCOMPARE(written.reason, encoded.reason);
+    QCOMPARE(contentsOf(path), QByteArray("old contents\r\n"));
+}
+
+void TestContactFile::fileNeverHoldsThePlainPassword() {
+    const QString path = folder.filePath(QStringLiteral("Secret.CON"));
+    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
+    QVERIFY(WriteContactFile(path, verifier, fullTable()).ok);
+
+    const QByteArray bytes = contentsOf(path);
+    for (const char* form : {"Sesame", "SESAME", "sesame"}) {
+        QVERIFY(!bytes.contains(form));
+        QVERIFY(!bytes.contains(EncodeLine(QLatin1String(form)).value()));
+    }
+    ContactTable table;
+    QString line1;
+    QVERIFY(ReadContactFile(path, table, [&](const QString& line) { line1 = line; }).ok);
+    QCOMPARE(line1, verifier);
+    QVERIFY(PasswordMatches(line1, QStringLiteral("sesame")));
+}
+
+void TestContactFile::saveKeepsThePreviousVersionAsBackup() {
+    const QString path = folder.filePath(QStringLiteral("Contact2.CON"));
+    const QString backup = folder.filePath(QStringLiteral("Contact2.BAK"));
+    ContactTable table;
+    table.setField(1, Name, QStringLiteral("First version"));
+    QVERIFY(WriteContactFile(path, QString(), table).ok);
+    QVERIFY(!QFile::exists(backup)); // nothing to keep on the first save
+    const QByteArray first = contentsOf(path);
+
+    table.setField(1, Name, QStringLiteral("Second version"));
+    QVERIFY(WriteContactFile(path, QString(), table).ok);
+    QCOMPARE(contentsOf(backup), first);
+    const QByteArray second = contentsOf(path);
+    QVERIFY(second != first);
+
+    table.setField(1, Name, QStringLiteral("Third version"));
+    QVERIFY(WriteContactFile(path, QString(), table).ok);
+    QCOMPARE(contentsOf(backup), second); // one generation only
+
+    const QStringList names = QDir(folder.path()).entryList({"Contact2*"}, QDir::Files);
+    QCOMPARE(names, (QStringList{"Contact2.BAK", "Contact2.CON"}));
+}
+
+void TestContactFile::fileWithPasswordIsOwnerOnly() {
+    const QString path = folder.filePath(QStringLiteral("Contact3.CON"));
+    writeRaw(path, "older file\r\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
+    QVERIFY(WriteContactFile(path, verifier, ContactTable()).ok);
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, 0600u);
+}
+
+QTEST_GUILESS_MAIN(TestContactFile)
+#include "test_contact_file.moc"

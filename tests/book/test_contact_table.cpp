@@ -1,0 +1,76 @@
+#include "book/contact_book.h"
+
+#include <QTest>
+
+using namespace book;
+
+class TestContactTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordWithoutNameIsFreeWhateverItsOtherFields();
+    void namesCompareExactly_data();
+    void namesCompareExactly();
+    void fullTableHasNoFreeRecord();
+    void clearAllEmptiesEveryField();
+};
+
+void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
+    ContactTable table;
+    for (int r = 1; r <= 6; ++r)
+        table.setField(r, Name, QStringLiteral("Name %1").arg(r));
+    table.setField(7, Fax, QStringLiteral("555-0107"));
+    table.setField(8, Name, QStringLiteral("Eighth"));
+
+    QCOMPARE(table.FindFirstFree().value_or(0), 7);
+    QCOMPARE(table.ListedNames(),
+             (QStringList{"Name 1", "Name 2", "Name 3", "Name 4", "Name 5", "Name 6", "Eighth"}));
+}
+
+void TestContactTable::namesCompareExactly_data() {
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<int>("found"); // 0: none
+
+    QTest::newRow("the capitalised name finds its own record") << "Anna" << 3;
+    QTest::newRow("the lower-case name finds the other record") << "anna" << 5;
+    QTest::newRow("a trailing blank makes another name") << "Anna " << 0;
+    QTest::newRow("the upper-case name is a third name") << "ANNA" << 0;
+    QTest::newRow("a name used twice finds the lower record") << "Bert" << 2;
+}
+
+void TestContactTable::namesCompareExactly() {
+    QFETCH(QString, sought);
+    QFETCH(int, found);
+    ContactTable table;
+    table.setField(2, Name, QStringLiteral("Bert"));
+    table.setField(3, Name, QStringLiteral("Anna"));
+    table.setField(5, Name, QStringLiteral("anna"));
+    table.setField(9, Name, QStringLiteral("Bert"));
+
+    const std::optional<int> result = table.FindFirstByName(sought);
+    QCOMPARE(result.value_or(0), found);
+}
+
+void TestContactTable::fullTableHasNoFreeRecord() {
+    ContactTable table;
+    for (int r = 1; r <= RecordCount; ++r)
+        table.setField(r, Name, QString::number(r));
+    QVERIFY(!table.FindFirstFree());
+    QCOMPARE(table.ListedNames().size(), RecordCount);
+
+    table.clearRecord(500);
+    QCOMPARE(table.FindFirstFree().value_or(0), 500);
+}
+
+void TestContactTable::clearAllEmptiesEveryField() {
+    ContactTable table;
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f)
+            table.setField(r, f, QStringLiteral("x"));
+    }
+    table.ClearAll();
+    QVERIFY(table == ContactTable());
+}
+
+QTEST_GUILESS_MAIN(TestContactTable)
+#include "test_contact_table.moc"

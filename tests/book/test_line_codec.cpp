@@ -1,0 +1,91 @@
+#include "book/line_codec.h"
+
+#include <QTest>
+
+using namespace book;
+
+class TestLineCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storableTextRoundTrips_data();
+    void storableTextRoundTrips();
+    void everyStorableCodeRoundTrips();
+    void unstorableCharactersAreReportedAndRefused_data();
+    void unstorableCharactersAreReportedAndRefused();
+    void bytesBelowTheShiftHaveNoValue_data();
+    void bytesBelowTheShiftHaveNoValue();
+};
+
+void TestLineCodec::storableTextRoundTrips_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoded");
+
+    // The exact bytes matter: files written now must read in every later version.
+    QTest::newRow("a German name")
+        << QStringLiteral("Müller") << QByteArray("\x5b\x8f\x7a\x7a\x73\x80");
+    QTest::newRow("a Danish word") << QStringLiteral("Øre") << QByteArray("\xab\x80\x73");
+    QTest::newRow("the euro sign") << QStringLiteral("€") << QByteArray("\xe3");
+    QTest::newRow("an empty value is an empty line") << QString() << QByteArray();
+    QTest::newRow("a tab and blanks") << QStringLiteral("\t a ") << QByteArray("\x17\x2e\x6f\x2e");
+}
+
+void TestLineCodec::storableTextRoundTrips() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoded);
+
+    QCOMPARE(EncodeLine(text), std::optional<QByteArray>(encoded));
+    QCOMPARE(DecodeLine(encoded), std::optional<QString>(text));
+    QCOMPARE(UnstorableCharacters(text), QString());
+}
+
+void TestLineCodec::everyStorableCodeRoundTrips() {
+    for (int code = 0; code + LineShift <= 255; ++code) {
+        const QByteArray line(1, static_cast<char>(code + LineShift));
+        const std::optional<QString> text = DecodeLine(line);
+        QVERIFY2(text.has_value(), qPrintable(QString::number(code)));
+        QCOMPARE(EncodeLine(*text), std::optional<QByteArray>(line));
+    }
+}
+
+void TestLineCodec::unstorableCharactersAreReportedAndRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unstorable");
+
+    QTest::newRow("a Chinese character is not in the code page") << "Wang 中"
+                                                                 << "中";
+    QTest::newRow("a Hungarian double acute is not in the code page") << "Erdős"
+                                                                      << "ő";
+    QTest::newRow("a black square lies above the shifted range") << "■ box"
+                                                                 << "■";
+    QTest::newRow("a no-break space lies above the shifted range") << "a\u00a0b"
+                                                                   << "\u00a0";
+    QTest::newRow("each character is named once in order of appearance") << "中 ■ 中 ő ■"
+                                                                         << "中■ő";
+    QTest::newRow("a character outside the basic plane is one character") << "Hi 😀"
+                                                                          << "😀";
+}
+
+void TestLineCodec::unstorableCharactersAreReportedAndRefused() {
+    QFETCH(QString, text);
+    QFETCH(QString, unstorable);
+
+    QCOMPARE(UnstorableCharacters(text), unstorable);
+    QCOMPARE(EncodeLine(text), std::nullopt);
+}
+
+void TestLineCodec::bytesBelowTheShiftHaveNoValue_data() {
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("a carriage return inside a line") << QByteArray("ab\rcd");
+    QTest::newRow("a NUL byte") << QByteArray("ab\0cd", 5);
+    QTest::newRow("the byte just below the shift") << QByteArray("\x0d");
+}
+
+void TestLineCodec::bytesBelowTheShiftHaveNoValue() {
+    QFETCH(QByteArray, line);
+    QCOMPARE(DecodeLine(line), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestLineCodec)
+#include "test_line_codec.moc"
