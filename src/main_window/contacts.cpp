@@ -1,0 +1,252 @@
+#include "main_window/contacts.h"
+
+#include "ui/app_icon.h"
+#include "ui/control_table.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// Window size and design position in twips; the position is replaced at startup.
+constexpr int WindowWidth = 8415;
+constexpr int WindowHeight = 3945;
+constexpr int DesignLeft = 3480;
+constexpr int DesignTop = 3660;
+// The search window stands this far right of the main window's left edge.
+constexpr int SearchWindowOffset = 8500;
+constexpr int SlotNameLength = 11;
+
+// What a screen reader says for each record box, in field order: the label above it, numbered
+// for the boxes that share a label.
+const char* const RecordBoxNames[book::FieldCount] = {
+    "Name",     "Contact",        "Voice #",          "Fax #",
+    "Data #",   "Street Address", "Street Address 2", "Street Address 3",
+    "Products", "Products 2",     "Internet Address"};
+
+const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
+const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
+const QColor DarkLineColour(0x80, 0x80, 0x80);
+
+} // namespace
+
+Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      book(book), services(services) {
+    setObjectName(QStringLiteral("Contacts"));
+    setWindowTitle(QStringLiteral("Dexmoor"));
+    setWindowIcon(ui::appIcon());
+    setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    moveToTwips(DesignLeft, DesignTop);
+    createControls();
+    connectHandlers();
+    // The boxes start as the ticked lock box says, until startup applies the settings.
+    ApplyLockState();
+}
+
+Contacts::~Contacts() = default;
+
+void Contacts::createControls() {
+    using ui::ControlKind;
+    using ui::into;
+    ui::createControls(
+        {
+            {{"But_File1", ControlKind::Button, "", 60, 60, 1275, 255}, into(But_File1)},
+            {{"But_File2", ControlKind::Button, "", 1440, 60, 1275, 255}, into(But_File2)},
+            {{"But_File3", ControlKind::Button, "", 2820, 60, 1335, 255}, into(But_File3)},
+            {{"But_File4", ControlKind::Button, "", 4260, 60, 1335, 255}, into(But_File4)},
+            {{"But_File5", ControlKind::Button, "", 5700, 60, 1275, 255}, into(But_File5)},
+            {{"But_File6", ControlKind::Button, "", 7080, 60, 1230, 255}, into(But_File6)},
+            {{"CurrentFileName", ControlKind::TextBox, "", 60, 480, 1215, 285},
+             into(CurrentFileName)},
+            {{"Label1", ControlKind::Label, "Contacts", 1320, 540, 675, 195}, into(Label1)},
+            {{"Label_CNUmber", ControlKind::Label, "0", 2220, 540, 315, 195}, into(Label_CNUmber)},
+            {{"List_Names", ControlKind::ListBox, "", 60, 840, 2535, 2985}, into(List_Names)},
+            {{"Label4", ControlKind::Label, "Name", 2760, 480, 495, 255}, into(Label4)},
+            {{"Text_Name", ControlKind::TextBox, "", 2760, 720, 3135, 285}, into(Text_Name)},
+            {{"Label7", ControlKind::Label, "Contact", 6000, 480, 615, 255}, into(Label7)},
+            {{"Text_Contact", ControlKind::TextBox, "", 6000, 720, 2295, 285}, into(Text_Contact)},
+            {{"Label2", ControlKind::Label, "Voice #", 2760, 1080, 615, 255}, into(Label2)},
+            {{"Text_Voice", ControlKind::TextBox, "", 2760, 1335, 1755, 285}, into(Text_Voice)},
+            {{"Label3", ControlKind::Label, "Fax #", 4620, 1080, 495, 255}, into(Label3)},
+            {{"Text_Fax", ControlKind::TextBox, "", 4620, 1320, 1815, 285}, into(Text_Fax)},
+            {{"Label5", ControlKind::Label, "Data #", 6540, 1080, 615, 255}, into(Label5)},
+            {{"Text_Data", ControlKind::TextBox, "", 6540, 1320, 1755, 285}, into(Text_Data)},
+            {{"Label8", ControlKind::Label, "Street Address", 2760, 1680, 1095, 255}, into(Label8)},
+            {{"Text_Address1", ControlKind::TextBox, "", 2760, 1920, 2895, 285},
+             into(Text_Address1)},
+            {{"Text_Address2", ControlKind::TextBox, "", 2760, 2160, 2895, 285},
+             into(Text_Address2)},
+            {{"Text_Address3", ControlKind::TextBox, "", 2760, 2400, 2895, 285},
+             into(Text_Address3)},
+            {{"Label9", ControlKind::Label, "Products", 5760, 1680, 615, 255}, into(Label9)},
+            {{"Text_Products1", ControlKind::TextBox, "", 5760, 1920, 2535, 285},
+             into(Text_Products1)},
+            {{"Text_Products2", ControlKind::TextBox, "", 5760, 2160, 2535, 285},
+             into(Text_Products2)},
+            {{"Label6", ControlKind::Label, "Internet Address", 2760, 2760, 1215, 255},
+             into(Label6)},
+            {{"Text_Internet", ControlKind::TextBox, "", 2760, 3000, 3255, 285},
+             into(Text_Internet)},
+            {{"Check_Locked", ControlKind::CheckBox, "Locked", 2760, 3600, 855, 255},
+             into(Check_Locked)},
+            {{"But_New", ControlKind::Button, "&New", 3960, 3540, 735, 315}, into(But_New)},
+            {{"But_Update", ControlKind::Button, "&Update", 4740, 3540, 735, 315},
+             into(But_Update)},
+            {{"But_Delete", ControlKind::Button, "&Delete", 5520, 3540, 735, 315},
+             into(But_Delete)},
+            {{"But_Search", ControlKind::Button, "&Search", 6300, 3540, 735, 315},
+             into(But_Search)},
+            {{"But_About", ControlKind::Button, "&About", 6420, 2700, 915, 315}, into(But_About)},
+            {{"But_Password", ControlKind::Button, "&Password", 7380, 2700, 915, 315},
+             into(But_Password)},
+            {{"But_Import", ControlKind::Button, "&Import", 6420, 3060, 915, 315},
+             into(But_Import)},
+            {{"But_Save", ControlKind::Button, "Sa&ve", 7380, 3060, 915, 315}, into(But_Save)},
+            {{"But_Exit", ControlKind::Button, "&Exit", 7380, 3420, 915, 315}, into(But_Exit)},
+        },
+        this);
+
+    recordBox = {Text_Name,      Text_Contact,   Text_Voice,    Text_Fax,
+                 Text_Data,      Text_Address1,  Text_Address2, Text_Address3,
+                 Text_Products1, Text_Products2, Text_Internet};
+    slotButtons = {But_File1, But_File2, But_File3, But_File4, But_File5, But_File6};
+
+    QPalette slotPalette = But_File1->palette();
+    slotPalette.setColor(QPalette::Button, SlotButtonColour);
+    But_File1->setPalette(slotPalette);
+
+    CurrentFileName->setMaxLength(SlotNameLength);
+    CurrentFileName->setAccessibleName(QStringLiteral("Slot name"));
+
+    Label_CNUmber->setAlignment(Qt::AlignCenter);
+    QPalette countPalette = Label_CNUmber->palette();
+    countPalette.setColor(QPalette::WindowText, CountColour);
+    Label_CNUmber->setPalette(countPalette);
+
+    // The list is filled already sorted (ShowListedNames): one insert, one layout.
+    List_Names->setSortingEnabled(false);
+    List_Names->setUniformItemSizes(true);
+    List_Names->setAccessibleName(QStringLiteral("Contacts"));
+
+    for (int field = 0; field < book::FieldCount; ++field) {
+        recordBox[field]->setAccessibleName(QString::fromLatin1(RecordBoxNames[field]));
+        if (field > 0)
+            setTabOrder(recordBox[field - 1], recordBox[field]);
+    }
+
+    Check_Locked->setChecked(true);
+}
+
+void Contacts::connectHandlers() {
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        connect(slotButton(slot), &QPushButton::clicked, this,
+                [this, slot] { But_File_Click(slot); });
+    CurrentFileName->installEventFilter(this);
+
+    // A click shows the contact, and so does moving through the list with the keyboard. Clearing
+    // the list leaves no current item, which must not show anything.
+    connect(List_Names, &QListWidget::itemClicked, this, [this] { List_Names_Click(); });
+    connect(List_Names, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (current)
+            List_Names_Click();
+    });
+
+    // toggled, not clicked: the boxes follow the lock box however its tick changes.
+    connect(Check_Locked, &QCheckBox::toggled, this, &Contacts::ApplyLockState);
+    connect(But_New, &QPushButton::clicked, this, &Contacts::But_New_Click);
+    connect(But_Update, &QPushButton::clicked, this, &Contacts::But_Update_Click);
+    connect(But_Delete, &QPushButton::clicked, this, &Contacts::But_Delete_Click);
+    connect(But_Search, &QPushButton::clicked, this, &Contacts::But_Search_Click);
+    connect(But_About, &QPushButton::clicked, this, &Contacts::But_About_Click);
+    connect(But_Password, &QPushButton::clicked, this, &Contacts::But_Password_Click);
+    connect(But_Import, &QPushButton::clicked, this, &Contacts::But_Import_Click);
+    connect(But_Save, &QPushButton::clicked, this, &Contacts::But_Save_Click);
+    connect(But_Exit, &QPushButton::clicked, this, &Contacts::CloseMainWindow);
+}
+
+bool Contacts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CurrentFileName && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            CurrentFileName_KeyPress(13);
+            return true;
+        }
+        if (key->key() == Qt::Key_J && modifiers == Qt::ControlModifier) {
+            CurrentFileName_KeyPress(10);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Contacts::closeEvent(QCloseEvent* event) {
+    if (ending) {
+        event->accept();
+        return;
+    }
+    // CloseMainWindow decides: it ends the program itself, or the user chose to stay.
+    event->ignore();
+    CloseMainWindow();
+}
+
+void Contacts::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    auto line = [&painter](const QColor& colour, int x1, int y1, int x2, int y2) {
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(ui::twipsPoint(x1, y1), ui::twipsPoint(x2, y2));
+    };
+    // An etched rule under the slot buttons.
+    line(DarkLineColour, 0, 375, 8400, 375);
+    line(Qt::white, 0, 390, 8400, 390);
+    // A raised frame around the count.
+    line(Qt::white, 2160, 480, 2580, 480);
+    line(Qt::white, 2160, 480, 2160, 780);
+    line(DarkLineColour, 2160, 780, 2580, 780);
+    line(DarkLineColour, 2580, 480, 2580, 780);
+}
+
+void Contacts::But_Search_Click() {
+    if (search && search->isVisible()) {
+        hideSearchWindow();
+        RefreshNameList();
+        return;
+    }
+    if (!search) {
+        search = new Search(book, this);
+        connect(search, &Search::namesFound, this, &Contacts::ShowListedNames);
+        connect(search, &Search::searchLeft, this, &Contacts::RefreshNameList);
+    }
+    search->move(ui::twipsPoint(leftTwips() + SearchWindowOffset, topTwips()));
+    search->Text_Search->clear();
+    search->show();
+    search->raise();
+    search->activateWindow();
+}
+
+void Contacts::hideSearchWindow() {
+    if (search)
+        search->hide();
+}
+
+double Contacts::leftTwips() const {
+    return ui::pixelsToTwips(x());
+}
+
+double Contacts::topTwips() const {
+    return ui::pixelsToTwips(y());
+}
+
+void Contacts::moveToTwips(double left, double top) {
+    move(ui::twipsPoint(left, top));
+}

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <array>
 
 class QCheckBox;
@@ -72,22 +71,24 @@ public:
     QPushButton* slotButton(int slot) const { return slotButtons[slot - 1]; }
 
     // The controls, named as in the control table.
-    QPushButton *But_File1, *But_File2, *But_File3, *But_File4, *But_File5, *But_File6;
-    QLineEdit* CurrentFileName;
-    QLabel* Label1;
-    QLabel* Label_CNUmber;
-    QListWidget* List_Names;
-    QLabel *Label4, *Label7, *Label2, *Label3, *Label5, *Label8, *Label9, *Label6;
-    QLineEdit *Text_Name, *Text_Contact, *Text_Voice, *Text_Fax, *Text_Data;
-    QLineEdit *Text_Address1, *Text_Address2, *Text_Address3;
-    QLineEdit *Text_Products1, *Text_Products2, *Text_Internet;
-    QCheckBox* Check_Locked;
-    QPushButton *But_New, *But_Update, *But_Delete, *But_Search, *But_About, *But_Password,
-        *But_Import, *But_Save, *But_Exit;
+    QPushButton *But_File1{}, *But_File2{}, *But_File3{}, *But_File4{}, *But_File5{}, *But_File6{};
+    QLineEdit* CurrentFileName{};
+    QLabel* Label1{};
+    QLabel* Label_CNUmber{};
+    QListWidget* List_Names{};
+    QLabel *Label4{}, *Label7{}, *Label2{}, *Label3{}, *Label5{}, *Label8{}, *Label9{}, *Label6{};
+    QLineEdit *Text_Name{}, *Text_Contact{}, *Text_Voice{}, *Text_Fax{}, *Text_Data{};
+    QLineEdit *Text_Address1{}, *Text_Address2{}, *Text_Address3{};
+    QLineEdit *Text_Products1{}, *Text_Products2{}, *Text_Internet{};
+    QCheckBox* Check_Locked{};
+    QPushButton *But_New{}, *But_Update{}, *But_Delete{}, *But_Search{}, *But_About{},
+        *But_Password{}, *But_Import{}, *But_Save{}, *But_Exit{};
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override; // the decorative lines
+    // Enter and line feed in CurrentFileName go to CurrentFileName_KeyPress.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -102,4 +103,7 @@ private:
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
     bool ending = false; // EndProgram was asked: let the close through
+    // Files that could not be read through are copied aside before the first write over them.
+    QString damagedContactFile;       // the open slot's file, when its reading stopped early
+    bool damagedSettingsFile = false; // Contacts.INI is there but could not be read through
 };

@@ -1,0 +1,84 @@
+#include "main_window/contacts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCollator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+// The display procedures: the name list, the slot buttons, the lock box and the empty boxes.
+
+namespace {
+
+const QColor UnlockedTextColour(255, 0, 0);
+
+// Names in the order a desktop list shows them: the user's locale, letter case deciding only
+// between names that are otherwise equal ("anna" before "Bert", "anna" before "Anna" or after
+// it as the locale has it). A plain collator does not give that in the C locale, where Qt
+// compares code points and every capital comes before every small letter.
+void sortForList(QStringList& names) {
+    QCollator caseBlind;
+    caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
+    QCollator caseAware;
+    caseAware.setCaseSensitivity(Qt::CaseSensitive);
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int order = caseBlind.compare(a, b);
+        return order != 0 ? order < 0 : caseAware.compare(a, b) < 0;
+    });
+}
+
+// A "&" in a caption would mark an access key; a slot name shows it as typed.
+QString captionShowing(QString text) {
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+void Contacts::RefreshNameList() {
+    // While the open file's password was not given, nothing of it is shown.
+    ShowListedNames(book.Authorized ? book.table.ListedNames() : QStringList());
+}
+
+void Contacts::ShowListedNames(const QStringList& names) {
+    But_New_Click();
+    QStringList sorted = names;
+    sortForList(sorted);
+    {
+        // Refilling the list changes its current item; that is no user's pick of a contact.
+        const QSignalBlocker blocker(List_Names);
+        List_Names->clear();
+        List_Names->addItems(sorted);
+    }
+    book.ListedCount = static_cast<qint16>(sorted.size());
+    Label_CNUmber->setText(QString::number(book.ListedCount));
+}
+
+void Contacts::RefreshSlotButtons() {
+    const bool slotOpen = book.CurrentSlot >= 1 && book.CurrentSlot <= book::SlotCount;
+    CurrentFileName->setText(slotOpen ? book.currentSlotName() : QString());
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        slotButton(slot)->setText(captionShowing(book.SlotNames(slot)));
+}
+
+void Contacts::ApplyLockState() {
+    const bool locked = Check_Locked->isChecked();
+    std::array<QLineEdit*, book::FieldCount + 1> boxes;
+    std::copy(recordBox.begin(), recordBox.end(), boxes.begin());
+    boxes.back() = CurrentFileName;
+    for (QLineEdit* box : boxes) {
+        box->setReadOnly(locked);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, locked ? QApplication::palette(box).color(QPalette::Text)
+                                                : UnlockedTextColour);
+        box->setPalette(palette);
+    }
+}
+
+void Contacts::But_New_Click() {
+    for (QLineEdit* box : recordBox)
+        box->clear();
+}

@@ -1,0 +1,107 @@
+#include "search_window/search.h"
+
+#include "ui/app_icon.h"
+#include "ui/control_table.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int WindowWidth = 2100;
+constexpr int WindowHeight = 3015;
+const QColor FrameTitleColour(0x40, 0x40, 0x40);
+
+} // namespace
+
+Search::Search(const book::ContactBook& book, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      book(book) {
+    setObjectName(QStringLiteral("Search"));
+    setWindowTitle(QStringLiteral("Search"));
+    setWindowIcon(ui::appIcon());
+    setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    // Closing the window discards it; the next showing starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+    connect(But_Search, &QPushButton::clicked, this, &Search::RunSearch);
+    connect(But_Done, &QPushButton::clicked, this, &Search::But_Done_Click);
+}
+
+void Search::createControls() {
+    using ui::ControlKind;
+    using ui::into;
+    // The check boxes are the window's own children lying over the frame, so the frame's
+    // title colour stays the frame's.
+    ui::createControls(
+        {
+            {{"Label1", ControlKind::Label, "Search Text", 120, 120, 915, 195}, into(Label1)},
+            {{"Text_Search", ControlKind::TextBox, "", 120, 360, 1875, 285}, into(Text_Search)},
+            {{"Frame1", ControlKind::Frame, "Search Areas", 120, 780, 1875, 1635}, into(Frame1)},
+            {{"Check_Names", ControlKind::CheckBox, "Names", 360, 1080, 795, 195},
+             into(Check_Names)},
+            {{"Check_Phones", ControlKind::CheckBox, "Phone Numbers", 360, 1320, 1455, 195},
+             into(Check_Phones)},
+            {{"Check_Address", ControlKind::CheckBox, "Address", 360, 1560, 915, 195},
+             into(Check_Address)},
+            {{"Check_Products", ControlKind::CheckBox, "Products", 360, 1800, 975, 195},
+             into(Check_Products)},
+            {{"Check_Internet", ControlKind::CheckBox, "Internet", 360, 2040, 915, 195},
+             into(Check_Internet)},
+            {{"But_Search", ControlKind::Button, "&Search", 120, 2580, 915, 315}, into(But_Search)},
+            {{"But_Done", ControlKind::Button, "Done", 1080, 2580, 915, 315}, into(But_Done)},
+        },
+        this);
+
+    QPalette framePalette = Frame1->palette();
+    framePalette.setColor(QPalette::WindowText, FrameTitleColour);
+    Frame1->setPalette(framePalette);
+    Check_Names->setChecked(true);
+    Check_Products->setChecked(true);
+    But_Search->setDefault(true);
+}
+
+book::SearchGroups Search::tickedGroups() const {
+    book::SearchGroups groups{};
+    groups[book::NamesGroup] = Check_Names->isChecked();
+    groups[book::PhonesGroup] = Check_Phones->isChecked();
+    groups[book::AddressGroup] = Check_Address->isChecked();
+    groups[book::ProductsGroup] = Check_Products->isChecked();
+    groups[book::InternetGroup] = Check_Internet->isChecked();
+    return groups;
+}
+
+void Search::RunSearch() {
+    QStringList names;
+    // Without the open file's password nothing of it is searched.
+    if (book.Authorized)
+        names = book::SearchRecords(book.table, book::SearchTextFrom(Text_Search->text()),
+                                    tickedGroups());
+    emit namesFound(names);
+}
+
+void Search::But_Done_Click() {
+    emit searchLeft();
+    hide();
+}
+
+void Search::closeEvent(QCloseEvent* event) {
+    emit searchLeft();
+    event->accept();
+}
+
+void Search::keyPressEvent(QKeyEvent* event) {
+    // Buttons take Enter themselves (Done is done); anything else that lets it through lands here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        But_Search->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "book/contact_book.h"
+#include "book/search_matching.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QCloseEvent;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,11 +24,12 @@ public:
     void RunSearch();
     void But_Done_Click();
 
-    QLabel* Label1;
-    QLineEdit* Text_Search;
-    QGroupBox* Frame1;
-    QCheckBox *Check_Names, *Check_Phones, *Check_Address, *Check_Products, *Check_Internet;
-    QPushButton *But_Search, *But_Done;
+    QLabel* Label1{};
+    QLineEdit* Text_Search{};
+    QGroupBox* Frame1{};
+    QCheckBox *Check_Names{}, *Check_Phones{}, *Check_Address{}, *Check_Products{},
+        *Check_Internet{};
+    QPushButton *But_Search{}, *But_Done{};
 
 signals:
     // The names found (in record order; the main window's list sorts them).
@@ -36,7 +39,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter anywhere but on Done runs the search, as for a dialog's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void createControls();
+    book::SearchGroups tickedGroups() const;
+
     const book::ContactBook& book;
 };

@@ -1,0 +1,60 @@
+#include "ui/app_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace ui {
+
+namespace {
+
+// Drawn on a 32 x 32 grid and scaled, so every size shows the same card.
+QPixmap drawCard(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+
+    const QColor ink(40, 64, 110);
+    const QRectF card(2.5, 6.5, 27, 19);
+    painter.setPen(QPen(ink, 1.2));
+    painter.setBrush(QColor(250, 246, 232));
+    painter.drawRoundedRect(card, 2.5, 2.5);
+
+    // The band along the top, as on a file card.
+    QPainterPath band;
+    band.addRoundedRect(card, 2.5, 2.5);
+    painter.save();
+    painter.setClipRect(QRectF(card.left(), card.top(), card.width(), 4));
+    painter.fillPath(band, QColor(70, 110, 170));
+    painter.restore();
+
+    // A person on the left.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(9.5, 15), 2.8, 2.8);
+    QPainterPath shoulders;
+    shoulders.moveTo(4.5, 23.5);
+    shoulders.cubicTo(4.5, 18.5, 14.5, 18.5, 14.5, 23.5);
+    shoulders.closeSubpath();
+    painter.drawPath(shoulders);
+
+    // Address lines on the right.
+    painter.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(17.5, 14), QPointF(26, 14));
+    painter.drawLine(QPointF(17.5, 18), QPointF(26, 18));
+    painter.drawLine(QPointF(17.5, 22), QPointF(23, 22));
+    return pixmap;
+}
+
+} // namespace
+
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(drawCard(size));
+    return icon;
+}
+
+} // namespace ui

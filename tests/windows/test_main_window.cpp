@@ -1,0 +1,257 @@
+#include "ui/twips.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+// The main window: its controls, the name list, the slot buttons, the lock box and New.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpWindowTests(); }
+
+    void controlStandsAsDesigned_data();
+    void controlStandsAsDesigned();
+    void windowIsFixedAndTitled();
+    void captionsFitTheirBoxes();
+    void recordBoxesFollowFieldOrderAndCarryTheirLabels();
+    void lockBoxSwitchesEveryBox();
+    void nameListShowsTheNamesInUse_data();
+    void nameListShowsTheNamesInUse();
+    void refreshingTheListEmptiesTheRecordBoxes();
+    void newEmptiesTheBoxesOnly();
+    void accessKeyPressesItsButton();
+    void slotButtonsShowTheSlotNames();
+    void slotNameTakesAtMostElevenCharacters();
+};
+
+void TestMainWindow::controlStandsAsDesigned_data() {
+    addControlColumns();
+    addControlRow("But_File1", "QPushButton", "", 60, 60, 1275, 255);
+    addControlRow("But_File2", "QPushButton", "", 1440, 60, 1275, 255);
+    addControlRow("But_File3", "QPushButton", "", 2820, 60, 1335, 255);
+    addControlRow("But_File4", "QPushButton", "", 4260, 60, 1335, 255);
+    addControlRow("But_File5", "QPushButton", "", 5700, 60, 1275, 255);
+    addControlRow("But_File6", "QPushButton", "", 7080, 60, 1230, 255);
+    addControlRow("CurrentFileName", "QLineEdit", "", 60, 480, 1215, 285);
+    addControlRow("Label1", "QLabel", "Contacts", 1320, 540, 675, 195);
+    addControlRow("Label_CNUmber", "QLabel", "0", 2220, 540, 315, 195);
+    addControlRow("List_Names", "QListWidget", "", 60, 840, 2535, 2985);
+    addControlRow("Label4", "QLabel", "Name", 2760, 480, 495, 255);
+    addControlRow("Text_Name", "QLineEdit", "", 2760, 720, 3135, 285);
+    addControlRow("Label7", "QLabel", "Contact", 6000, 480, 615, 255);
+    addControlRow("Text_Contact", "QLineEdit", "", 6000, 720, 2295, 285);
+    addControlRow("Label2", "QLabel", "Voice #", 2760, 1080, 615, 255);
+    addControlRow("Text_Voice", "QLineEdit", "", 2760, 1335, 1755, 285);
+    addControlRow("Label3", "QLabel", "Fax #", 4620, 1080, 495, 255);
+    addControlRow("Text_Fax", "QLineEdit", "", 4620, 1320, 1815, 285);
+    addControlRow("Label5", "QLabel", "Data #", 6540, 1080, 615, 255);
+    addControlRow("Text_Data", "QLineEdit", "", 6540, 1320, 1755, 285);
+    addControlRow("Label8", "QLabel", "Street Address", 2760, 1680, 1095, 255);
+    addControlRow("Text_Address1", "QLineEdit", "", 2760, 1920, 2895, 285);
+    addControlRow("Text_Address2", "QLineEdit", "", 2760, 2160, 2895, 285);
+    addControlRow("Text_Address3", "QLineEdit", "", 2760, 2400, 2895, 285);
+    addControlRow("Label9", "QLabel", "Products", 5760, 1680, 615, 255);
+    addControlRow("Text_Products1", "QLineEdit", "", 5760, 1920, 2535, 285);
+    addControlRow("Text_Products2", "QLineEdit", "", 5760, 2160, 2535, 285);
+    addControlRow("Label6", "QLabel", "Internet Address", 2760, 2760, 1215, 255);
+    addControlRow("Text_Internet", "QLineEdit", "", 2760, 3000, 3255, 285);
+    addControlRow("Check_Locked", "QCheckBox", "Locked", 2760, 3600, 855, 255);
+    addControlRow("But_New", "QPushButton", "&New", 3960, 3540, 735, 315);
+    addControlRow("But_Update", "QPushButton", "&Update", 4740, 3540, 735, 315);
+    addControlRow("But_Delete", "QPushButton", "&Delete", 5520, 3540, 735, 315);
+    addControlRow("But_Search", "QPushButton", "&Search", 6300, 3540, 735, 315);
+    addControlRow("But_About", "QPushButton", "&About", 6420, 2700, 915, 315);
+    addControlRow("But_Password", "QPushButton", "&Password", 7380, 2700, 915, 315);
+    addControlRow("But_Import", "QPushButton", "&Import", 6420, 3060, 915, 315);
+    addControlRow("But_Save", "QPushButton", "Sa&ve", 7380, 3060, 915, 315);
+    addControlRow("But_Exit", "QPushButton", "&Exit", 7380, 3420, 915, 315);
+}
+
+void TestMainWindow::controlStandsAsDesigned() {
+    MainWindowFixture f;
+    verifyControlOfRow(&f.window);
+}
+
+void TestMainWindow::windowIsFixedAndTitled() {
+    MainWindowFixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Dexmoor"));
+    QCOMPARE(f.window.minimumSize(), ui::twipsSize(8415, 3945));
+    QCOMPARE(f.window.maximumSize(), ui::twipsSize(8415, 3945));
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!f.window.windowIcon().isNull());
+    QCOMPARE(f.window.Label_CNUmber->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(f.window.But_File1->palette().color(QPalette::Button), QColor(192, 192, 192));
+    QVERIFY(f.window.Check_Locked->isChecked());
+}
+
+void TestMainWindow::captionsFitTheirBoxes() {
+    MainWindowFixture f;
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        f.book.setSlotName(slot, QStringLiteral("DEFAULT"));
+    f.book.ListedCount = 500;
+    f.window.RefreshSlotButtons();
+    f.window.Label_CNUmber->setText(QStringLiteral("500"));
+    f.window.show();
+    verifyCaptionsFit(&f.window);
+}
+
+void TestMainWindow::recordBoxesFollowFieldOrderAndCarryTheirLabels() {
+    MainWindowFixture f;
+    const QStringList labels{"Name",     "Contact",        "Voice #",          "Fax #",
+                             "Data #",   "Street Address", "Street Address 2", "Street Address 3",
+                             "Products", "Products 2",     "Internet Address"};
+    const auto& boxes = f.window.recordBoxes();
+    QWidget* focusable = boxes[0];
+    for (int field = 0; field < book::FieldCount; ++field) {
+        QCOMPARE(boxes[field]->accessibleName(), labels[field]);
+        QCOMPARE(focusable, boxes[field]);
+        do
+            focusable = focusable->nextInFocusChain();
+        while (!(focusable->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(focusable, f.window.Check_Locked);
+}
+
+void TestMainWindow::lockBoxSwitchesEveryBox() {
+    MainWindowFixture f;
+    QList<QLineEdit*> boxes(f.window.recordBoxes().begin(), f.window.recordBoxes().end());
+    boxes.append(f.window.CurrentFileName);
+    const QColor systemText = QApplication::palette().color(QPalette::Text);
+    f.window.show();
+
+    QTest::mouseClick(f.window.Check_Locked, Qt::LeftButton);
+    QVERIFY(!f.window.Check_Locked->isChecked());
+    for (QLineEdit* box : boxes) {
+        QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
+        QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QCOMPARE(box->text(), QStringLiteral("ab"));
+    }
+
+    QTest::mouseClick(f.window.Check_Locked, Qt::LeftButton);
+    QVERIFY(f.window.Check_Locked->isChecked());
+    for (QLineEdit* box : boxes) {
+        QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+        QCOMPARE(box->palette().color(QPalette::Text), systemText);
+        QTest::keyClicks(box, QStringLiteral("cd"));
+        QCOMPARE(box->text(), QStringLiteral("ab"));
+    }
+}
+
+void TestMainWindow::nameListShowsTheNamesInUse_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("authorized");
+    QTest::addColumn<QList<QStringList>>("records");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("small and capital initials sort together")
+        << "en_US" << true << QList<QStringList>{{"Bert"}, {"anna"}, {"Zoe"}, {"Anna"}, {"carl"}}
+        << QStringList{"anna", "Anna", "Bert", "carl", "Zoe"};
+    QTest::newRow("small and capital initials sort together in the C locale too")
+        << "C" << true << QList<QStringList>{{"Bert"}, {"anna"}, {"Zoe"}, {"carl"}}
+        << QStringList{"anna", "Bert", "carl", "Zoe"};
+    QTest::newRow("an accented initial sorts beside its base letter")
+        << "de_DE" << true << QList<QStringList>{{"zack"}, {"Ärger"}, {"Arger"}, {"Bach"}}
+        << QStringList{"Arger", "Ärger", "Bach", "zack"};
+    QTest::newRow("equal names are listed twice")
+        << "en_US" << true << QList<QStringList>{{"Meyer"}, {"Adams"}, {"Meyer"}}
+        << QStringList{"Adams", "Meyer", "Meyer"};
+    QTest::newRow("a free record is not listed whatever its other fields hold")
+        << "en_US" << true << QList<QStringList>{{"Adams"}, {"", "Olga", "", "555 0101"}, {"Bode"}}
+        << QStringList{"Adams", "Bode"};
+    QTest::newRow("nothing is listed without the password")
+        << "en_US" << false << QList<QStringList>{{"Adams"}, {"Bode"}} << QStringList();
+}
+
+void TestMainWindow::nameListShowsTheNamesInUse() {
+    QFETCH(QString, locale);
+    QFETCH(bool, authorized);
+    QFETCH(QList<QStringList>, records);
+    QFETCH(QStringList, listed);
+    QLocale::setDefault(QLocale(locale));
+    MainWindowFixture f;
+    f.fillRecords(records);
+    f.book.Authorized = authorized;
+    f.book.ListedCount = 99;
+
+    f.window.RefreshNameList();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QCOMPARE(listedNames(f.window.List_Names), listed);
+    QCOMPARE(int(f.book.ListedCount), listed.size());
+    QCOMPARE(f.window.Label_CNUmber->text(), QString::number(listed.size()));
+}
+
+void TestMainWindow::refreshingTheListEmptiesTheRecordBoxes() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams", "Olga"}});
+    f.book.Authorized = false;
+    for (QLineEdit* box : f.window.recordBoxes())
+        box->setText(QStringLiteral("left over"));
+    f.window.RefreshNameList();
+    for (QLineEdit* box : f.window.recordBoxes())
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+}
+
+void TestMainWindow::newEmptiesTheBoxesOnly() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams", "Olga"}, {"Bode"}});
+    f.window.RefreshNameList();
+    const book::ContactTable before = f.book.table;
+    for (QLineEdit* box : f.window.recordBoxes())
+        box->setText(QStringLiteral("typed"));
+    f.window.show();
+
+    QTest::mouseClick(f.window.But_New, Qt::LeftButton);
+
+    for (QLineEdit* box : f.window.recordBoxes())
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    QVERIFY(f.book.table == before);
+    QVERIFY(!f.book.Changed);
+    QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
+}
+
+void TestMainWindow::accessKeyPressesItsButton() {
+    MainWindowFixture f;
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.window.Text_Name->setText(QStringLiteral("typed"));
+    QTest::keyClick(&f.window, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(f.window.Text_Name->text().isEmpty());
+}
+
+void TestMainWindow::slotButtonsShowTheSlotNames() {
+    MainWindowFixture f;
+    const QStringList names{"DEFAULT", "WORK", "R&D", "", "CLUB", "FAMILY"};
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        f.book.setSlotName(slot, names[slot - 1]);
+    f.book.CurrentSlot = 3;
+
+    f.window.RefreshSlotButtons();
+
+    QCOMPARE(f.window.CurrentFileName->text(), QStringLiteral("R&D"));
+    for (int slot = 1; slot <= book::SlotCount; ++slot) {
+        QString caption = f.window.slotButton(slot)->text();
+        QCOMPARE(caption.replace(QLatin1String("&&"), QLatin1String("&")), names[slot - 1]);
+    }
+    // A "&" typed in a slot name must not make the button take Alt+D from Delete.
+    QVERIFY(QKeySequence::mnemonic(f.window.But_File3->text()).isEmpty());
+}
+
+void TestMainWindow::slotNameTakesAtMostElevenCharacters() {
+    MainWindowFixture f;
+    f.window.Check_Locked->setChecked(false);
+    QTest::keyClicks(f.window.CurrentFileName, QStringLiteral("ABCDEFGHIJKLMNO"));
+    QCOMPARE(f.window.CurrentFileName->text(), QStringLiteral("ABCDEFGHIJK"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,234 @@
+#include "search_window/search.h"
+#include "ui/twips.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+// The search window: its controls, the search over the ticked field groups, and how it is shown,
+// left and discarded.
+class TestSearchWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpWindowTests(); }
+
+    void controlStandsAsDesigned_data();
+    void controlStandsAsDesigned();
+    void windowIsFixedAndTitled();
+    void searchListsTheMatchingContacts_data();
+    void searchListsTheMatchingContacts();
+    void enterInTheSearchTextRunsTheSearch();
+    void searchButtonShowsTheWindowBesideTheMainWindowAndHidesIt();
+    void leavingTheSearchListsEveryNameAgain_data();
+    void leavingTheSearchListsEveryNameAgain();
+};
+
+namespace {
+
+// Shows the search window through the main window's Search button.
+Search* openSearch(MainWindowFixture& f) {
+    f.window.show();
+    QTest::mouseClick(f.window.But_Search, Qt::LeftButton);
+    return f.window.searchWindow();
+}
+
+void tickOnly(Search* search, const QStringList& groups) {
+    for (QCheckBox* box : search->findChildren<QCheckBox*>())
+        box->setChecked(groups.contains(box->objectName().mid(QStringLiteral("Check_").size())));
+}
+
+} // namespace
+
+void TestSearchWindow::controlStandsAsDesigned_data() {
+    addControlColumns();
+    addControlRow("Label1", "QLabel", "Search Text", 120, 120, 915, 195);
+    addControlRow("Text_Search", "QLineEdit", "", 120, 360, 1875, 285);
+    addControlRow("Frame1", "QGroupBox", "Search Areas", 120, 780, 1875, 1635);
+    addControlRow("Check_Names", "QCheckBox", "Names", 360, 1080, 795, 195);
+    addControlRow("Check_Phones", "QCheckBox", "Phone Numbers", 360, 1320, 1455, 195);
+    addControlRow("Check_Address", "QCheckBox", "Address", 360, 1560, 915, 195);
+    addControlRow("Check_Products", "QCheckBox", "Products", 360, 1800, 975, 195);
+    addControlRow("Check_Internet", "QCheckBox", "Internet", 360, 2040, 915, 195);
+    addControlRow("But_Search", "QPushButton", "&Search", 120, 2580, 915, 315);
+    addControlRow("But_Done", "QPushButton", "Done", 1080, 2580, 915, 315);
+}
+
+void TestSearchWindow::controlStandsAsDesigned() {
+    MainWindowFixture f;
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    verifyControlOfRow(search);
+}
+
+void TestSearchWindow::windowIsFixedAndTitled() {
+    MainWindowFixture f;
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    QCOMPARE(search->windowTitle(), QStringLiteral("Search"));
+    QCOMPARE(search->minimumSize(), ui::twipsSize(2100, 3015));
+    QCOMPARE(search->maximumSize(), ui::twipsSize(2100, 3015));
+    QVERIFY(!(search->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(search->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!search->windowIcon().isNull());
+    QVERIFY(search->But_Search->isDefault());
+    QCOMPARE(search->Frame1->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+    QVERIFY(search->Check_Names->isChecked());
+    QVERIFY(!search->Check_Phones->isChecked());
+    QVERIFY(!search->Check_Address->isChecked());
+    QVERIFY(search->Check_Products->isChecked());
+    QVERIFY(!search->Check_Internet->isChecked());
+    verifyCaptionsFit(search);
+}
+
+void TestSearchWindow::searchListsTheMatchingContacts_data() {
+    QTest::addColumn<bool>("authorized");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList names{"Names"};
+    QTest::newRow("three small letters find names and contact persons in any letter case")
+        << true << "lan" << names << QStringList{"Bertram Lanz", "Dora Lang", "Ivan Petrov"};
+    QTest::newRow("blanks around the text are ignored")
+        << true << "  LAN " << names << QStringList{"Bertram Lanz", "Dora Lang", "Ivan Petrov"};
+    QTest::newRow("a contact matching in fax and products is listed once")
+        << true << "4711" << QStringList{"Phones", "Products"} << QStringList{"Clara Müller"};
+    QTest::newRow("an empty text lists every contact in use")
+        << true << "" << names
+        << QStringList{"Bertram Lanz", "Clara Müller", "Dora Lang", "Ivan Petrov",
+                       "ÜBERSEE HANDEL"};
+    QTest::newRow("a free record whose fax matches gives an empty entry")
+        << true << "9988" << QStringList{"Phones"} << QStringList{""};
+    QTest::newRow("a small umlaut finds a capital one")
+        << true << "über" << names << QStringList{"ÜBERSEE HANDEL"};
+    QTest::newRow("address lines are searched when ticked")
+        << true << "planweg" << QStringList{"Address"} << QStringList{"Dora Lang"};
+    QTest::newRow("the internet address is searched when ticked")
+        << true << "example" << QStringList{"Internet"} << QStringList{"ÜBERSEE HANDEL"};
+    QTest::newRow("unticked groups are not searched")
+        << true << "planweg" << QStringList{"Names", "Phones", "Products", "Internet"}
+        << QStringList();
+    QTest::newRow("all boxes unticked list nothing")
+        << true << "" << QStringList() << QStringList();
+    QTest::newRow("nothing is listed without the password")
+        << false << "" << names << QStringList();
+}
+
+void TestSearchWindow::searchListsTheMatchingContacts() {
+    QFETCH(bool, authorized);
+    QFETCH(QString, text);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, listed);
+    MainWindowFixture f;
+    // Fields: name, contact, voice, fax, data, three address lines, two product lines, internet.
+    f.fillRecords({
+        {"Bertram Lanz", "Olga Weiss"},
+        {"Ivan Petrov", "Frans Lanzer"},
+        {"Clara Müller", "", "", "0221 4711", "", "", "", "", "Fax machines 4711"},
+        {"", "", "", "0221 9988"},
+        {"ÜBERSEE HANDEL", "", "", "", "", "", "", "", "", "", "uebersee.example"},
+        {"Dora Lang", "", "", "", "", "Planweg 3"},
+    });
+    f.book.Authorized = authorized;
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    tickOnly(search, ticked);
+    f.window.Text_Name->setText(QStringLiteral("shown before"));
+
+    search->Text_Search->setText(text);
+    QTest::mouseClick(search->But_Search, Qt::LeftButton);
+
+    QCOMPARE(listedNames(f.window.List_Names), listed);
+    QCOMPARE(int(f.book.ListedCount), listed.size());
+    QCOMPARE(f.window.Label_CNUmber->text(), QString::number(listed.size()));
+    QVERIFY(f.window.Text_Name->text().isEmpty());
+}
+
+void TestSearchWindow::enterInTheSearchTextRunsTheSearch() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}, {"Bode"}});
+    f.window.RefreshNameList();
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    QTest::keyClicks(search->Text_Search, QStringLiteral("bo"));
+    QTest::keyClick(search->Text_Search, Qt::Key_Return);
+    QCOMPARE(listedNames(f.window.List_Names), QStringList{"Bode"});
+
+    // Enter on Done is Done: the full list returns and the window hides.
+    QTest::keyClick(search->But_Done, Qt::Key_Return);
+    QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
+    QVERIFY(!search->isVisible());
+}
+
+void TestSearchWindow::searchButtonShowsTheWindowBesideTheMainWindowAndHidesIt() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}, {"Bode"}});
+    f.window.RefreshNameList();
+    f.window.moveToTwips(1500, 1200);
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    QVERIFY(search->isVisible());
+    QCOMPARE(search->windowModality(), Qt::NonModal);
+    QCOMPARE(search->pos(), ui::twipsPoint(1500 + 8500, 1200));
+    QVERIFY(search->Text_Search->text().isEmpty());
+
+    search->Text_Search->setText(QStringLiteral("ada"));
+    QTest::mouseClick(search->But_Search, Qt::LeftButton);
+    QCOMPARE(listedNames(f.window.List_Names), QStringList{"Adams"});
+
+    QTest::mouseClick(f.window.But_Search, Qt::LeftButton);
+    QVERIFY(!search->isVisible());
+    QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
+
+    // Shown again: beside the window where it stands now, the text emptied.
+    f.window.moveToTwips(3000, 600);
+    QTest::mouseClick(f.window.But_Search, Qt::LeftButton);
+    QCOMPARE(f.window.searchWindow(), search);
+    QVERIFY(search->isVisible());
+    QCOMPARE(search->pos(), ui::twipsPoint(3000 + 8500, 600));
+    QVERIFY(search->Text_Search->text().isEmpty());
+}
+
+void TestSearchWindow::leavingTheSearchListsEveryNameAgain_data() {
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("Done hides the window, which keeps its ticks") << false;
+    QTest::newRow("closing discards the window, which comes back with the first ticks") << true;
+}
+
+void TestSearchWindow::leavingTheSearchListsEveryNameAgain() {
+    QFETCH(bool, closeWindow);
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}, {"Bode"}});
+    QPointer<Search> search = openSearch(f);
+    QVERIFY(search);
+    tickOnly(search, {"Phones"});
+    QTest::mouseClick(search->But_Search, Qt::LeftButton);
+    QVERIFY(listedNames(f.window.List_Names).isEmpty());
+
+    if (closeWindow)
+        QVERIFY(search->close());
+    else
+        QTest::mouseClick(search->But_Done, Qt::LeftButton);
+    QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
+    QVERIFY(f.window.isVisible());
+    if (closeWindow)
+        QTRY_VERIFY(!search && !f.window.searchWindow());
+    else
+        QVERIFY(!search->isVisible());
+
+    Search* shown = openSearch(f);
+    QVERIFY(shown);
+    QCOMPARE(shown->Check_Names->isChecked(), closeWindow);
+    QCOMPARE(shown->Check_Phones->isChecked(), !closeWindow);
+    QCOMPARE(shown->Check_Products->isChecked(), closeWindow);
+}
+
+QTEST_MAIN(TestSearchWindow)
+#include "test_search_window.moc"

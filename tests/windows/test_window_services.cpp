@@ -1,0 +1,209 @@
+#include "ui/qt_window_services.h"
+#include "ui/scripted_window_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+// The prompts over Qt, the scripted double the window tests use, and the choice of data folder.
+class TestWindowServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptedPromptsAnswerInOrderAndAreRecorded();
+    void scriptedPromptWithoutAnswerStopsTheTest();
+    void messageIsTitledAndBreaksLinesAtCarriageReturns();
+    void questionAnswers_data();
+    void questionAnswers();
+    void passwordIsHiddenAndEmptyWhenCancelled_data();
+    void passwordIsHiddenAndEmptyWhenCancelled();
+    void dataFolder_data();
+    void dataFolder();
+};
+
+namespace {
+
+// Set in the child process that asks a prompt nobody answers.
+const char* const UnansweredPromptVariable = "DEXMOOR_TEST_UNANSWERED_PROMPT";
+
+// Runs `act` on the modal prompt as soon as it is up; the prompt's own event loop drives the
+// timer.
+void whenPromptShows(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* prompt = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(prompt);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+void TestWindowServices::scriptedPromptsAnswerInOrderAndAreRecorded() {
+    ui::ScriptedWindowServices services(QStringLiteral("/nowhere"));
+    services.queueAnswer(ui::Answer::No);
+    services.queueAnswer(ui::Answer::Cancel);
+    services.queuePassword(QStringLiteral("secret"));
+    QVERIFY(!services.allAnswersUsed());
+
+    services.ShowMessage(QStringLiteral("Saved"));
+    QCOMPARE(services.AskYesNoCancel(QStringLiteral("Save changes to WORK?")), ui::Answer::No);
+    QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for WORK")),
+             QStringLiteral("secret"));
+    QCOMPARE(services.AskYesNoCancel(QStringLiteral("Save changes to HOME?")), ui::Answer::Cancel);
+    services.EndProgram();
+
+    QCOMPARE(services.prompts,
+             (QStringList{"Saved", "Save changes to WORK?", "Enter the password for WORK",
+                          "Save changes to HOME?"}));
+    QCOMPARE(services.messages, QStringList{"Saved"});
+    QCOMPARE(services.questions, (QStringList{"Save changes to WORK?", "Save changes to HOME?"}));
+    QCOMPARE(services.passwordPrompts, QStringList{"Enter the password for WORK"});
+    QVERIFY(services.allAnswersUsed());
+    QVERIFY(services.programEnded);
+    QCOMPARE(services.DataFolder(), QStringLiteral("/nowhere"));
+}
+
+void TestWindowServices::scriptedPromptWithoutAnswerStopsTheTest() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(UnansweredPromptVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(child.readAllStandardError().contains("Enter the password for WORK"),
+             "the failure names the prompt");
+}
+
+void TestWindowServices::messageIsTitledAndBreaksLinesAtCarriageReturns() {
+    ui::QtWindowServices services(QDir::tempPath());
+    QString title, text;
+    whenPromptShows([&](QWidget* prompt) {
+        auto* box = qobject_cast<QMessageBox*>(prompt);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    services.ShowMessage(
+        QStringLiteral("You are not authorized to change the\rpassword <b>here</b>."));
+    QCOMPARE(title, QStringLiteral("Dexmoor"));
+    QCOMPARE(text, QStringLiteral("You are not authorized to change the\npassword <b>here</b>."));
+}
+
+void TestWindowServices::questionAnswers_data() {
+    QTest::addColumn<int>("button"); // 0: the window is closed instead
+    QTest::addColumn<ui::Answer>("answer");
+    QTest::newRow("Yes answers yes") << int(QMessageBox::Yes) << ui::Answer::Yes;
+    QTest::newRow("No answers no") << int(QMessageBox::No) << ui::Answer::No;
+    QTest::newRow("Cancel answers cancel") << int(QMessageBox::Cancel) << ui::Answer::Cancel;
+    QTest::newRow("closing the prompt answers cancel") << 0 << ui::Answer::Cancel;
+}
+
+void TestWindowServices::questionAnswers() {
+    QFETCH(int, button);
+    QFETCH(ui::Answer, answer);
+    ui::QtWindowServices services(QDir::tempPath());
+    QString title;
+    whenPromptShows([&](QWidget* prompt) {
+        auto* box = qobject_cast<QMessageBox*>(prompt);
+        QVERIFY(box);
+        title = box->windowTitle();
+        if (button == 0)
+            box->close();
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(services.AskYesNoCancel(QStringLiteral("Save changes to WORK?")), answer);
+    QCOMPARE(title, QStringLiteral("Dexmoor"));
+}
+
+void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("a typed password is returned") << true << "Sesame";
+    QTest::newRow("a cancelled prompt returns nothing") << false << "";
+}
+
+void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled() {
+    QFETCH(bool, accept);
+    QFETCH(QString, answer);
+    ui::QtWindowServices services(QDir::tempPath());
+    QString title;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    whenPromptShows([&](QWidget* prompt) {
+        auto* dialog = qobject_cast<QInputDialog*>(prompt);
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field);
+        echo = field->echoMode();
+        QTest::keyClicks(field, QStringLiteral("Sesame"));
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for WORK")), answer);
+    QCOMPARE(title, QStringLiteral("Dexmoor"));
+    QCOMPARE(echo, QLineEdit::Password);
+}
+
+void TestWindowServices::dataFolder_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("programFolderChosen");
+    QTest::newRow("an empty program folder leaves the user's folder") << QStringList() << false;
+    QTest::newRow("settings beside the program make it a portable copy")
+        << QStringList{"Contacts.INI"} << true;
+    QTest::newRow("a contact file of slot 6 beside the program makes it a portable copy")
+        << QStringList{"Contact6.CON"} << true;
+    QTest::newRow("files that are not the program's leave the user's folder")
+        << QStringList{"Contact7.CON", "Contact1.BAK", "readme.txt"} << false;
+    QTest::newRow("a folder named like a contact file is no contact file")
+        << QStringList{"Contact1.CON/"} << false;
+}
+
+void TestWindowServices::dataFolder() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, programFolderChosen);
+    QTemporaryDir program;
+    const QString userFolder = program.filePath(QStringLiteral("user"));
+    for (const QString& name : files) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(program.path()).mkdir(name.chopped(1)));
+            continue;
+        }
+        QFile file(program.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(ui::ChooseDataFolder(program.path(), userFolder),
+             programFolderChosen ? program.path() : userFolder);
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(UnansweredPromptVariable)) {
+        QCoreApplication app(argc, argv);
+        ui::ScriptedWindowServices services(QDir::tempPath());
+        services.AskPassword(QStringLiteral("Enter the password for WORK"));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestWindowServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_services.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "book/contact_book.h"
+#include "main_window/contacts.h"
+#include "ui/scripted_window_services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QListWidget;
+class QWidget;
+
+// A main window over a fresh, authorized book with slot 1 open; every prompt is scripted and the
+// data folder is a temporary one.
+struct MainWindowFixture {
+    QTemporaryDir folder;
+    book::ContactBook book;
+    ui::ScriptedWindowServices services{folder.path()};
+    Contacts window{book, services};
+
+    MainWindowFixture();
+    // Puts the Names (and any further fields, from field 2 on) into records 1, 2, ...
+    void fillRecords(const QList<QStringList>& records);
+};
+
+// The look every test window gets, as the program sets it up, and a known locale for sorting.
+void setUpWindowTests();
+
+QStringList listedNames(const QListWidget* list);
+
+// A `_data` table of controls: a row per control, named after it, with its class, caption and
+// place in twips; verifyControlOfRow checks the current row's control in `window`.
+void addControlColumns();
+void addControlRow(const char* name, const char* className, const char* caption, int x, int y,
+                   int width, int height);
+void verifyControlOfRow(const QWidget* window);
+
+// Checks that the caption of every label, button, check box and frame of `window` fits its box.
+void verifyCaptionsFit(const QWidget* window);
