@@ -1,14 +1,220 @@
+#include "book/contact_file.h"
+#include "book/password_verifier.h"
+#include "book/settings_file.h"
 #include "main_window/contacts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 // Startup, opening, saving and closing.
 
-void Contacts::Startup() {}
-void Contacts::LoadSettings() {}
-void Contacts::LoadContactFile() {}
-void Contacts::CheckPassword() {}
-bool Contacts::SaveContactFile() { return true; }
-bool Contacts::ConfirmSaveChanges() { return true; }
-void Contacts::SaveSettings() {}
-void Contacts::CloseMainWindow() {}
-QString Contacts::contactFilePath() const { return {}; }
-QString Contacts::settingsFilePath() const { return {}; }
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// "Contact1.CON" -> "Contact1 (damaged).CON", then "Contact1 (damaged 2).CON" and so on: a name
+// that says what the file is, and never one that already holds an earlier damaged copy.
+QString damagedCopyPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    for (int number = 1;; ++number) {
+        const QString mark = number == 1 ? QStringLiteral(" (damaged)")
+                                         : QStringLiteral(" (damaged %1)").arg(number);
+        const QString candidate = info.dir().filePath(info.completeBaseName() + mark + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+// Copies a file that could not be read through beside itself, so that writing over it loses
+// nothing of what it held. Empty when done, else why not.
+QString keepDamagedCopy(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {}; // gone meanwhile: nothing left to lose
+    QFile file(path);
+    const QString copyPath = damagedCopyPath(path);
+    if (!file.copy(copyPath))
+        return QStringLiteral("the damaged file could not be kept as %1 (%2)")
+            .arg(shownPath(copyPath), file.errorString());
+    return {};
+}
+
+QString unreadableFileMessage(const QString& path, const book::ContactReadResult& read) {
+    const QString whatIsOpen =
+        read.stoppedAtLine > 0
+            ? QStringLiteral("Reading stopped at line %1; the contacts read before it are open.")
+                  .arg(read.stoppedAtLine)
+            : QStringLiteral("The slot is open without contacts.");
+    return QStringLiteral("%1 could not be read: %2. %3 Before the file is saved over, it is "
+                          "kept as %4.")
+        .arg(shownPath(path), read.reason, whatIsOpen, QFileInfo(damagedCopyPath(path)).fileName());
+}
+
+} // namespace
+
+void Contacts::Startup() {
+    LoadSettings();
+    LoadContactFile();
+    RefreshSlotButtons();
+    RefreshNameList();
+    ApplyLockState();
+}
+
+void Contacts::LoadSettings() {
+    const QString path = settingsFilePath();
+    book::SettingsReadResult read{book::DefaultSettings(), 0};
+    if (book::FileExists(path))
+        read = book::ReadSettings(path);
+    // Without a file, and past the line where reading stopped, the record holds the values of a
+    // first run: a slot of 0 or an empty FileBase would open no file at all.
+    damagedSettingsFile = QFileInfo::exists(path) && read.itemsRead < book::SettingsItemCount;
+
+    const book::SettingsRecord& settings = read.record;
+    if (read.itemsRead >= 1)
+        book.SavedLeft = settings.Left;
+    if (read.itemsRead >= 2)
+        book.SavedTop = settings.Top;
+    moveToTwips(book.SavedLeft.value_or(book::DefaultLeft),
+                book.SavedTop.value_or(book::DefaultTop));
+    book.FileBase = settings.FileBase;
+    Check_Locked->setChecked(settings.LockValue == 1);
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        book.setSlotName(slot, settings.SlotNames[slot - 1]);
+    book.CurrentSlot = static_cast<qint16>(settings.CurrentSlot);
+}
+
+void Contacts::LoadContactFile() {
+    setWindowTitle(QStringLiteral("Dexmoor (") + book.currentSlotName() + QStringLiteral(")"));
+    // Nothing of the slot that was open before may show through a short or failed read, nor be
+    // saved into this slot's file.
+    book.table.ClearAll();
+    book.Password.clear();
+    book.Authorized = true;
+    damagedContactFile.clear();
+
+    const QString path = contactFilePath();
+    if (QFileInfo::exists(path)) {
+        const book::ContactReadResult read =
+            book::ReadContactFile(path, book.table, [this](const QString& passwordLine) {
+                book.Password = passwordLine;
+                CheckPassword();
+            });
+        if (!read.ok) {
+            damagedContactFile = path;
+            services.ShowMessage(unreadableFileMessage(path, read));
+        }
+    }
+    RefreshNameList();
+    RefreshSlotButtons();
+}
+
+void Contacts::CheckPassword() {
+    book.Authorized = true;
+    if (book.Password.isEmpty())
+        return;
+    const QString answer =
+        services.AskPassword(QStringLiteral("Enter the password for ") + book.currentSlotName());
+    if (!book::PasswordMatches(book.Password, answer)) {
+        book.Authorized = false;
+        return;
+    }
+    // An older file holds the password itself; from now on only its verifier is kept, and the
+    // next save writes that.
+    if (!book::IsPasswordVerifier(book.Password)) {
+        if (const std::optional<QString> verifier = book::MakePasswordVerifier(answer))
+            book.Password = *verifier;
+    }
+}
+
+bool Contacts::SaveContactFile() {
+    const QString path = contactFilePath();
+    QString failure;
+    if (!QDir().mkpath(services.DataFolder()))
+        failure =
+            QStringLiteral("the folder %1 cannot be created").arg(shownPath(services.DataFolder()));
+    if (failure.isEmpty() && damagedContactFile == path) {
+        failure = keepDamagedCopy(path);
+        if (failure.isEmpty())
+            damagedContactFile.clear();
+    }
+    if (failure.isEmpty()) {
+        const book::ContactWriteResult written =
+            book::WriteContactFile(path, book.Password, book.table);
+        failure = written.reason;
+        if (!written.ok && failure.isEmpty())
+            failure = QStringLiteral("the file could not be written");
+    }
+    if (failure.isEmpty())
+        return true;
+    services.ShowMessage(QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
+                             .arg(book.currentSlotName(), shownPath(path), failure));
+    return false;
+}
+
+bool Contacts::ConfirmSaveChanges() {
+    if (!book.Changed)
+        return true;
+    switch (services.AskYesNoCancel(QStringLiteral("Save changes to ") + book.currentSlotName() +
+                                    QStringLiteral("?"))) {
+    case ui::Answer::Yes:
+        // A save that failed keeps the changes, and the user where they are.
+        if (!SaveContactFile())
+            return false;
+        book.Changed = false;
+        return true;
+    case ui::Answer::No:
+        book.Changed = false;
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Contacts::SaveSettings() {
+    if (!isMinimized()) {
+        book.SavedLeft = leftTwips();
+        book.SavedTop = topTwips();
+    }
+    book::SettingsRecord settings;
+    settings.Left = book.SavedLeft;
+    settings.Top = book.SavedTop;
+    settings.FileBase = book.FileBase;
+    settings.LockValue = Check_Locked->isChecked() ? 1 : 0;
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        settings.SlotNames[slot - 1] = book.SlotNames(slot);
+    settings.CurrentSlot = book.CurrentSlot;
+
+    // The settings are a convenience: a failed write is not worth a message at every close.
+    // A damaged settings file that cannot be kept aside is not written over, though.
+    const QString path = settingsFilePath();
+    if (!QDir().mkpath(services.DataFolder()))
+        return;
+    if (damagedSettingsFile) {
+        if (!keepDamagedCopy(path).isEmpty())
+            return;
+        damagedSettingsFile = false;
+    }
+    book::WriteSettings(path, settings);
+}
+
+void Contacts::CloseMainWindow() {
+    SaveSettings();
+    hideSearchWindow();
+    if (!ConfirmSaveChanges())
+        return;
+    ending = true;
+    services.EndProgram();
+}
+
+QString Contacts::contactFilePath() const {
+    return book::ContactFilePath(services.DataFolder(), book.FileBase);
+}
+
+QString Contacts::settingsFilePath() const {
+    return book::SettingsFilePath(services.DataFolder());
+}

@@ -1,10 +1,79 @@
+#include "book/line_codec.h"
+#include "book/password_verifier.h"
 #include "main_window/contacts.h"
+
+#include <QDir>
+#include <QLineEdit>
 
 // Slot buttons, renaming a slot, saving and the password.
 
-void Contacts::But_File_Click(int) {}
-void Contacts::CurrentFileName_KeyPress(int) {}
-void Contacts::But_Save_Click() {}
-void Contacts::But_Password_Click() {}
-void Contacts::But_About_Click() {}
+namespace {
+
+constexpr int SlotNameLength = 11;
+constexpr int EnterCode = 13;
+constexpr int LineFeedCode = 10;
+
+} // namespace
+
+void Contacts::But_File_Click(int slot) {
+    if (!ConfirmSaveChanges())
+        return;
+    book.CurrentSlot = static_cast<qint16>(slot);
+    book.FileBase = QStringLiteral("Contact%1").arg(slot);
+    LoadContactFile();
+}
+
+void Contacts::CurrentFileName_KeyPress(int characterCode) {
+    if (characterCode != EnterCode && characterCode != LineFeedCode)
+        return;
+    // Upper-casing can lengthen a name ("ß" becomes "SS").
+    const QString name = CurrentFileName->text().toUpper().left(SlotNameLength);
+    // A name the settings file cannot hold would cost every setting at the next close.
+    const QString unstorable = book::UnstorableCharacters(name);
+    if (!unstorable.isEmpty()) {
+        services.ShowMessage(QStringLiteral("The slot was not renamed: a name cannot hold "
+                                            "these characters: ") +
+                             unstorable);
+        return;
+    }
+    book.setSlotName(book.CurrentSlot, name);
+    RefreshSlotButtons();
+}
+
+void Contacts::But_Save_Click() {
+    if (!SaveContactFile())
+        return; // the user was told; the changes stay marked as unsaved
+    services.ShowMessage(book.currentSlotName() + QStringLiteral(" listing saved as ") +
+                         book.FileBase + QStringLiteral(".Con"));
+    book.Changed = false;
+}
+
+void Contacts::But_Password_Click() {
+    if (!book.Authorized) {
+        services.ShowMessage(
+            QStringLiteral("You are not authorized to change the\rpassword on this file."));
+        return;
+    }
+    const QString answer =
+        services.AskPassword(QStringLiteral("Enter new password for ") + book.currentSlotName() +
+                             QStringLiteral("\r(or press ENTER for no password)"));
+    // The file keeps only a verifier of the password, never the password itself.
+    const std::optional<QString> verifier = book::MakePasswordVerifier(answer);
+    if (!verifier) {
+        services.ShowMessage(QStringLiteral("The password could not be set: there was not enough "
+                                            "memory. The old password stays."));
+        return;
+    }
+    book.Password = *verifier;
+    book.Changed = true;
+}
+
+void Contacts::But_About_Click() {
+    services.ShowMessage(QStringLiteral("Dexmoor " DEXMOOR_VERSION
+                                        "\rA small address book of six contact lists."
+                                        "\r\rThe contact files are kept in\r") +
+                         QDir::toNativeSeparators(services.DataFolder()));
+}
+
+// Importing contacts into the open slot comes with the import formats.
 void Contacts::But_Import_Click() {}

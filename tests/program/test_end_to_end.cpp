@@ -1,0 +1,313 @@
+// The real program on its own X server, driven with xdotool as a user would drive it: first
+// start, a contact typed in, saved, found again at the next start, a password set, and a wrong
+// password at the start after that. The files are checked with the program's own reader.
+
+#include "book/contact_file.h"
+#include "book/password_verifier.h"
+#include "book/settings_file.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <optional>
+
+namespace {
+
+// Generous, for the sanitizer build; a passing run takes a few seconds.
+constexpr int StartTimeoutMs = 30000;
+constexpr int PollMs = 50;
+
+// The main window's width and the name list's place, in twips (15 twips to a pixel).
+constexpr double WindowWidthTwips = 8415;
+constexpr double TwipsPerPixel = 15;
+const QRectF NameListTwips(60, 840, 2535, 2985);
+const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
+const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
+const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
+
+const QString MainWindowName = QStringLiteral("^Dexmoor \\(DEFAULT\\)$");
+const QString PromptName = QStringLiteral("^Dexmoor$");
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aUsersFirstDays();
+
+private:
+    QStringList xdotool(const QStringList& arguments);
+    // Polls for a visible window whose name matches, of one program when a pid is given.
+    std::optional<QString> waitForWindow(const QString& namePattern, qint64 pid = 0);
+    bool waitUntilGone(const QString& window);
+    bool windowExists(const QString& namePattern);
+    void startProgram(QProcess& program);
+    bool waitForEnd(QProcess& program, int exitCode);
+
+    void focus(const QString& window) { xdotool({"windowfocus", "--sync", window}); }
+    void clickAt(const QString& window, QPointF twips);
+    void type(const QString& text) { xdotool({"type", "--delay", "10", text}); }
+    void key(const QString& keys) { xdotool({"key", keys}); }
+    // Answers the next prompt: types the text, if any, and presses Enter (or the given key).
+    bool answerPrompt(const QString& text = {}, const QString& finalKey = "Return", qint64 pid = 0);
+    int darkPixelsInNameList(const QString& window);
+
+    QString dataFolder() const { return home.filePath("data/Dexmoor"); }
+    QString contactFile() const {
+        return book::ContactFilePath(dataFolder(), QStringLiteral("Contact1"));
+    }
+
+    QTemporaryDir home;
+    QProcess xvfb;
+    QString display;
+    double pixelsPerTwip = 1 / TwipsPerPixel;
+};
+
+void TestEndToEnd::initTestCase() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty() ||
+        QStandardPaths::findExecutable("import").isEmpty())
+        QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
+    QVERIFY(home.isValid());
+    QVERIFY(book::InitPasswordVerifier());
+
+    // -displayfd picks a free display number and writes it when the server is ready.
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96",
+                        "-nolisten", "tcp"});
+    QVERIFY(xvfb.waitForStarted());
+    QDeadlineTimer deadline(StartTimeoutMs);
+    while (!xvfb.canReadLine() && !deadline.hasExpired())
+        xvfb.waitForReadyRead(PollMs);
+    const QByteArray number = xvfb.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb did not report its display");
+    display = ":" + QString::fromLatin1(number);
+}
+
+void TestEndToEnd::cleanupTestCase() {
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        xvfb.waitForFinished();
+    }
+}
+
+QStringList TestEndToEnd::xdotool(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process.setProcessEnvironment(environment);
+    process.start("xdotool", arguments);
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+std::optional<QString> TestEndToEnd::waitForWindow(const QString& namePattern, qint64 pid) {
+    // Options first: xdotool takes the pattern last.
+    QStringList arguments{"search", "--all", "--onlyvisible"};
+    if (pid != 0)
+        arguments << "--pid" << QString::number(pid);
+    arguments << "--name" << namePattern;
+    QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList found = xdotool(arguments);
+        if (!found.isEmpty())
+            return found.last();
+        QThread::msleep(PollMs);
+    }
+    return std::nullopt;
+}
+
+bool TestEndToEnd::windowExists(const QString& namePattern) {
+    return !xdotool({"search", "--onlyvisible", "--name", namePattern}).isEmpty();
+}
+
+bool TestEndToEnd::waitUntilGone(const QString& window) {
+    QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (xdotool({"search", "--onlyvisible", "--name", "."}).indexOf(window) < 0)
+            return true;
+        QThread::msleep(PollMs);
+    }
+    return false;
+}
+
+void TestEndToEnd::startProgram(QProcess& program) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_SCALE_FACTOR", "1");
+    environment.insert("HOME", home.filePath("home"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(DEXMOOR_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+}
+
+bool TestEndToEnd::waitForEnd(QProcess& program, int exitCode) {
+    if (!program.waitForFinished(StartTimeoutMs))
+        return false;
+    return program.exitStatus() == QProcess::NormalExit && program.exitCode() == exitCode;
+}
+
+void TestEndToEnd::clickAt(const QString& window, QPointF twips) {
+    const QPoint pixels = (twips * pixelsPerTwip).toPoint();
+    xdotool({"mousemove", "--window", window, QString::number(pixels.x()),
+             QString::number(pixels.y()), "click", "1"});
+}
+
+bool TestEndToEnd::answerPrompt(const QString& text, const QString& finalKey, qint64 pid) {
+    const std::optional<QString> prompt = waitForWindow(PromptName, pid);
+    if (!prompt)
+        return false;
+    focus(*prompt);
+    if (!text.isEmpty())
+        type(text);
+    key(finalKey);
+    return waitUntilGone(*prompt);
+}
+
+int TestEndToEnd::darkPixelsInNameList(const QString& window) {
+    const QString shot = home.filePath("shot.png");
+    QProcess import;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    import.setProcessEnvironment(environment);
+    import.start("import", {"-window", window, shot});
+    import.waitForFinished();
+    const QImage image(shot);
+    if (image.isNull())
+        return -1;
+    // Inside the list's border: only names are dark there.
+    const QRect list =
+        QRectF(NameListTwips.topLeft() * pixelsPerTwip, NameListTwips.size() * pixelsPerTwip)
+            .toRect()
+            .adjusted(4, 4, -4, -4);
+    int dark = 0;
+    for (int y = list.top(); y <= list.bottom(); ++y)
+        for (int x = list.left(); x <= list.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+void TestEndToEnd::aUsersFirstDays() {
+    // First start: no files. Type a contact, store it, save, answer the message, exit.
+    QProcess first;
+    startProgram(first);
+    std::optional<QString> window = waitForWindow(MainWindowName, first.processId());
+    QVERIFY2(window, "the main window did not appear");
+    const QStringList geometry = xdotool({"getwindowgeometry", "--shell", *window});
+    const QString width = geometry.filter(QRegularExpression("^WIDTH=")).value(0).mid(6);
+    QVERIFY(width.toInt() > 0);
+    pixelsPerTwip = width.toDouble() / WindowWidthTwips;
+
+    focus(*window);
+    clickAt(*window, NameBoxTwips);
+    type("Ada Lovelace");
+    key("Tab");
+    type("Charles Babbage");
+    key("Tab");
+    type("555 1815");
+    key("alt+u");
+    key("alt+v");
+    QVERIFY2(answerPrompt(), "no message after saving");
+    focus(*window);
+    key("alt+e");
+    QVERIFY2(waitForEnd(first, 0), "the program did not end on Exit");
+
+    book::ContactTable table;
+    QString passwordLine;
+    auto readBack = [&] {
+        table.ClearAll();
+        return book::ReadContactFile(contactFile(), table,
+                                     [&](const QString& line) { passwordLine = line; });
+    };
+    QVERIFY(readBack().ok);
+    QCOMPARE(table.ListedNames(), QStringList{"Ada Lovelace"});
+    QCOMPARE(table.field(1, book::Voice), QStringLiteral("555 1815"));
+    QVERIFY(passwordLine.isEmpty());
+    QCOMPARE(book::ReadSettings(book::SettingsFilePath(dataFolder())).itemsRead,
+             book::SettingsItemCount);
+
+    // Second start: the contact is listed. A second copy is turned away meanwhile.
+    QProcess second;
+    startProgram(second);
+    window = waitForWindow(MainWindowName, second.processId());
+    QVERIFY(window);
+    QVERIFY2(darkPixelsInNameList(*window) > 0, "the saved contact is not listed");
+
+    QProcess secondCopy;
+    startProgram(secondCopy);
+    QVERIFY2(answerPrompt({}, "Return", secondCopy.processId()),
+             "a second copy did not say that Dexmoor is running");
+    QVERIFY(waitForEnd(secondCopy, 1));
+    QCOMPARE(second.state(), QProcess::Running);
+
+    // Picking the name shows the contact; a fax number added to it keeps the rest.
+    focus(*window);
+    clickAt(*window, FirstListEntryTwips);
+    clickAt(*window, FaxBoxTwips);
+    type("555 0000");
+    key("alt+u");
+    key("alt+p");
+    QVERIFY2(answerPrompt("Sesame"), "no password prompt");
+    focus(*window);
+    key("alt+v");
+    QVERIFY(answerPrompt());
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(second, 0));
+
+    QVERIFY(readBack().ok);
+    QCOMPARE(table.field(1, book::ContactPerson), QStringLiteral("Charles Babbage"));
+    QCOMPARE(table.field(1, book::Fax), QStringLiteral("555 0000"));
+    QVERIFY(book::IsPasswordVerifier(passwordLine));
+    QVERIFY(book::PasswordMatches(passwordLine, "sesame"));
+    const QByteArray savedFile = [&] {
+        QFile file(contactFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // Third start: the password is asked before the window is seen; a wrong one shows nothing.
+    QProcess third;
+    startProgram(third);
+    const std::optional<QString> prompt = waitForWindow(PromptName, third.processId());
+    QVERIFY2(prompt, "no password prompt at startup");
+    QVERIFY(!windowExists(MainWindowName));
+    focus(*prompt);
+    type("wrong");
+    key("Return");
+    window = waitForWindow(MainWindowName, third.processId());
+    QVERIFY(window);
+    QCOMPARE(darkPixelsInNameList(*window), 0);
+
+    // A crash leaves the lock behind; the next start takes it over.
+    third.kill();
+    third.waitForFinished();
+    QProcess fourth;
+    startProgram(fourth);
+    QVERIFY2(answerPrompt({}, "Escape", fourth.processId()), "no start after a crash");
+    window = waitForWindow(MainWindowName, fourth.processId());
+    QVERIFY(window);
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(fourth, 0));
+
+    QFile file(contactFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), savedFile);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "test_end_to_end.moc"

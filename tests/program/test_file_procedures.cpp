@@ -1,0 +1,364 @@
+// Startup, opening a slot's file with its password, saving, and closing the program.
+
+#include "book/password_verifier.h"
+#include "program_fixture.h"
+#include "search_window/search.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+class TestFileProcedures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(book::InitPasswordVerifier()); }
+
+    void firstRunWithNeitherFile() {
+        ProgramFixture program;
+        Contacts& window = program.start();
+
+        QVERIFY(program.services.prompts.isEmpty());
+        QCOMPARE(window.pos(), ui::twipsPoint(1000, 500));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (DEFAULT)"));
+        QCOMPARE(window.But_File1->text(), QStringLiteral("DEFAULT"));
+        QCOMPARE(window.CurrentFileName->text(), QStringLiteral("DEFAULT"));
+        QCOMPARE(window.List_Names->count(), 0);
+        QCOMPARE(window.Label_CNUmber->text(), QStringLiteral("0"));
+        QVERIFY(!window.Check_Locked->isChecked());
+        QVERIFY(!window.Text_Name->isReadOnly());
+        QCOMPARE(program.book.CurrentSlot, qint16(1));
+        QCOMPARE(program.book.FileBase, QStringLiteral("Contact1"));
+        QVERIFY(!program.book.SavedLeft && !program.book.SavedTop);
+        // Nothing is written, not even the folder, until there is something to keep.
+        QVERIFY(!QFileInfo::exists(program.dataFolder));
+
+        program.typeRecord({QStringLiteral("Ada"), QStringLiteral("Ada King")});
+        program.click(window.But_Update);
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Ada")});
+        QCOMPARE(window.Label_CNUmber->text(), QStringLiteral("1"));
+
+        program.services.queueAnswer(ui::Answer::Yes);
+        program.click(window.But_Exit);
+        QVERIFY(program.services.programEnded);
+        QCOMPARE(program.readContacts(1).table.field(1, book::ContactPerson),
+                 QStringLiteral("Ada King"));
+        const book::SettingsReadResult settings = book::ReadSettings(program.settingsFile());
+        QCOMPARE(settings.itemsRead, book::SettingsItemCount);
+        QCOMPARE(settings.record.Left, std::optional<double>(window.leftTwips()));
+        QCOMPARE(settings.record.SlotNames[0], QStringLiteral("DEFAULT"));
+    }
+
+    void settingsAreApplied() {
+        ProgramFixture program;
+        book::SettingsRecord settings = book::DefaultSettings();
+        settings.Left = 2400;
+        settings.Top = 1800;
+        settings.FileBase = QStringLiteral("Contact3");
+        settings.LockValue = 1;
+        settings.SlotNames = {QStringLiteral("home"), {}, QStringLiteral("club"), {}, {}, {}};
+        settings.CurrentSlot = 3;
+        program.writeSettings(settings);
+        program.writeContacts(3, {QStringLiteral("Cleo")});
+
+        Contacts& window = program.start();
+
+        QCOMPARE(window.leftTwips(), 2400.0);
+        QCOMPARE(window.topTwips(), 1800.0);
+        QCOMPARE(program.book.SavedLeft, std::optional<double>(2400));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (club)"));
+        QCOMPARE(window.But_File1->text(), QStringLiteral("home"));
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Cleo")});
+        QVERIFY(window.Check_Locked->isChecked());
+        QVERIFY(window.Text_Name->isReadOnly());
+    }
+
+    void damagedSettingsFile_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("expectedCaption");
+
+        const QByteArray full =
+            "100\r\n200\r\nContact2\r\n0\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n2\r\n";
+        QTest::newRow("a file cut after the slot names opens slot 1")
+            << ProgramFixture::firstLines(full, 10) << "Dexmoor (A)";
+        QTest::newRow("a first line that is no number gives the first-run values")
+            << QByteArray("left\r\n200\r\nContact2\r\n") << "Dexmoor (DEFAULT)";
+        QTest::newRow("an empty file gives the first-run values")
+            << QByteArray() << "Dexmoor (DEFAULT)";
+    }
+    void damagedSettingsFile() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, expectedCaption);
+        ProgramFixture program;
+        program.writeFile(program.settingsFile(), contents);
+
+        Contacts& window = program.start();
+        QCOMPARE(window.windowTitle(), expectedCaption);
+        QVERIFY(program.services.messages.isEmpty());
+
+        program.click(window.But_Exit);
+        QVERIFY(program.services.programEnded);
+        // What the damaged file held is kept beside the new one.
+        const QString copy = program.path(QStringLiteral("Contacts (damaged).INI"));
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QCOMPARE(book::ReadSettings(program.settingsFile()).itemsRead, book::SettingsItemCount);
+    }
+
+    void settingsNameTakenByAFolder() {
+        ProgramFixture program;
+        QVERIFY(QDir().mkpath(program.settingsFile()));
+        Contacts& window = program.start();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (DEFAULT)"));
+        program.click(window.But_Exit);
+        QVERIFY(program.services.programEnded);
+        QVERIFY(QFileInfo(program.settingsFile()).isDir());
+    }
+
+    void passwordAtOpening_data() {
+        QTest::addColumn<QString>("passwordLine");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("authorized");
+
+        const QString verifier = *book::MakePasswordVerifier(QStringLiteral("Sesame"));
+        QTest::newRow("the right answer in other letter case opens the slot")
+            << verifier << "sESAME" << true;
+        QTest::newRow("a wrong answer hides the contacts") << verifier << "sesame!" << false;
+        QTest::newRow("a cancelled prompt hides the contacts") << verifier << "" << false;
+        QTest::newRow("an older file's plain password is accepted in other letter case")
+            << "Sesame"
+            << "SESAME" << true;
+        QTest::newRow("an older file's plain password refuses a wrong answer") << "Sesame"
+                                                                               << "sesam" << false;
+    }
+    void passwordAtOpening() {
+        QFETCH(QString, passwordLine);
+        QFETCH(QString, answer);
+        QFETCH(bool, authorized);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")}, passwordLine);
+        program.services.queuePassword(answer);
+
+        Contacts& window = program.start();
+
+        QCOMPARE(program.services.passwordPrompts,
+                 QStringList{QStringLiteral("Enter the password for DEFAULT")});
+        QVERIFY(program.services.messages.isEmpty());
+        QCOMPARE(program.book.Authorized, authorized);
+        QCOMPARE(program.listedNames().size(), authorized ? 2 : 0);
+        QCOMPARE(window.Label_CNUmber->text(), authorized ? QStringLiteral("2") : "0");
+        // Only a verifier is kept once the password was given; the typed answer never.
+        QCOMPARE(book::IsPasswordVerifier(program.book.Password),
+                 authorized || book::IsPasswordVerifier(passwordLine));
+        QVERIFY(program.book.Password != answer || answer.isEmpty());
+        QVERIFY(!program.book.Changed);
+    }
+
+    void wrongPasswordRefusesTheCommands() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")},
+                              *book::MakePasswordVerifier(QStringLiteral("x")));
+        program.services.queuePassword(QStringLiteral("y"));
+        Contacts& window = program.start();
+        const book::ContactTable before = program.book.table;
+
+        window.Check_Locked->setChecked(false);
+        program.typeRecord({QStringLiteral("Ada"), QStringLiteral("changed")});
+        program.click(window.But_Update);
+        program.typeRecord({QStringLiteral("Eve")});
+        program.click(window.But_Update);
+        program.typeRecord({QStringLiteral("Ada")});
+        program.click(window.But_Delete);
+        QVERIFY(program.services.messages.isEmpty());
+        QVERIFY(program.book.table == before);
+        QVERIFY(!program.book.Changed);
+
+        program.click(window.But_Password);
+        QCOMPARE(program.services.messages,
+                 QStringList{QStringLiteral(
+                     "You are not authorized to change the\rpassword on this file.")});
+    }
+
+    void damagedContactFile_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("stoppedAtLine");
+        QTest::addColumn<QStringList>("listed");
+
+        const QByteArray whole = ProgramFixture::contactFileBytes(
+            {QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Cleo")});
+        // Record 3 starts at line 24; its sixth field is line 29.
+        QTest::newRow("a record cut after its fifth line")
+            << ProgramFixture::firstLines(whole, 28) << 29
+            << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Cleo")};
+        QByteArray undecodable = ProgramFixture::firstLines(whole, 15);
+        undecodable.insert(undecodable.size() - 2, char(3)); // line 15: record 2, field 3
+        QTest::newRow("a byte that no stored text contains")
+            << undecodable << 15 << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")};
+        QTest::newRow("an empty file") << QByteArray() << 1 << QStringList();
+    }
+    void damagedContactFile() {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, stoppedAtLine);
+        QFETCH(QStringList, listed);
+        ProgramFixture program;
+        program.writeFile(program.contactFile(1), contents);
+
+        Contacts& window = program.start();
+
+        QCOMPARE(program.services.messages.size(), 1);
+        const QString message = program.services.messages.first();
+        QVERIFY2(message.startsWith(QDir::toNativeSeparators(program.contactFile(1))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("line %1").arg(stoppedAtLine)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Contact1 (damaged).CON")), qPrintable(message));
+        QCOMPARE(program.listedNames(), listed);
+
+        // The first save keeps the damaged file aside; a later save does not touch that copy.
+        const QString copy = program.path(QStringLiteral("Contact1 (damaged).CON"));
+        QVERIFY(!QFileInfo::exists(copy));
+        program.click(window.But_Save);
+        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QVERIFY(program.readContacts(1).read.ok);
+        window.Check_Locked->setChecked(false);
+        program.typeRecord({QStringLiteral("Dora")});
+        program.click(window.But_Update);
+        program.click(window.But_Save);
+        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QVERIFY(!QFileInfo::exists(program.path(QStringLiteral("Contact1 (damaged 2).CON"))));
+        QCOMPARE(program.readContacts(1).table.ListedNames(), listed + QStringList{"Dora"});
+    }
+
+    void failedSave_data() {
+        QTest::addColumn<bool>("folderTakenByAFile");
+        QTest::newRow("the contact file's name is taken by a folder") << false;
+        QTest::newRow("the data folder's name is taken by a file") << true;
+    }
+    void failedSave() {
+        QFETCH(bool, folderTakenByAFile);
+        ProgramFixture program;
+        if (folderTakenByAFile) {
+            QFile file(program.dataFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Contacts& window = program.start();
+        program.typeRecord({QStringLiteral("Ada")});
+        program.click(window.But_Update);
+        // Made after startup, so the failure is the save's own; root cannot write here either.
+        if (!folderTakenByAFile)
+            QVERIFY(QDir().mkpath(program.contactFile(1)));
+
+        const QString failure = QStringLiteral("Could not save DEFAULT to %1: ")
+                                    .arg(QDir::toNativeSeparators(program.contactFile(1)));
+        auto lastMessageTellsFailure = [&] {
+            const QString message = program.services.messages.last();
+            return message.startsWith(failure) &&
+                   message.endsWith(QStringLiteral(". Nothing on disk was changed."));
+        };
+
+        program.click(window.But_Save);
+        QCOMPARE(program.services.messages.size(), 1);
+        QVERIFY2(lastMessageTellsFailure(), qPrintable(program.services.messages.last()));
+        QVERIFY(program.book.Changed);
+
+        // Yes at the question saves, fails again, and keeps the program and the slot open.
+        program.services.queueAnswer(ui::Answer::Yes);
+        program.click(window.But_File2);
+        QCOMPARE(program.book.CurrentSlot, qint16(1));
+        program.services.queueAnswer(ui::Answer::Yes);
+        window.close();
+        QVERIFY(!program.services.programEnded);
+        QCOMPARE(program.services.messages.size(), 3);
+        QVERIFY(lastMessageTellsFailure());
+        QVERIFY(program.book.Changed);
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Ada")});
+    }
+
+    void closeWithUnsavedChanges_data() {
+        QTest::addColumn<ui::Answer>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<QStringList>("namesOnDisk");
+        QTest::newRow("Cancel keeps the program open")
+            << ui::Answer::Cancel << false << QStringList{QStringLiteral("Ada")};
+        QTest::newRow("No ends without saving")
+            << ui::Answer::No << true << QStringList{QStringLiteral("Ada")};
+        QTest::newRow("Yes saves and ends")
+            << ui::Answer::Yes << true << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")};
+    }
+    void closeWithUnsavedChanges() {
+        QFETCH(ui::Answer, answer);
+        QFETCH(bool, ended);
+        QFETCH(QStringList, namesOnDisk);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        Contacts& window = program.start();
+        program.click(window.But_Search);
+        QVERIFY(window.searchWindow()->isVisible());
+        program.typeRecord({QStringLiteral("Bob")});
+        program.click(window.But_Update);
+        QVERIFY(!window.searchWindow()->isVisible());
+        program.click(window.But_Search);
+        window.moveToTwips(3000, 2250);
+
+        program.services.queueAnswer(answer);
+        window.close();
+
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Save changes to DEFAULT?")});
+        QVERIFY(program.services.messages.isEmpty()); // no confirmation of the save
+        QCOMPARE(program.services.programEnded, ended);
+        if (!ended)
+            QVERIFY(window.isVisible());
+        QVERIFY(!window.searchWindow()->isVisible());
+        QCOMPARE(program.readContacts(1).table.ListedNames(), namesOnDisk);
+        // The settings were written before the question, whatever the answer.
+        const book::SettingsReadResult settings = book::ReadSettings(program.settingsFile());
+        QCOMPARE(settings.itemsRead, book::SettingsItemCount);
+        QCOMPARE(settings.record.Left, std::optional<double>(3000));
+        QCOMPARE(settings.record.Top, std::optional<double>(2250));
+        QCOMPARE(program.book.Changed, answer == ui::Answer::Cancel);
+    }
+
+    void saveThenCloseAsksNothing() {
+        ProgramFixture program;
+        Contacts& window = program.start();
+        program.typeRecord({QStringLiteral("Ada")});
+        program.click(window.But_Update);
+        program.click(window.But_Save);
+        program.click(window.But_Exit);
+        QVERIFY(program.services.questions.isEmpty());
+        QVERIFY(program.services.programEnded);
+    }
+
+    void closingWhileMinimized_data() {
+        QTest::addColumn<bool>("positionRead");
+        QTest::newRow("keeps the position read at startup") << true;
+        QTest::newRow("writes empty position lines when none was read") << false;
+    }
+    void closingWhileMinimized() {
+        QFETCH(bool, positionRead);
+        ProgramFixture program;
+        book::SettingsRecord settings = book::DefaultSettings();
+        if (positionRead) {
+            settings.Left = 2400;
+            settings.Top = 1800;
+        }
+        program.writeSettings(settings);
+        Contacts& window = program.start();
+        window.moveToTwips(4500, 3000);
+        window.showMinimized();
+        QVERIFY(window.isMinimized());
+
+        window.close();
+
+        QVERIFY(program.services.programEnded);
+        const QList<QByteArray> lines =
+            ProgramFixture::readFile(program.settingsFile()).split('\n');
+        QCOMPARE(lines.value(0), positionRead ? QByteArray("2400\r") : QByteArray("\r"));
+        QCOMPARE(lines.value(1), positionRead ? QByteArray("1800\r") : QByteArray("\r"));
+    }
+};
+
+QTEST_MAIN(TestFileProcedures)
+#include "test_file_procedures.moc"

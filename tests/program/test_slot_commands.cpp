@@ -1,0 +1,196 @@
+// Switching slots, renaming a slot, saving, the password, and the About box.
+
+#include "book/password_verifier.h"
+#include "program_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+class TestSlotCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(book::InitPasswordVerifier()); }
+
+    void slotButtonOpensThatSlotsFile() {
+        ProgramFixture program;
+        book::SettingsRecord settings = book::DefaultSettings();
+        settings.SlotNames[2] = QStringLiteral("CLUB");
+        program.writeSettings(settings);
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")},
+                              *book::MakePasswordVerifier(QStringLiteral("one")));
+        // A file of one record: the records past it are not in the file at all.
+        program.writeFile(program.contactFile(3),
+                          ProgramFixture::firstLines(
+                              ProgramFixture::contactFileBytes({QStringLiteral("Cleo")}), 12));
+        program.services.queuePassword(QStringLiteral("one"));
+        Contacts& window = program.start();
+
+        program.click(window.But_File3);
+        QCOMPARE(program.book.CurrentSlot, qint16(3));
+        QCOMPARE(program.book.FileBase, QStringLiteral("Contact3"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (CLUB)"));
+        QCOMPARE(window.CurrentFileName->text(), QStringLiteral("CLUB"));
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Cleo")});
+        // Slot 1's password went with its contacts.
+        QVERIFY(program.book.Password.isEmpty());
+        QVERIFY(program.book.table.field(2, book::Name).isEmpty());
+
+        // A slot without a file opens empty; its name may be empty too.
+        program.click(window.But_File4);
+        QVERIFY(program.book.table.ListedNames().isEmpty());
+        QVERIFY(program.book.Authorized);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor ()"));
+
+        // The open slot's button reads the file again and asks for its password again.
+        program.services.queuePassword(QStringLiteral("one"));
+        program.click(window.But_File1);
+        program.writeContacts(1, {QStringLiteral("Dora")},
+                              *book::MakePasswordVerifier(QStringLiteral("two")));
+        program.services.queuePassword(QStringLiteral("TWO"));
+        program.click(window.But_File1);
+        QCOMPARE(program.services.passwordPrompts.size(), 3);
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Dora")});
+        QVERIFY(program.services.messages.isEmpty());
+    }
+
+    void slotSwitchWithUnsavedChanges_data() {
+        QTest::addColumn<ui::Answer>("answer");
+        QTest::addColumn<int>("slotAfter");
+        QTest::addColumn<QStringList>("namesOnDisk");
+        QTest::newRow("Cancel stays in the changed slot")
+            << ui::Answer::Cancel << 1 << QStringList{QStringLiteral("Ada")};
+        QTest::newRow("No opens the other slot and drops the changes")
+            << ui::Answer::No << 2 << QStringList{QStringLiteral("Ada")};
+        QTest::newRow("Yes saves first")
+            << ui::Answer::Yes << 2 << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")};
+    }
+    void slotSwitchWithUnsavedChanges() {
+        QFETCH(ui::Answer, answer);
+        QFETCH(int, slotAfter);
+        QFETCH(QStringList, namesOnDisk);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        program.writeContacts(2, {QStringLiteral("Cleo")});
+        Contacts& window = program.start();
+        program.typeRecord({QStringLiteral("Bob")});
+        program.click(window.But_Update);
+
+        program.services.queueAnswer(answer);
+        program.click(window.But_File2);
+
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Save changes to DEFAULT?")});
+        QVERIFY(program.services.messages.isEmpty());
+        QCOMPARE(program.book.CurrentSlot, qint16(slotAfter));
+        QCOMPARE(program.book.Changed, answer == ui::Answer::Cancel);
+        QCOMPARE(program.readContacts(1).table.ListedNames(), namesOnDisk);
+        QCOMPARE(program.listedNames().size(), slotAfter == 1 ? 2 : 1);
+    }
+
+    void renameSlot_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("slotName");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("Enter stores the name in upper case")
+            << "Work mates" << int(Qt::Key_Return) << "WORK MATES" << 0;
+        QTest::newRow("a line feed stores it as well") << "Home" << int(Qt::Key_J) << "HOME" << 0;
+        QTest::newRow("a name the settings cannot hold is refused")
+            << "Club ✓" << int(Qt::Key_Return) << "DEFAULT" << 1;
+        QTest::newRow("other keys only type") << "Home" << int(Qt::Key_Tab) << "DEFAULT" << 0;
+    }
+    void renameSlot() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, slotName);
+        QFETCH(int, messages);
+        ProgramFixture program;
+        Contacts& window = program.start();
+
+        window.CurrentFileName->clear();
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, window.CurrentFileName, Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
+        QTest::keyClick(window.CurrentFileName, Qt::Key(key),
+                        key == Qt::Key_J ? Qt::ControlModifier : Qt::NoModifier);
+
+        QCOMPARE(program.book.SlotNames(1), slotName);
+        QCOMPARE(window.But_File1->text(), slotName);
+        QCOMPARE(program.services.messages.size(), messages);
+        QVERIFY(!program.book.Changed);
+        // The caption follows at the next opening of a file, the settings at closing.
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (DEFAULT)"));
+        program.click(window.But_Exit);
+        QCOMPARE(book::ReadSettings(program.settingsFile()).record.SlotNames[0], slotName);
+    }
+
+    void saveWritesTheFileAndSaysSo() {
+        ProgramFixture program;
+        Contacts& window = program.start();
+        program.typeRecord({QStringLiteral("Ada")});
+        program.click(window.But_Update);
+
+        program.click(window.But_Save);
+
+        QCOMPARE(program.services.messages,
+                 QStringList{QStringLiteral("DEFAULT listing saved as Contact1.Con")});
+        QVERIFY(!program.book.Changed);
+        QCOMPARE(QDir(program.dataFolder).entryList({QStringLiteral("Contact1.*")}, QDir::Files),
+                 QStringList{QStringLiteral("Contact1.CON")});
+        const ProgramFixture::StoredFile stored = program.readContacts(1);
+        QVERIFY(stored.read.ok);
+        QCOMPARE(stored.table.ListedNames(), QStringList{QStringLiteral("Ada")});
+    }
+
+    void setPassword_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a new password") << "Sesame";
+        QTest::newRow("an empty answer leaves the file without one") << "";
+    }
+    void setPassword() {
+        QFETCH(QString, answer);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        Contacts& window = program.start();
+
+        program.services.queuePassword(answer);
+        program.click(window.But_Password);
+
+        QCOMPARE(program.services.passwordPrompts,
+                 QStringList{QStringLiteral(
+                     "Enter new password for DEFAULT\r(or press ENTER for no password)")});
+        QVERIFY(program.book.Changed);
+        program.click(window.But_Save);
+        const QString stored = program.readContacts(1).passwordLine;
+        if (answer.isEmpty()) {
+            QVERIFY(stored.isEmpty());
+            return;
+        }
+        // The file holds a verifier, never the password.
+        QVERIFY(book::IsPasswordVerifier(stored));
+        QVERIFY(!stored.contains(answer, Qt::CaseInsensitive));
+        QVERIFY(book::PasswordMatches(stored, answer.toLower()));
+
+        program.services.queuePassword(answer.toUpper());
+        program.click(window.But_File1);
+        QCOMPARE(program.services.passwordPrompts.last(),
+                 QStringLiteral("Enter the password for DEFAULT"));
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Ada")});
+    }
+
+    void aboutNamesTheProgramAndItsFolder() {
+        ProgramFixture program;
+        Contacts& window = program.start();
+        program.click(window.But_About);
+        QCOMPARE(program.services.messages.size(), 1);
+        const QString message = program.services.messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("Dexmoor " DEXMOOR_VERSION)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(program.dataFolder)),
+                 qPrintable(message));
+    }
+};
+
+QTEST_MAIN(TestSlotCommands)
+#include "test_slot_commands.moc"
