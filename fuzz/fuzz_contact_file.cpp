@@ -3,7 +3,6 @@
 #include "book/contact_file.h"
 
 #include <QBuffer>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

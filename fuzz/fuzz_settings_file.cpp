@@ -2,7 +2,6 @@
 #include "book/settings_file.h"
 
 #include <QBuffer>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

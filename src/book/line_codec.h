@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // Every line of a contact file holds one value, one byte per character: the character's code in
