@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -34,6 +35,15 @@ const char* const RecordBoxNames[book::FieldCount] = {
 const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
 const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
 const QColor DarkLineColour(0x80, 0x80, 0x80);
+
+// A row as high as the font clips the accents of capitals ("É"); two pixels more keep them.
+class NameRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2);
+    }
+};
 
 } // namespace
 
@@ -136,6 +146,7 @@ void Contacts::createControls() {
     // The list is filled already sorted (ShowListedNames): one insert, one layout.
     List_Names->setSortingEnabled(false);
     List_Names->setUniformItemSizes(true);
+    List_Names->setItemDelegate(new NameRowDelegate(List_Names));
     List_Names->setAccessibleName(QStringLiteral("Contacts"));
 
     for (int field = 0; field < book::FieldCount; ++field) {
