@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -21,9 +22,13 @@ const QColor UnlockedTextColour(255, 0, 0);
 // it as the locale has it). A plain collator does not give that in the C locale, where Qt
 // compares code points and every capital comes before every small letter.
 void sortForList(QStringList& names) {
-    QCollator caseBlind;
+    // The C locale (a system set to C or C.UTF-8) collates by code point, putting "Émilie" after
+    // "Zoe"; the neutral collation of English sorts letters as every desktop list does.
+    const QLocale locale =
+        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator caseBlind(locale);
     caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
-    QCollator caseAware;
+    QCollator caseAware(locale);
     caseAware.setCaseSensitivity(Qt::CaseSensitive);
     std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
         const int order = caseBlind.compare(a, b);

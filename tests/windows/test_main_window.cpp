@@ -160,6 +160,9 @@ void TestMainWindow::nameListShowsTheNamesInUse_data() {
     QTest::newRow("an accented initial sorts beside its base letter")
         << "de_DE" << true << QList<QStringList>{{"zack"}, {"Ärger"}, {"Arger"}, {"Bach"}}
         << QStringList{"Arger", "Ärger", "Bach", "zack"};
+    QTest::newRow("an accented initial sorts beside its base letter in the C locale too")
+        << "C" << true << QList<QStringList>{{"Zoe"}, {"Émilie"}, {"Frank"}, {"Dora"}}
+        << QStringList{"Dora", "Émilie", "Frank", "Zoe"};
     QTest::newRow("equal names are listed twice")
         << "en_US" << true << QList<QStringList>{{"Meyer"}, {"Adams"}, {"Meyer"}}
         << QStringList{"Adams", "Meyer", "Meyer"};
