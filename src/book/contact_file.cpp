@@ -51,7 +51,9 @@ QString missingLineReason(QIODevice& device, int line) {
     if (line == 1)
         return QStringLiteral("the file is empty");
     const int recordNumber = (line - 2) / FieldCount + 1;
-    return QStringLiteral("the file ends at line %1, inside record %2").arg(line).arg(recordNumber);
+    return QStringLiteral("the file ends after line %1, inside record %2")
+        .arg(line - 1)
+        .arg(recordNumber);
 }
 
 QString undecodableReason(int line) {

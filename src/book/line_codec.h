@@ -6,7 +6,8 @@
 
 // Every line of a contact file holds one value, one byte per character: the character's code in
 // IBM 858 plus LineShift. A shift above 13 keeps CR and LF out of the encoded bytes; the price is
-// that codes 242 to 255 (box drawing and a few symbols in IBM 858, no letters) cannot be stored.
+// that codes 242 to 255 (a few symbols such as § ° ² ■ and the no-break space in IBM 858, no
+// letters) cannot be stored.
 
 namespace book {
 

@@ -8,6 +8,11 @@ namespace book {
 
 namespace {
 
+// Argon2id at libsodium's interactive costs (about 0.1 s and 64 MiB per check), written out:
+// a later library with other defaults must still accept the verifiers stored today.
+constexpr unsigned long long VerifierOpsLimit = 2;
+constexpr size_t VerifierMemLimit = 64 * 1024 * 1024;
+
 // The bytes that are hashed or compared: letter case does not count.
 QByteArray comparedBytes(const QString& password) {
     return password.toUpper().toUtf8();
@@ -25,6 +30,10 @@ bool verifierMatches(const QString& verifier, const QString& answer) {
     // crypto_pwhash_str_verify wants a NUL-terminated string in a buffer of this size.
     char terminated[crypto_pwhash_STRBYTES] = {};
     std::memcpy(terminated, stored.constData(), static_cast<size_t>(stored.size()));
+    // The verifier names the costs its check pays; only ours are accepted, so that a damaged
+    // line 1 cannot ask for hours of work or gigabytes of memory.
+    if (crypto_pwhash_str_needs_rehash(terminated, VerifierOpsLimit, VerifierMemLimit) != 0)
+        return false;
     QByteArray bytes = comparedBytes(answer);
     const bool matches =
         crypto_pwhash_str_verify(terminated, bytes.constData(),
@@ -44,9 +53,9 @@ std::optional<QString> MakePasswordVerifier(const QString& password) {
         return QString();
     QByteArray bytes = comparedBytes(password);
     char verifier[crypto_pwhash_STRBYTES] = {};
-    const int made = crypto_pwhash_str(
-        verifier, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-        crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int made = crypto_pwhash_str(verifier, bytes.constData(),
+                                       static_cast<unsigned long long>(bytes.size()),
+                                       VerifierOpsLimit, VerifierMemLimit);
     wipe(bytes);
     if (made != 0)
         return std::nullopt;

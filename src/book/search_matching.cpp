@@ -35,7 +35,12 @@ bool recordMatches(const ContactRecord& record, const QString& searchText,
 } // namespace
 
 QString SearchTextFrom(const QString& typed) {
-    return typed.trimmed().toUpper();
+    // Letter by letter: QString::toUpper() turns "ß" into "SS", which no field holding "ß"
+    // contains, so a typed "straße" would not find "Hauptstraße".
+    QString text = typed.trimmed();
+    for (QChar& character : text)
+        character = character.toUpper();
+    return text;
 }
 
 bool MatchField(const QString& fieldText, const QString& searchText) {

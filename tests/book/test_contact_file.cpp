@@ -116,31 +116,33 @@ void TestContactFile::readStopsWhereTheFileIsDamaged_data() {
     QTest::addColumn<int>("stoppedAtLine"); // 0: read to the end
     QTest::addColumn<bool>("passwordRead");
     QTest::addColumn<int>("fieldsStored"); // in file order from record 1, field 1
+    QTest::addColumn<QString>("reasonSays");
 
     const QByteArray password = linesOf({QStringLiteral("pw")});
     const QByteArray record1 = linesOf(recordValues(1));
 
     QTest::newRow("a zero-length file fails on line 1 before the password")
-        << QByteArray() << 1 << false << 0;
+        << QByteArray() << 1 << false << 0 << "the file is empty";
     QTest::newRow("a file of only the password line changes no record")
-        << password << 0 << true << 0;
+        << password << 0 << true << 0 << "";
     QTest::newRow("a file that ends after a whole record reads that record")
-        << password + record1 << 0 << true << 11;
+        << password + record1 << 0 << true << 11 << "";
     QTest::newRow("a record cut after its fifth line fails at its sixth with five fields stored")
-        << password + record1 + linesOf(recordValues(2, 5)) << 18 << true << 16;
+        << password + record1 + linesOf(recordValues(2, 5)) << 18 << true << 16
+        << "the file ends after line 17, inside record 2";
     QTest::newRow("a byte below the shift fails at its line")
         << password + linesOf({QStringLiteral("r1 f1")}) + QByteArray("ab\x05\r\n") + record1 << 3
-        << true << 1;
+        << true << 1 << "line 3 holds a byte";
     QTest::newRow("a byte below the shift in line 1 fails before the password")
-        << QByteArray("\x01\r\n") + record1 << 1 << false << 0;
+        << QByteArray("\x01\r\n") + record1 << 1 << false << 0 << "line 1 holds a byte";
     QTest::newRow("lines ending in LF only read as well")
-        << QByteArray(password + record1).replace("\r\n", "\n") << 0 << true << 11;
+        << QByteArray(password + record1).replace("\r\n", "\n") << 0 << true << 11 << "";
     QTest::newRow("a last line without its line end still counts")
-        << QByteArray(password + record1).chopped(2) << 0 << true << 11;
+        << QByteArray(password + record1).chopped(2) << 0 << true << 11 << "";
     QTest::newRow("lines of any length are one value each")
         << password + linesOf(QStringList{QString(100000, QLatin1Char('x')), QString()} +
                               recordValues(1, 9))
-        << 0 << true << 11;
+        << 0 << true << 11 << "";
 }
 
 void TestContactFile::readStopsWhereTheFileIsDamaged() {
@@ -148,6 +150,7 @@ void TestContactFile::readStopsWhereTheFileIsDamaged() {
     QFETCH(int, stoppedAtLine);
     QFETCH(bool, passwordRead);
     QFETCH(int, fieldsStored);
+    QFETCH(QString, reasonSays);
 
     QBuffer device(&file);
     QVERIFY(device.open(QIODevice::ReadOnly));
@@ -159,6 +162,7 @@ void TestContactFile::readStopsWhereTheFileIsDamaged() {
     QCOMPARE(result.ok, stoppedAtLine == 0);
     QCOMPARE(result.stoppedAtLine, stoppedAtLine);
     QCOMPARE(result.reason.isEmpty(), result.ok);
+    QVERIFY2(result.ok || result.reason.startsWith(reasonSays), qPrintable(result.reason));
     QCOMPARE(called, passwordRead);
     // What was read stays stored; everything after it is untouched.
     for (int i = 0; i < RecordCount * FieldCount; ++i) {

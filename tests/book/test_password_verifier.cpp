@@ -77,6 +77,14 @@ void TestPasswordVerifier::damagedVerifierMatchesNothing_data() {
     QTest::newRow("a verifier longer than any the library makes")
         << sesame + QString(200, QLatin1Char('A'));
     QTest::newRow("a verifier with a letter outside ASCII") << QString(sesame).replace(20, 1, u'é');
+    // A verifier names its own costs, and checking an answer pays them: a damaged or planted
+    // line 1 must not make the program work for hours, or take gigabytes, at the password prompt.
+    QTest::newRow("a verifier of Sesame made with lower costs than the program's")
+        << QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$s0WHAhBBSkDupipBTImIMw$"
+                          "xYgyeCV/iJH76LyPjU/wfUYH06yrosYQTXJtgfWEFtU");
+    QTest::newRow("a verifier asking for four billion passes")
+        << QStringLiteral("$argon2id$v=19$m=8,t=4294967295,p=1$s0WHAhBBSkDupipBTImIMw$"
+                          "xYgyeCV/iJH76LyPjU/wfUYH06yrosYQTXJtgfWEFtU");
 }
 
 void TestPasswordVerifier::damagedVerifierMatchesNothing() {

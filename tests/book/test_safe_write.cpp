@@ -16,9 +16,10 @@ namespace {
 constexpr rlim_t NoLimit = RLIM_INFINITY;
 
 // Runs the write in a child whose files may not grow past the limit, as on a full disk. With
-// SIGXFSZ ignored the write calls fail with EFBIG instead of killing the child. The exit code
-// says whether the write reported success.
-bool writeInChildSucceeds(const QString& path, const QByteArray& bytes, rlim_t limit) {
+// SIGXFSZ ignored the write calls fail with EFBIG instead of killing the child.
+enum ChildOutcome { Written = 0, FailedWithReason = 1, ChildBroke = -1 };
+
+ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t limit) {
     const pid_t child = fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -30,10 +31,11 @@ bool writeInChildSucceeds(const QString& path, const QByteArray& bytes, rlim_t l
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return false;
+        return ChildBroke;
+    // 2: the limit could not be set; 3: a failure without a reason. Neither is a reported failure.
     if (WEXITSTATUS(status) > 1)
         qWarning("child ended with %d", WEXITSTATUS(status));
-    return WEXITSTATUS(status) == 0;
+    return WEXITSTATUS(status) <= 1 ? ChildOutcome(WEXITSTATUS(status)) : ChildBroke;
 }
 
 QByteArray contentsOf(const QString& path) {
@@ -91,7 +93,8 @@ void TestSafeWrite::failedWriteLeavesTheOldFile() {
     }
     const QByteArray bytes = pattern(size);
 
-    QCOMPARE(writeInChildSucceeds(path, bytes, static_cast<rlim_t>(limit)), succeeds);
+    QCOMPARE(writeInChild(path, bytes, static_cast<rlim_t>(limit)),
+             succeeds ? Written : FailedWithReason);
     QCOMPARE(contentsOf(path), succeeds ? bytes : old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Contact1.CON")});

@@ -1,0 +1,44 @@
+#include "book/search_matching.h"
+
+#include <QTest>
+
+using namespace book;
+
+class TestSearchMatching : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedTextFindsTheFieldThatHoldsIt_data();
+    void typedTextFindsTheFieldThatHoldsIt();
+};
+
+void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+
+    // Upper-casing "ß" the Unicode way gives "SS", which no field holding "ß" contains.
+    QTest::newRow("a street typed in small letters finds it with its sharp s")
+        << "straße" << QStringList{"Berger", "Adler"};
+    QTest::newRow("a capitalised street finds it in capitals with its sharp s")
+        << "Straße" << QStringList{"Berger", "Adler"};
+}
+
+void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+
+    ContactTable table;
+    table.setField(1, Name, QStringLiteral("Berger"));
+    table.setField(1, Address1, QStringLiteral("Hauptstraße 5"));
+    table.setField(2, Name, QStringLiteral("Adler"));
+    table.setField(2, Address2, QStringLiteral("LINDENSTRAßE 12"));
+    table.setField(3, Name, QStringLiteral("Carl"));
+    table.setField(3, Address1, QStringLiteral("Ringweg 2"));
+
+    SearchGroups groups{};
+    groups[AddressGroup] = true;
+    QCOMPARE(SearchRecords(table, SearchTextFrom(typed), groups), found);
+}
+
+QTEST_GUILESS_MAIN(TestSearchMatching)
+#include "test_search_matching.moc"
