@@ -164,13 +164,11 @@ void Contacts::connectHandlers() {
                 [this, slot] { But_File_Click(slot); });
     CurrentFileName->installEventFilter(this);
 
-    // A click shows the contact, and so does moving through the list with the keyboard. Clearing
-    // the list leaves no current item, which must not show anything.
+    // A click shows the contact, and so does picking one with the keyboard. The selection, not
+    // the current item: tabbing into the list makes its first row current without picking it,
+    // and showing that contact would throw away what was typed into the boxes.
     connect(List_Names, &QListWidget::itemClicked, this, [this] { List_Names_Click(); });
-    connect(List_Names, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (current)
-            List_Names_Click();
-    });
+    connect(List_Names, &QListWidget::itemSelectionChanged, this, [this] { List_Names_Click(); });
 
     // toggled, not clicked: the boxes follow the lock box however its tick changes.
     connect(Check_Locked, &QCheckBox::toggled, this, &Contacts::ApplyLockState);

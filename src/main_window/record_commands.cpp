@@ -36,9 +36,10 @@ std::optional<QString> nameToActOn(const book::ContactBook& book, ui::WindowServ
 } // namespace
 
 void Contacts::List_Names_Click() {
-    const QListWidgetItem* item = List_Names->currentItem();
-    if (!item)
+    const QList<QListWidgetItem*> selected = List_Names->selectedItems();
+    if (selected.isEmpty())
         return;
+    const QListWidgetItem* item = selected.first();
     // Names need not be unique: the last record that carries the name is the one left showing.
     for (int record = 1; record <= book::RecordCount; ++record) {
         if (book.table.field(record, book::Name) != item->text())

@@ -28,7 +28,13 @@ void Contacts::CurrentFileName_KeyPress(int characterCode) {
         return;
     // Upper-casing can lengthen a name ("ß" becomes "SS").
     const QString name = CurrentFileName->text().toUpper().left(SlotNameLength);
-    // A name the settings file cannot hold would cost every setting at the next close.
+    // A name the settings file cannot hold would cost every setting at the next close. It holds
+    // one name a line, so a pasted line break is refused as well.
+    if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'))) {
+        services.ShowMessage(
+            QStringLiteral("The slot was not renamed: a name cannot hold a line break."));
+        return;
+    }
     const QString unstorable = book::UnstorableCharacters(name);
     if (!unstorable.isEmpty()) {
         services.ShowMessage(QStringLiteral("The slot was not renamed: a name cannot hold "

@@ -25,6 +25,28 @@ private slots:
         QCOMPARE(window.Text_Fax->text(), QStringLiteral("the third record"));
     }
 
+    void keyboardInTheListShowsOnlyThePickedContact() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        program.typeRecord({QStringLiteral("Cleo"), QStringLiteral("typed")});
+
+        // Shift+Tab from the name box lands in the list: nothing is picked yet.
+        window.Text_Name->setFocus();
+        QTest::keyClick(window.Text_Name, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(window.List_Names->hasFocus());
+        QCOMPARE(window.Text_Name->text(), QStringLiteral("Cleo"));
+        QCOMPARE(window.Text_Contact->text(), QStringLiteral("typed"));
+
+        QTest::keyClick(window.List_Names, Qt::Key_Down);
+        QCOMPARE(window.Text_Name->text(), QStringLiteral("Bob"));
+        QTest::keyClick(window.List_Names, Qt::Key_Up);
+        QCOMPARE(window.Text_Name->text(), QStringLiteral("Ada"));
+        QCOMPARE(window.Text_Voice->text(), ProgramFixture::voiceOf(QStringLiteral("Ada")));
+    }
+
     void update_data() {
         QTest::addColumn<QStringList>("namesBefore");
         QTest::addColumn<QString>("typedName");

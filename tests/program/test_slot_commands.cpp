@@ -98,6 +98,8 @@ private slots:
         QTest::newRow("a line feed stores it as well") << "Home" << int(Qt::Key_J) << "HOME" << 0;
         QTest::newRow("a name the settings cannot hold is refused")
             << "Club ✓" << int(Qt::Key_Return) << "DEFAULT" << 1;
+        QTest::newRow("a pasted name with a line break is refused")
+            << "Club\nMates" << int(Qt::Key_Return) << "DEFAULT" << 1;
         QTest::newRow("other keys only type") << "Home" << int(Qt::Key_Tab) << "DEFAULT" << 0;
     }
     void renameSlot() {
@@ -109,9 +111,14 @@ private slots:
         Contacts& window = program.start();
 
         window.CurrentFileName->clear();
-        for (const QChar character : typed)
-            QTest::sendKeyEvent(QTest::Click, window.CurrentFileName, Qt::Key_unknown,
-                                QString(character), Qt::NoModifier);
+        for (const QChar character : typed) {
+            // No key types a line break into the box; pasting puts it there.
+            if (!character.isPrint())
+                window.CurrentFileName->insert(QString(character));
+            else
+                QTest::sendKeyEvent(QTest::Click, window.CurrentFileName, Qt::Key_unknown,
+                                    QString(character), Qt::NoModifier);
+        }
         QTest::keyClick(window.CurrentFileName, Qt::Key(key),
                         key == Qt::Key_J ? Qt::ControlModifier : Qt::NoModifier);
 
@@ -121,6 +128,8 @@ private slots:
         QVERIFY(!program.book.Changed);
         // The caption follows at the next opening of a file, the settings at closing.
         QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (DEFAULT)"));
+        program.click(window.But_File1);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (%1)").arg(slotName));
         program.click(window.But_Exit);
         QCOMPARE(book::ReadSettings(program.settingsFile()).record.SlotNames[0], slotName);
     }
