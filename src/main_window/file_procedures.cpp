@@ -43,12 +43,17 @@ QString keepDamagedCopy(const QString& path) {
     return {};
 }
 
-QString unreadableFileMessage(const QString& path, const book::ContactReadResult& read) {
-    const QString whatIsOpen =
-        read.stoppedAtLine > 0
-            ? QStringLiteral("Reading stopped at line %1; the contacts read before it are open.")
-                  .arg(read.stoppedAtLine)
-            : QStringLiteral("The slot is open without contacts.");
+QString unreadableFileMessage(const QString& path, const book::ContactReadResult& read,
+                              bool authorized) {
+    QString whatIsOpen;
+    if (read.stoppedAtLine == 0)
+        whatIsOpen = QStringLiteral("The slot is open without contacts.");
+    else if (authorized)
+        whatIsOpen = QStringLiteral("Reading stopped at line %1; the contacts read before it are "
+                                    "open.")
+                         .arg(read.stoppedAtLine);
+    else
+        whatIsOpen = QStringLiteral("Reading stopped at line %1.").arg(read.stoppedAtLine);
     return QStringLiteral("%1 could not be read: %2. %3 Before the file is saved over, it is "
                           "kept as %4.")
         .arg(shownPath(path), read.reason, whatIsOpen, QFileInfo(damagedCopyPath(path)).fileName());
@@ -97,6 +102,7 @@ void Contacts::LoadContactFile() {
     damagedContactFile.clear();
 
     const QString path = contactFilePath();
+    QString damageMessage;
     if (QFileInfo::exists(path)) {
         const book::ContactReadResult read =
             book::ReadContactFile(path, book.table, [this](const QString& passwordLine) {
@@ -105,11 +111,14 @@ void Contacts::LoadContactFile() {
             });
         if (!read.ok) {
             damagedContactFile = path;
-            services.ShowMessage(unreadableFileMessage(path, read));
+            damageMessage = unreadableFileMessage(path, read, book.Authorized);
         }
     }
     RefreshNameList();
     RefreshSlotButtons();
+    // Told over the slot as it now stands, not over the one that was open before.
+    if (!damageMessage.isEmpty())
+        services.ShowMessage(damageMessage);
 }
 
 void Contacts::CheckPassword() {

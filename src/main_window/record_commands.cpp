@@ -77,7 +77,6 @@ void Contacts::But_Update_Click() {
             QStringLiteral("%1 holds %2 contacts, as many as a slot can. Delete "
                            "one to make room for \"%3\".")
                 .arg(book.currentSlotName(), QString::number(book::RecordCount), *name));
-        return;
     }
     hideSearchWindow();
 }

@@ -101,10 +101,12 @@ private slots:
             names.append(QStringLiteral("Contact %1").arg(record));
         program.writeContacts(1, names);
         Contacts& window = program.start();
+        program.click(window.But_Search);
         const book::ContactTable before = program.book.table;
 
         program.typeRecord({QStringLiteral("Zoe"), QStringLiteral("new friend")});
         program.click(window.But_Update);
+        QVERIFY(!window.searchWindow()->isVisible());
 
         // Nothing is stored, and what was typed stays to be kept elsewhere.
         QVERIFY(program.book.table == before);
