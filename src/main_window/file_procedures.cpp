@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 // Startup, opening, saving and closing.
 
@@ -85,6 +86,10 @@ void Contacts::LoadSettings() {
         book.SavedTop = settings.Top;
     moveToTwips(book.SavedLeft.value_or(book::DefaultLeft),
                 book.SavedTop.value_or(book::DefaultTop));
+    // A position remembered on a screen that is gone (another monitor, a smaller resolution)
+    // would open the window where no one can reach its title bar.
+    if (!QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10)))
+        moveToTwips(book::DefaultLeft, book::DefaultTop);
     book.FileBase = settings.FileBase;
     Check_Locked->setChecked(settings.LockValue == 1);
     for (int slot = 1; slot <= book::SlotCount; ++slot)

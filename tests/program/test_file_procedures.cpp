@@ -74,6 +74,18 @@ private slots:
         QVERIFY(window.Text_Name->isReadOnly());
     }
 
+    void aPositionOffEveryScreenFallsBackToTheFirstRunPlace() {
+        ProgramFixture program;
+        book::SettingsRecord settings = book::DefaultSettings();
+        settings.Left = 150000; // 10,000 pixels to the right: a monitor that is no longer there
+        settings.Top = 1800;
+        program.writeSettings(settings);
+
+        Contacts& window = program.start();
+
+        QCOMPARE(window.pos(), ui::twipsPoint(1000, 500));
+    }
+
     void damagedSettingsFile_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("expectedCaption");
