@@ -1,6 +1,7 @@
 #include "book/contact_file.h"
 
 #include "book/line_codec.h"
+#include "book/password_verifier.h"
 #include "book/safe_write.h"
 
 #include <QDir>
@@ -82,6 +83,21 @@ bool appendEncodedLine(QByteArray& bytes, const QString& text) {
     bytes += *line;
     bytes += LineEnd;
     return true;
+}
+
+// An older file holds its password itself on line 1. Its backup gets the password line that is
+// being saved (a verifier, or none) in its place, so the plain password does not stay on disk.
+std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const QString& password) {
+    QFile previous(path);
+    if (!previous.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const DecodedLine line1 = readDecodedLine(previous);
+    if (line1.status != LineStatus::Read || line1.text.isEmpty() || IsPasswordVerifier(line1.text))
+        return std::nullopt;
+    QByteArray bytes;
+    if (!appendEncodedLine(bytes, password))
+        return std::nullopt;
+    return bytes + previous.readAll();
 }
 
 } // namespace
@@ -183,6 +199,7 @@ ContactWriteResult WriteContactFile(const QString& path, const QString& password
     const QFileInfo info(path);
     SafeWriteOptions options;
     options.backupPath = info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK"));
+    options.backupBytes = backupWithoutPlainPassword(path, password);
     options.ownerOnly = !password.isEmpty();
     const SafeWriteResult written = WriteFileSafely(path, *encoded.bytes, options);
     return {written.ok, written.reason};

@@ -30,10 +30,17 @@ QString systemReason(QSaveFile& file) {
 
 // One generation: a hard link costs no space and no copy; a file system without hard links
 // gets a copy. A backup that cannot be made does not stop the save.
-void keepPreviousVersion(const QString& path, const QString& backupPath) {
+void keepPreviousVersion(const QString& path, const SafeWriteOptions& options) {
+    const QString& backupPath = options.backupPath;
     if (!QFileInfo::exists(path))
         return;
     QFile::remove(backupPath);
+    if (options.backupBytes) {
+        SafeWriteOptions backupOptions;
+        backupOptions.ownerOnly = options.ownerOnly;
+        WriteFileSafely(backupPath, *options.backupBytes, backupOptions);
+        return;
+    }
     if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backupPath).constData()) == 0)
         return;
     QFile::copy(path, backupPath);
@@ -74,7 +81,7 @@ SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes,
         return abandon(file, QString::fromLocal8Bit(std::strerror(errno)));
 
     if (!options.backupPath.isEmpty())
-        keepPreviousVersion(path, options.backupPath);
+        keepPreviousVersion(path, options);
     if (!file.commit())
         return failure(file.errorString());
     syncFolder(QFileInfo(path).absolutePath());

@@ -3,14 +3,17 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <optional>
 
 // Replacing a file so that a failed or interrupted write never costs the old contents.
 
 namespace book {
 
 struct SafeWriteOptions {
-    QString backupPath;     // when not empty, the previous file is kept here (one generation)
-    bool ownerOnly = false; // permissions 0600
+    QString backupPath; // when not empty, the previous file is kept here (one generation)
+    // When set, the backup holds these bytes instead of the previous file's own.
+    std::optional<QByteArray> backupBytes;
+    bool ownerOnly = false; // permissions 0600, also for the backup
 };
 
 struct SafeWriteResult {

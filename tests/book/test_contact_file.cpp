@@ -75,6 +75,7 @@ private slots:
     void unstorableValueFailsTheSaveNamingRecordAndField();
     void fileNeverHoldsThePlainPassword();
     void saveKeepsThePreviousVersionAsBackup();
+    void backupOfAnOlderFileDropsItsPlainPassword();
     void fileWithPasswordIsOwnerOnly();
 
 private:
@@ -246,6 +247,28 @@ void TestContactFile::saveKeepsThePreviousVersionAsBackup() {
 
     const QStringList names = QDir(folder.path()).entryList({"Contact2*"}, QDir::Files);
     QCOMPARE(names, (QStringList{"Contact2.BAK", "Contact2.CON"}));
+}
+
+void TestContactFile::backupOfAnOlderFileDropsItsPlainPassword() {
+    const QString path = folder.filePath(QStringLiteral("Contact4.CON"));
+    const QString backup = folder.filePath(QStringLiteral("Contact4.BAK"));
+    ContactTable older;
+    older.setField(1, Name, QStringLiteral("Kept in the backup"));
+    // A file of an older version: line 1 holds the password itself.
+    QVERIFY(WriteContactFile(path, QStringLiteral("Sesame"), older).ok);
+    QVERIFY(contentsOf(path).contains(EncodeLine(QStringLiteral("Sesame")).value()));
+
+    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
+    ContactTable newer = older;
+    newer.setField(2, Name, QStringLiteral("Added since"));
+    QVERIFY(WriteContactFile(path, verifier, newer).ok);
+
+    QVERIFY(!contentsOf(backup).contains(EncodeLine(QStringLiteral("Sesame")).value()));
+    ContactTable backedUp;
+    QString line1;
+    QVERIFY(ReadContactFile(backup, backedUp, [&](const QString& line) { line1 = line; }).ok);
+    QCOMPARE(line1, verifier);
+    QVERIFY(backedUp == older);
 }
 
 void TestContactFile::fileWithPasswordIsOwnerOnly() {
