@@ -2,6 +2,14 @@
 
 namespace book {
 
+QString FieldLabel(int fieldNumber) {
+    static const char* const Labels[FieldCount] = {
+        "Name",     "Contact",        "Voice #",          "Fax #",
+        "Data #",   "Street Address", "Street Address 2", "Street Address 3",
+        "Products", "Products 2",     "Internet Address"};
+    return QString::fromLatin1(Labels[fieldNumber - 1]);
+}
+
 void ContactRecord::clear() {
     for (QString& text : fields)
         text.clear();

@@ -29,6 +29,10 @@ enum Field : int {
     Internet = 11,
 };
 
+// How a field is called to the user: the label above its box in the main window, numbered for
+// the boxes that share a label ("Street Address 2").
+QString FieldLabel(int fieldNumber);
+
 struct ContactRecord {
     std::array<QString, FieldCount> fields; // fields[0] is field 1 (Name)
 

@@ -14,13 +14,6 @@ namespace {
 
 const char* const LineEnd = "\r\n";
 
-// How the fields are called in a message; the boxes of the main window carry these labels.
-const char* const FieldNames[FieldCount] = {
-    "Name",       "Contact",          "Voice #",          "Fax #",
-    "Data #",     "Street Address 1", "Street Address 2", "Street Address 3",
-    "Products 1", "Products 2",       "Internet Address",
-};
-
 int LineOf(int recordNumber, int fieldNumber) {
     return 1 + FieldCount * (recordNumber - 1) + fieldNumber;
 }
@@ -72,7 +65,7 @@ QString unstorableReason(const ContactTable& table, int recordNumber, int fieldN
     const QString who = name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name);
     return QStringLiteral("record %1%2, field %3, holds characters that cannot be stored: %4")
         .arg(recordNumber)
-        .arg(who, QLatin1String(FieldNames[fieldNumber - 1]),
+        .arg(who, FieldLabel(fieldNumber),
              UnstorableCharacters(table.field(recordNumber, fieldNumber)));
 }
 

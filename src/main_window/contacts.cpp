@@ -25,13 +25,6 @@ constexpr int DesignTop = 3660;
 constexpr int SearchWindowOffset = 8500;
 constexpr int SlotNameLength = 11;
 
-// What a screen reader says for each record box, in field order: the label above it, numbered
-// for the boxes that share a label.
-const char* const RecordBoxNames[book::FieldCount] = {
-    "Name",     "Contact",        "Voice #",          "Fax #",
-    "Data #",   "Street Address", "Street Address 2", "Street Address 3",
-    "Products", "Products 2",     "Internet Address"};
-
 const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
 const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
 const QColor DarkLineColour(0x80, 0x80, 0x80);
@@ -150,7 +143,8 @@ void Contacts::createControls() {
     List_Names->setAccessibleName(QStringLiteral("Contacts"));
 
     for (int field = 0; field < book::FieldCount; ++field) {
-        recordBox[field]->setAccessibleName(QString::fromLatin1(RecordBoxNames[field]));
+        // What a screen reader says for each box, and what a message calls its field.
+        recordBox[field]->setAccessibleName(book::FieldLabel(field + 1));
         if (field > 0)
             setTabOrder(recordBox[field - 1], recordBox[field]);
     }
