@@ -7,7 +7,6 @@ namespace book {
 
 namespace {
 
-constexpr auto CodePage = "IBM00858";
 constexpr int HighestStorableCode = 255 - LineShift;
 
 // The IBM 858 bytes of a text, or nothing when the code page has no byte for some character.

@@ -13,6 +13,9 @@ namespace book {
 
 constexpr int LineShift = 14;
 
+// Both files keep their text in this code page (the settings file without the shift).
+constexpr auto CodePage = "IBM00858";
+
 // The encoded bytes of a value, or nothing when some character cannot be stored.
 std::optional<QByteArray> EncodeLine(const QString& text);
 

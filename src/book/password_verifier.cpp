@@ -24,8 +24,7 @@ void wipe(QByteArray& bytes) {
 
 bool verifierMatches(const QString& verifier, const QString& answer) {
     const QByteArray stored = verifier.toLatin1();
-    if (stored.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES) ||
-        verifier.size() != stored.size())
+    if (stored.size() >= static_cast<qsizetype>(crypto_pwhash_STRBYTES))
         return false;
     // crypto_pwhash_str_verify wants a NUL-terminated string in a buffer of this size.
     char terminated[crypto_pwhash_STRBYTES] = {};

@@ -1,6 +1,7 @@
 #include "book/settings_file.h"
 
 #include "book/contact_file.h"
+#include "book/line_codec.h"
 #include "book/safe_write.h"
 
 #include <QBuffer>
@@ -14,8 +15,6 @@ namespace book {
 
 namespace {
 
-// Plain text in the same code page as the contact file, without the shift.
-constexpr auto CodePage = "IBM00858";
 constexpr double NegativeEdgeReplacement = 100;
 constexpr int MaxFileBaseLength = 64;
 
