@@ -1,5 +1,6 @@
 // What startup and Save cost with a full slot: reading, encoding and writing 500 contacts.
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ BENCHMARK(encodeFullFile)->Unit(benchmark::kMillisecond);
 void saveFullFile(benchmark::State& state) {
     const book::ContactTable table = fullTable();
     QTemporaryDir folder;
-    const QString path = book::ContactFilePath(folder.path(), QStringLiteral("Contact1"));
+    const QString path = book::ContactFilePath(folder.path(), book::DefaultFileBase());
     for (auto _ : state)
         benchmark::DoNotOptimize(book::WriteContactFile(path, QString(), table));
 }

@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.open(QIODevice::ReadOnly);
     book::ContactTable table;
     QString password;
-    const book::ContactReadResult result =
+    const book::Result result =
         book::ReadContactFile(input, table, [&password](const QString& line) { password = line; });
-    if (result.ok != (result.stoppedAtLine == 0))
+    if (result.ok != (result.line == 0))
         std::abort();
-    if (result.ok && !book::EncodeContactFile(password, table).bytes)
+    if (result.ok && !book::EncodeContactFile(password, table))
         std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "book/contact_book.h"
+#include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "main_window/contacts.h"
 #include "ui/application_font.h"
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dexmoor"));
     ui::applyApplicationFont();
 
-    const QString dataFolder = ui::ChooseDataFolder();
+    const QString dataFolder = book::ChooseDataFolder();
     ui::QtWindowServices services(dataFolder);
     if (!book::InitPasswordVerifier()) {
         services.ShowMessage(
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     // stale only when the run that took it is gone (a crash), never because of its age. When the
     // folder cannot be written, the program runs without the lock; saving then says why it fails.
     QDir().mkpath(dataFolder);
-    QLockFile lock(QDir(dataFolder).filePath(QStringLiteral("Dexmoor.lock")));
+    QLockFile lock(book::LockFilePath(dataFolder));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
         services.ShowMessage(QStringLiteral("Dexmoor is already running."));

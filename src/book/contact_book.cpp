@@ -1,14 +1,10 @@
 #include "book/contact_book.h"
 
-namespace book {
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
 
-QString FieldLabel(int fieldNumber) {
-    static const char* const Labels[FieldCount] = {
-        "Name",     "Contact",        "Voice #",          "Fax #",
-        "Data #",   "Street Address", "Street Address 2", "Street Address 3",
-        "Products", "Products 2",     "Internet Address"};
-    return QString::fromLatin1(Labels[fieldNumber - 1]);
-}
+namespace book {
 
 void ContactRecord::clear() {
     for (QString& text : fields)
@@ -22,6 +18,14 @@ void ContactTable::ClearAll() {
 
 std::optional<int> ContactTable::FindFirstByName(const QString& name) const {
     for (int r = 1; r <= RecordCount; ++r) {
+        if (record(r).field(Name) == name)
+            return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ContactTable::FindLastByName(const QString& name) const {
+    for (int r = RecordCount; r >= 1; --r) {
         if (record(r).field(Name) == name)
             return r;
     }
@@ -51,6 +55,22 @@ bool ContactTable::operator==(const ContactTable& other) const {
             return false;
     }
     return true;
+}
+
+void SortForNameList(QStringList& names) {
+    // The C locale (a system set to C or C.UTF-8) collates by code point, putting "Émilie" after
+    // "Zoe" and every capital before every small letter; the neutral collation of English sorts
+    // letters as every desktop list does.
+    const QLocale locale =
+        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    QCollator caseBlind(locale);
+    caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
+    QCollator caseAware(locale);
+    caseAware.setCaseSensitivity(Qt::CaseSensitive);
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int order = caseBlind.compare(a, b);
+        return order != 0 ? order < 0 : caseAware.compare(a, b) < 0;
+    });
 }
 
 } // namespace book

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "book/fields.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -10,28 +12,10 @@
 
 namespace book {
 
-constexpr int FieldCount = 11;
 constexpr int RecordCount = 500;
 constexpr int SlotCount = 6;
-
-// Field numbers 1 to 11, in the order of the contact file and of the main window's boxes.
-enum Field : int {
-    Name = 1,
-    ContactPerson = 2,
-    Voice = 3,
-    Fax = 4,
-    Data = 5,
-    Address1 = 6,
-    Address2 = 7,
-    Address3 = 8,
-    Products1 = 9,
-    Products2 = 10,
-    Internet = 11,
-};
-
-// How a field is called to the user: the label above its box in the main window, numbered for
-// the boxes that share a label ("Street Address 2").
-QString FieldLabel(int fieldNumber);
+// A slot name is at most this long (it shows on a slot button).
+constexpr int SlotNameLength = 11;
 
 struct ContactRecord {
     std::array<QString, FieldCount> fields; // fields[0] is field 1 (Name)
@@ -49,6 +33,9 @@ class ContactTable {
 public:
     void ClearAll();
     std::optional<int> FindFirstByName(const QString& name) const;
+    // The highest record number whose Name equals the given name: the one a click on that name
+    // in the list leaves showing.
+    std::optional<int> FindLastByName(const QString& name) const;
     std::optional<int> FindFirstFree() const;
     QStringList ListedNames() const;
 
@@ -63,18 +50,23 @@ public:
     void clearRecord(int recordNumber) { record(recordNumber).clear(); }
 
     bool operator==(const ContactTable& other) const;
-    bool operator!=(const ContactTable& other) const { return !(*this == other); }
 
 private:
     std::array<ContactRecord, RecordCount> records;
 };
+
+// Names in the order the name list shows them: the user's locale, letter case deciding only
+// between names that are otherwise equal.
+void SortForNameList(QStringList& names);
 
 struct ContactBook {
     ContactTable table;
     std::array<QString, SlotCount> slotNames; // slotNames[0] is slot 1
     qint16 CurrentSlot = 0;
     QString FileBase;
-    QString Password; // a password verifier (or an older file's plain line 1); empty: none
+    // Never the typed password: a verifier made from it (or an older file's plain line 1 until
+    // the right answer replaces it by its verifier); empty: no password.
+    QString Password;
     bool Authorized = false;
     bool Changed = false;
     qint16 ListedCount = 0;
@@ -85,6 +77,7 @@ struct ContactBook {
     const QString& SlotNames(int slot) const { return slotNames[slot - 1]; }
     void setSlotName(int slot, const QString& name) { slotNames[slot - 1] = name; }
     const QString& currentSlotName() const { return SlotNames(CurrentSlot); }
+    void setCurrentSlotName(const QString& name) { setSlotName(CurrentSlot, name); }
 };
 
 } // namespace book

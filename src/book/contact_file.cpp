@@ -1,14 +1,19 @@
 #include "book/contact_file.h"
 
+#include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/password_verifier.h"
 #include "book/safe_write.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace book {
+
+// Every stored file has eleven lines a record in field order. A twelfth field would shift every
+// record of every file already on disk: decide how it is kept (another file, a new layout with a
+// marker) before changing this.
+static_assert(FieldCount == StoredFieldCount,
+              "the field table and the contact file's layout disagree on the number of fields");
 
 namespace {
 
@@ -18,8 +23,8 @@ int LineOf(int recordNumber, int fieldNumber) {
     return 1 + FieldCount * (recordNumber - 1) + fieldNumber;
 }
 
-ContactReadResult readFailure(int line, const QString& reason) {
-    return {false, line, reason};
+Result readFailure(int line, const QString& reason) {
+    return Result::failure(reason, line);
 }
 
 enum class LineStatus { Read, Missing, Undecodable };
@@ -54,7 +59,7 @@ QString undecodableReason(int line) {
     return QStringLiteral("line %1 holds a byte that no stored text contains").arg(line);
 }
 
-ContactReadResult lineFailure(QIODevice& device, const DecodedLine& decoded, int line) {
+Result lineFailure(QIODevice& device, const DecodedLine& decoded, int line) {
     if (decoded.status == LineStatus::Missing)
         return readFailure(line, missingLineReason(device, line));
     return readFailure(line, undecodableReason(line));
@@ -95,10 +100,6 @@ std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const 
 
 } // namespace
 
-QString ContactFilePath(const QString& folder, const QString& fileBase) {
-    return QDir(folder).filePath(fileBase + QStringLiteral(".CON"));
-}
-
 bool FileExists(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
@@ -117,22 +118,8 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
     return line;
 }
 
-bool WriteEncodedLine(QIODevice& device, const QString& text) {
-    QByteArray line;
-    if (!appendEncodedLine(line, text))
-        return false;
-    return device.write(line) == line.size();
-}
-
-std::optional<QString> ReadEncodedLine(QIODevice& device) {
-    DecodedLine decoded = readDecodedLine(device);
-    if (decoded.status != LineStatus::Read)
-        return std::nullopt;
-    return decoded.text;
-}
-
-ContactReadResult ReadContactFile(QIODevice& device, ContactTable& table,
-                                  const PasswordCallback& onPasswordLine) {
+Result ReadContactFile(QIODevice& device, ContactTable& table,
+                       const PasswordCallback& onPasswordLine) {
     const DecodedLine passwordLine = readDecodedLine(device);
     if (passwordLine.status != LineStatus::Read)
         return lineFailure(device, passwordLine, 1);
@@ -151,8 +138,8 @@ ContactReadResult ReadContactFile(QIODevice& device, ContactTable& table,
     return {};
 }
 
-ContactReadResult ReadContactFile(const QString& path, ContactTable& table,
-                                  const PasswordCallback& onPasswordLine) {
+Result ReadContactFile(const QString& path, ContactTable& table,
+                       const PasswordCallback& onPasswordLine) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return readFailure(0,
@@ -160,42 +147,39 @@ ContactReadResult ReadContactFile(const QString& path, ContactTable& table,
     return ReadContactFile(file, table, onPasswordLine);
 }
 
-EncodedContactFile EncodeContactFile(const QString& password, const ContactTable& table) {
-    QByteArray bytes;
+Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& table) {
+    Made<QByteArray> encoded;
+    QByteArray& bytes = encoded.value;
     // The password line is not named in the reason: its characters are not for a message.
     if (!appendEncodedLine(bytes, password))
-        return {std::nullopt, QStringLiteral("the password cannot be stored")};
+        return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};
     for (int r = 1; r <= RecordCount; ++r) {
         for (int f = 1; f <= FieldCount; ++f) {
             if (!appendEncodedLine(bytes, table.field(r, f)))
-                return {std::nullopt, unstorableReason(table, r, f)};
+                return {{}, Result::failure(unstorableReason(table, r, f), LineOf(r, f))};
         }
     }
-    return {std::move(bytes), {}};
+    return encoded;
 }
 
-ContactWriteResult WriteContactFile(QIODevice& device, const QString& password,
-                                    const ContactTable& table) {
-    const EncodedContactFile encoded = EncodeContactFile(password, table);
-    if (!encoded.bytes)
-        return {false, encoded.reason};
-    if (device.write(*encoded.bytes) != encoded.bytes->size())
-        return {false, device.errorString()};
-    return {};
+Result WriteContactFile(QIODevice& device, const QString& password, const ContactTable& table) {
+    const Made<QByteArray> encoded = EncodeContactFile(password, table);
+    if (!encoded)
+        return encoded.result;
+    if (device.write(encoded.value) != encoded.value.size())
+        return Result::failure(device.errorString());
+    return Result::success();
 }
 
-ContactWriteResult WriteContactFile(const QString& path, const QString& password,
-                                    const ContactTable& table) {
-    const EncodedContactFile encoded = EncodeContactFile(password, table);
-    if (!encoded.bytes)
-        return {false, encoded.reason};
-    const QFileInfo info(path);
+Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table) {
+    const Made<QByteArray> encoded = EncodeContactFile(password, table);
+    if (!encoded)
+        return encoded.result;
     SafeWriteOptions options;
-    options.backupPath = info.dir().filePath(info.completeBaseName() + QStringLiteral(".BAK"));
+    options.backupPath = BackupPath(path);
     options.backupBytes = backupWithoutPlainPassword(path, password);
     options.ownerOnly = !password.isEmpty();
-    const SafeWriteResult written = WriteFileSafely(path, *encoded.bytes, options);
-    return {written.ok, written.reason};
+    return WriteFileSafely(path, encoded.value, options);
 }
 
 } // namespace book

@@ -12,15 +12,15 @@ namespace book {
 
 namespace {
 
-SafeWriteResult failure(const QString& reason) {
-    return {false, reason};
+Result failure(const QSaveFile& file, const QString& reason) {
+    return Result::failure(reason, 0, file.fileName());
 }
 
 // Drops the temporary file; the file at the final path is not touched.
-SafeWriteResult abandon(QSaveFile& file, const QString& reason) {
+Result abandon(QSaveFile& file, const QString& reason) {
     file.cancelWriting();
     file.commit(); // after cancelWriting(), commit() removes the temporary file and fails
-    return failure(reason);
+    return failure(file, reason);
 }
 
 QString systemReason(QSaveFile& file) {
@@ -59,11 +59,11 @@ void syncFolder(const QString& folder) {
 
 } // namespace
 
-SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes,
-                                const SafeWriteOptions& options) {
+Result WriteFileSafely(const QString& path, const QByteArray& bytes,
+                       const SafeWriteOptions& options) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+        return failure(file, file.errorString());
     // Before any byte is written, so the data is never readable by others, not even briefly.
     if (options.ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return abandon(file, file.errorString());
@@ -83,9 +83,9 @@ SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes,
     if (!options.backupPath.isEmpty())
         keepPreviousVersion(path, options);
     if (!file.commit())
-        return failure(file.errorString());
+        return failure(file, file.errorString());
     syncFolder(QFileInfo(path).absolutePath());
-    return {};
+    return Result::success();
 }
 
 } // namespace book

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "book/result.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -16,14 +18,10 @@ struct SafeWriteOptions {
     bool ownerOnly = false; // permissions 0600, also for the backup
 };
 
-struct SafeWriteResult {
-    bool ok = true;
-    QString reason; // the system's reason; empty when ok
-};
-
 // Writes all bytes to a temporary file beside `path` and renames it over `path` only once
 // every byte is written and flushed, then syncs the folder so the rename itself is kept.
-SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes,
-                                const SafeWriteOptions& options = {});
+// A failure carries the system's reason and names the file.
+Result WriteFileSafely(const QString& path, const QByteArray& bytes,
+                       const SafeWriteOptions& options = {});
 
 } // namespace book

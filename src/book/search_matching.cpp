@@ -1,33 +1,15 @@
 #include "book/search_matching.h"
 
-#include <initializer_list>
-
 namespace book {
 
 namespace {
 
-struct GroupFields {
-    SearchGroup group;
-    std::initializer_list<int> fields;
-};
-
-const GroupFields SearchOrder[] = {
-    {NamesGroup, {Name, ContactPerson}},
-    {PhonesGroup, {Voice, Fax, Data}},
-    {AddressGroup, {Address1, Address2, Address3}},
-    {ProductsGroup, {Products1, Products2}},
-    {InternetGroup, {Internet}},
-};
-
+// Fields in table order meet the groups in the order the search tests them (fields.cpp).
 bool recordMatches(const ContactRecord& record, const QString& searchText,
                    const SearchGroups& groups) {
-    for (const GroupFields& entry : SearchOrder) {
-        if (!groups[entry.group])
-            continue;
-        for (int field : entry.fields) {
-            if (MatchField(record.field(field), searchText))
-                return true;
-        }
+    for (const FieldDescription& field : Fields) {
+        if (groups[field.group] && MatchField(record.field(field.number), searchText))
+            return true;
     }
     return false;
 }

@@ -10,9 +10,7 @@
 
 namespace book {
 
-// The field groups in the order they are tested.
-enum SearchGroup : int { NamesGroup, PhonesGroup, AddressGroup, ProductsGroup, InternetGroup };
-constexpr int SearchGroupCount = 5;
+// Which of the field groups (fields.h) are ticked, by SearchGroup.
 using SearchGroups = std::array<bool, SearchGroupCount>;
 
 // Trimmed of blanks and upper-cased, as the search compares it.

@@ -1,11 +1,11 @@
 #include "book/settings_file.h"
 
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/safe_write.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -92,7 +92,7 @@ void correctSlotAndFileBase(SettingsRecord& settings) {
     if (settings.CurrentSlot < 1 || settings.CurrentSlot > SlotCount)
         settings.CurrentSlot = 1;
     if (!IsSafeFileBase(settings.FileBase))
-        settings.FileBase = QStringLiteral("Contact%1").arg(settings.CurrentSlot);
+        settings.FileBase = SlotFileBase(settings.CurrentSlot);
 }
 
 QString edgeText(const std::optional<double>& edge) {
@@ -101,13 +101,9 @@ QString edgeText(const std::optional<double>& edge) {
 
 } // namespace
 
-QString SettingsFilePath(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("Contacts.INI"));
-}
-
 SettingsRecord DefaultSettings() {
     SettingsRecord settings;
-    settings.FileBase = QStringLiteral("Contact1");
+    settings.FileBase = DefaultFileBase();
     settings.SlotNames[0] = QStringLiteral("DEFAULT");
     settings.LockValue = 0;
     settings.CurrentSlot = 1;
@@ -129,7 +125,7 @@ SettingsReadResult ReadSettings(const QString& path) {
     return ReadSettings(file);
 }
 
-bool WriteSettings(QIODevice& device, const SettingsRecord& settings) {
+Result WriteSettings(QIODevice& device, const SettingsRecord& settings) {
     QStringList lines = {edgeText(settings.Left), edgeText(settings.Top), settings.FileBase,
                          QString::number(settings.LockValue)};
     for (const QString& slotName : settings.SlotNames)
@@ -138,25 +134,29 @@ bool WriteSettings(QIODevice& device, const SettingsRecord& settings) {
 
     QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
     QByteArray bytes;
-    for (const QString& line : lines) {
-        const QByteArray encoded = encoder.encode(line);
+    for (int line = 1; line <= lines.size(); ++line) {
+        const QByteArray encoded = encoder.encode(lines[line - 1]);
+        if (encoder.hasError())
+            return Result::failure(
+                QStringLiteral("line %1 holds characters that cannot be stored").arg(line), line);
         // A line break inside a text would shift every later line.
         if (encoded.contains('\n') || encoded.contains('\r'))
-            return false;
+            return Result::failure(QStringLiteral("line %1 holds a line break").arg(line), line);
         bytes += encoded;
         bytes += "\r\n";
     }
-    if (encoder.hasError())
-        return false;
-    return device.write(bytes) == bytes.size();
+    if (device.write(bytes) != bytes.size())
+        return Result::failure(device.errorString());
+    return Result::success();
 }
 
-bool WriteSettings(const QString& path, const SettingsRecord& settings) {
+Result WriteSettings(const QString& path, const SettingsRecord& settings) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteSettings(buffer, settings))
-        return false;
-    return WriteFileSafely(path, buffer.data()).ok;
+    const Result encoded = WriteSettings(buffer, settings);
+    if (!encoded)
+        return encoded;
+    return WriteFileSafely(path, buffer.data());
 }
 
 bool IsSafeFileBase(const QString& fileBase) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "book/contact_book.h"
+#include "book/result.h"
+
 #include <QIODevice>
 #include <QString>
 #include <array>
@@ -16,8 +19,8 @@ struct SettingsRecord {
     std::optional<double> Left; // twips; empty: nothing remembered
     std::optional<double> Top;
     QString FileBase;
-    int LockValue = 0;                // 0 unticked, 1 ticked; any other integer is kept as read
-    std::array<QString, 6> SlotNames; // SlotNames[0] is slot 1
+    int LockValue = 0; // 0 unticked, 1 ticked; any other integer is kept as read
+    std::array<QString, SlotCount> SlotNames; // SlotNames[0] is slot 1
     int CurrentSlot = 0;
 };
 
@@ -28,9 +31,6 @@ struct SettingsReadResult {
     int itemsRead = 0; // 0 to 11, in file order; the caller applies only those
 };
 
-// <folder>/Contacts.INI
-QString SettingsFilePath(const QString& folder);
-
 // The values used when there is no settings file. Left and Top stay empty: DefaultLeft and
 // DefaultTop place the window only and are not remembered.
 SettingsRecord DefaultSettings();
@@ -40,10 +40,10 @@ constexpr double DefaultTop = 500;
 SettingsReadResult ReadSettings(QIODevice& device);
 SettingsReadResult ReadSettings(const QString& path);
 
-// False when a text cannot be stored in the code page or holds a line break (nothing is
-// written then), or when the file cannot be written (the old one is kept).
-bool WriteSettings(QIODevice& device, const SettingsRecord& settings);
-bool WriteSettings(const QString& path, const SettingsRecord& settings);
+// Fails when a text cannot be stored in the code page or holds a line break (nothing is written
+// then; the line is named), or when the file cannot be written (the old one is kept).
+Result WriteSettings(QIODevice& device, const SettingsRecord& settings);
+Result WriteSettings(const QString& path, const SettingsRecord& settings);
 
 // True for a FileBase that names a file in the data folder: 1 to 64 letters, digits, "_" or "-".
 bool IsSafeFileBase(const QString& fileBase);

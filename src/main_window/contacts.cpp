@@ -23,11 +23,15 @@ constexpr int DesignLeft = 3480;
 constexpr int DesignTop = 3660;
 // The search window stands this far right of the main window's left edge.
 constexpr int SearchWindowOffset = 8500;
-constexpr int SlotNameLength = 11;
 
 const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
 const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
 const QColor DarkLineColour(0x80, 0x80, 0x80);
+
+// The label above a field's box, as the field table gives it.
+const char* caption(book::Field field) {
+    return book::FieldInfo(field).caption;
+}
 
 // A row as high as the font clips the accents of capitals ("É"); two pixels more keep them.
 class NameRowDelegate : public QStyledItemDelegate {
@@ -74,29 +78,36 @@ void Contacts::createControls() {
             {{"Label1", ControlKind::Label, "Contacts", 1320, 540, 675, 195}, into(Label1)},
             {{"Label_CNUmber", ControlKind::Label, "0", 2220, 540, 315, 195}, into(Label_CNUmber)},
             {{"List_Names", ControlKind::ListBox, "", 60, 840, 2535, 2985}, into(List_Names)},
-            {{"Label4", ControlKind::Label, "Name", 2760, 480, 495, 255}, into(Label4)},
+            {{"Label4", ControlKind::Label, caption(book::Name), 2760, 480, 495, 255},
+             into(Label4)},
             {{"Text_Name", ControlKind::TextBox, "", 2760, 720, 3135, 285}, into(Text_Name)},
-            {{"Label7", ControlKind::Label, "Contact", 6000, 480, 615, 255}, into(Label7)},
+            {{"Label7", ControlKind::Label, caption(book::ContactPerson), 6000, 480, 615, 255},
+             into(Label7)},
             {{"Text_Contact", ControlKind::TextBox, "", 6000, 720, 2295, 285}, into(Text_Contact)},
-            {{"Label2", ControlKind::Label, "Voice #", 2760, 1080, 615, 255}, into(Label2)},
+            {{"Label2", ControlKind::Label, caption(book::Voice), 2760, 1080, 615, 255},
+             into(Label2)},
             {{"Text_Voice", ControlKind::TextBox, "", 2760, 1335, 1755, 285}, into(Text_Voice)},
-            {{"Label3", ControlKind::Label, "Fax #", 4620, 1080, 495, 255}, into(Label3)},
+            {{"Label3", ControlKind::Label, caption(book::Fax), 4620, 1080, 495, 255},
+             into(Label3)},
             {{"Text_Fax", ControlKind::TextBox, "", 4620, 1320, 1815, 285}, into(Text_Fax)},
-            {{"Label5", ControlKind::Label, "Data #", 6540, 1080, 615, 255}, into(Label5)},
+            {{"Label5", ControlKind::Label, caption(book::Data), 6540, 1080, 615, 255},
+             into(Label5)},
             {{"Text_Data", ControlKind::TextBox, "", 6540, 1320, 1755, 285}, into(Text_Data)},
-            {{"Label8", ControlKind::Label, "Street Address", 2760, 1680, 1095, 255}, into(Label8)},
+            {{"Label8", ControlKind::Label, caption(book::Address1), 2760, 1680, 1095, 255},
+             into(Label8)},
             {{"Text_Address1", ControlKind::TextBox, "", 2760, 1920, 2895, 285},
              into(Text_Address1)},
             {{"Text_Address2", ControlKind::TextBox, "", 2760, 2160, 2895, 285},
              into(Text_Address2)},
             {{"Text_Address3", ControlKind::TextBox, "", 2760, 2400, 2895, 285},
              into(Text_Address3)},
-            {{"Label9", ControlKind::Label, "Products", 5760, 1680, 615, 255}, into(Label9)},
+            {{"Label9", ControlKind::Label, caption(book::Products1), 5760, 1680, 615, 255},
+             into(Label9)},
             {{"Text_Products1", ControlKind::TextBox, "", 5760, 1920, 2535, 285},
              into(Text_Products1)},
             {{"Text_Products2", ControlKind::TextBox, "", 5760, 2160, 2535, 285},
              into(Text_Products2)},
-            {{"Label6", ControlKind::Label, "Internet Address", 2760, 2760, 1215, 255},
+            {{"Label6", ControlKind::Label, caption(book::Internet), 2760, 2760, 1215, 255},
              into(Label6)},
             {{"Text_Internet", ControlKind::TextBox, "", 2760, 3000, 3255, 285},
              into(Text_Internet)},
@@ -119,16 +130,20 @@ void Contacts::createControls() {
         },
         this);
 
-    recordBox = {Text_Name,      Text_Contact,   Text_Voice,    Text_Fax,
-                 Text_Data,      Text_Address1,  Text_Address2, Text_Address3,
-                 Text_Products1, Text_Products2, Text_Internet};
+    // The record boxes in field order, found by the names the field table gives them.
+    for (const book::FieldDescription& field : book::Fields) {
+        QLineEdit* box = findChild<QLineEdit*>(QLatin1String(field.boxName));
+        if (!box) // a field without its row in the control table: a fault in the tables
+            qFatal("No box %s for field %d", field.boxName, field.number);
+        recordBox[field.number - 1] = box;
+    }
     slotButtons = {But_File1, But_File2, But_File3, But_File4, But_File5, But_File6};
 
     QPalette slotPalette = But_File1->palette();
     slotPalette.setColor(QPalette::Button, SlotButtonColour);
     But_File1->setPalette(slotPalette);
 
-    CurrentFileName->setMaxLength(SlotNameLength);
+    CurrentFileName->setMaxLength(book::SlotNameLength);
     CurrentFileName->setAccessibleName(QStringLiteral("Slot name"));
 
     Label_CNUmber->setAlignment(Qt::AlignCenter);
@@ -150,6 +165,10 @@ void Contacts::createControls() {
     }
 
     Check_Locked->setChecked(true);
+
+    // An enabled button that did nothing would read as broken.
+    But_Import->setEnabled(false);
+    But_Import->setToolTip(QStringLiteral("Importing contacts comes with a later version."));
 }
 
 void Contacts::connectHandlers() {
@@ -182,11 +201,11 @@ bool Contacts::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            CurrentFileName_KeyPress(13);
+            CurrentFileName_KeyPress(ui::EnterCode);
             return true;
         }
         if (key->key() == Qt::Key_J && modifiers == Qt::ControlModifier) {
-            CurrentFileName_KeyPress(10);
+            CurrentFileName_KeyPress(ui::LineFeedCode);
             return true;
         }
     }

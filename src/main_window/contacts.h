@@ -70,9 +70,11 @@ public:
     const std::array<QLineEdit*, book::FieldCount>& recordBoxes() const { return recordBox; }
     QPushButton* slotButton(int slot) const { return slotButtons[slot - 1]; }
 
-    // The controls, named as in the control table.
+    // The controls, named as in the control table. The numbered labels stand above: Label1 the
+    // count ("Contacts"), Label4 Name, Label7 Contact, Label2 Voice, Label3 Fax, Label5 Data,
+    // Label8 the street address, Label9 the products, Label6 the internet address.
     QPushButton *But_File1{}, *But_File2{}, *But_File3{}, *But_File4{}, *But_File5{}, *But_File6{};
-    QLineEdit* CurrentFileName{};
+    QLineEdit* CurrentFileName{}; // the open slot's name, where it is renamed
     QLabel* Label1{};
     QLabel* Label_CNUmber{};
     QListWidget* List_Names{};

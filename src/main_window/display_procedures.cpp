@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -16,25 +14,6 @@
 namespace {
 
 const QColor UnlockedTextColour(255, 0, 0);
-
-// Names in the order a desktop list shows them: the user's locale, letter case deciding only
-// between names that are otherwise equal ("anna" before "Bert", "anna" before "Anna" or after
-// it as the locale has it). A plain collator does not give that in the C locale, where Qt
-// compares code points and every capital comes before every small letter.
-void sortForList(QStringList& names) {
-    // The C locale (a system set to C or C.UTF-8) collates by code point, putting "Émilie" after
-    // "Zoe"; the neutral collation of English sorts letters as every desktop list does.
-    const QLocale locale =
-        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator caseBlind(locale);
-    caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
-    QCollator caseAware(locale);
-    caseAware.setCaseSensitivity(Qt::CaseSensitive);
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        const int order = caseBlind.compare(a, b);
-        return order != 0 ? order < 0 : caseAware.compare(a, b) < 0;
-    });
-}
 
 // A "&" in a caption would mark an access key; a slot name shows it as typed.
 QString captionShowing(QString text) {
@@ -51,7 +30,7 @@ void Contacts::RefreshNameList() {
 void Contacts::ShowListedNames(const QStringList& names) {
     But_New_Click();
     QStringList sorted = names;
-    sortForList(sorted);
+    book::SortForNameList(sorted);
     {
         // Refilling the list changes its current item; that is no user's pick of a contact.
         const QSignalBlocker blocker(List_Names);

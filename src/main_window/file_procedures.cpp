@@ -1,4 +1,5 @@
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "main_window/contacts.h"
@@ -17,47 +18,20 @@ QString shownPath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// "Contact1.CON" -> "Contact1 (damaged).CON", then "Contact1 (damaged 2).CON" and so on: a name
-// that says what the file is, and never one that already holds an earlier damaged copy.
-QString damagedCopyPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-    for (int number = 1;; ++number) {
-        const QString mark = number == 1 ? QStringLiteral(" (damaged)")
-                                         : QStringLiteral(" (damaged %1)").arg(number);
-        const QString candidate = info.dir().filePath(info.completeBaseName() + mark + suffix);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
-// Copies a file that could not be read through beside itself, so that writing over it loses
-// nothing of what it held. Empty when done, else why not.
-QString keepDamagedCopy(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return {}; // gone meanwhile: nothing left to lose
-    QFile file(path);
-    const QString copyPath = damagedCopyPath(path);
-    if (!file.copy(copyPath))
-        return QStringLiteral("the damaged file could not be kept as %1 (%2)")
-            .arg(shownPath(copyPath), file.errorString());
-    return {};
-}
-
-QString unreadableFileMessage(const QString& path, const book::ContactReadResult& read,
-                              bool authorized) {
+QString unreadableFileMessage(const QString& path, const book::Result& read, bool authorized) {
     QString whatIsOpen;
-    if (read.stoppedAtLine == 0)
+    if (read.line == 0)
         whatIsOpen = QStringLiteral("The slot is open without contacts.");
     else if (authorized)
         whatIsOpen = QStringLiteral("Reading stopped at line %1; the contacts read before it are "
                                     "open.")
-                         .arg(read.stoppedAtLine);
+                         .arg(read.line);
     else
-        whatIsOpen = QStringLiteral("Reading stopped at line %1.").arg(read.stoppedAtLine);
+        whatIsOpen = QStringLiteral("Reading stopped at line %1.").arg(read.line);
     return QStringLiteral("%1 could not be read: %2. %3 Before the file is saved over, it is "
                           "kept as %4.")
-        .arg(shownPath(path), read.reason, whatIsOpen, QFileInfo(damagedCopyPath(path)).fileName());
+        .arg(shownPath(path), read.reason, whatIsOpen,
+             QFileInfo(book::DamagedCopyPath(path)).fileName());
 }
 
 } // namespace
@@ -72,11 +46,9 @@ void Contacts::Startup() {
 
 void Contacts::LoadSettings() {
     const QString path = settingsFilePath();
-    book::SettingsReadResult read{book::DefaultSettings(), 0};
-    if (book::FileExists(path))
-        read = book::ReadSettings(path);
     // Without a file, and past the line where reading stopped, the record holds the values of a
     // first run: a slot of 0 or an empty FileBase would open no file at all.
+    const book::SettingsReadResult read = book::ReadSettings(path);
     damagedSettingsFile = QFileInfo::exists(path) && read.itemsRead < book::SettingsItemCount;
 
     const book::SettingsRecord& settings = read.record;
@@ -109,7 +81,7 @@ void Contacts::LoadContactFile() {
     const QString path = contactFilePath();
     QString damageMessage;
     if (QFileInfo::exists(path)) {
-        const book::ContactReadResult read =
+        const book::Result read =
             book::ReadContactFile(path, book.table, [this](const QString& passwordLine) {
                 book.Password = passwordLine;
                 CheckPassword();
@@ -146,26 +118,23 @@ void Contacts::CheckPassword() {
 
 bool Contacts::SaveContactFile() {
     const QString path = contactFilePath();
-    QString failure;
+    book::Result saved = book::Result::success();
     if (!QDir().mkpath(services.DataFolder()))
-        failure =
-            QStringLiteral("the folder %1 cannot be created").arg(shownPath(services.DataFolder()));
-    if (failure.isEmpty() && damagedContactFile == path) {
-        failure = keepDamagedCopy(path);
-        if (failure.isEmpty())
+        saved = book::Result::failure(QStringLiteral("the folder %1 cannot be created")
+                                          .arg(shownPath(services.DataFolder())));
+    if (saved && damagedContactFile == path) {
+        saved = book::KeepDamagedCopy(path);
+        if (saved)
             damagedContactFile.clear();
     }
-    if (failure.isEmpty()) {
-        const book::ContactWriteResult written =
-            book::WriteContactFile(path, book.Password, book.table);
-        failure = written.reason;
-        if (!written.ok && failure.isEmpty())
-            failure = QStringLiteral("the file could not be written");
-    }
-    if (failure.isEmpty())
+    if (saved)
+        saved = book::WriteContactFile(path, book.Password, book.table);
+    if (saved)
         return true;
+    const QString reason =
+        saved.reason.isEmpty() ? QStringLiteral("the file could not be written") : saved.reason;
     services.ShowMessage(QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
-                             .arg(book.currentSlotName(), shownPath(path), failure));
+                             .arg(book.currentSlotName(), shownPath(path), reason));
     return false;
 }
 
@@ -209,7 +178,7 @@ void Contacts::SaveSettings() {
     if (!QDir().mkpath(services.DataFolder()))
         return;
     if (damagedSettingsFile) {
-        if (!keepDamagedCopy(path).isEmpty())
+        if (!book::KeepDamagedCopy(path))
             return;
         damagedSettingsFile = false;
     }

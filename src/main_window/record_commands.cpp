@@ -39,14 +39,12 @@ void Contacts::List_Names_Click() {
     const QList<QListWidgetItem*> selected = List_Names->selectedItems();
     if (selected.isEmpty())
         return;
-    const QListWidgetItem* item = selected.first();
     // Names need not be unique: the last record that carries the name is the one left showing.
-    for (int record = 1; record <= book::RecordCount; ++record) {
-        if (book.table.field(record, book::Name) != item->text())
-            continue;
-        for (int field = 1; field <= book::FieldCount; ++field)
-            recordBox[field - 1]->setText(book.table.field(record, field));
-    }
+    const std::optional<int> record = book.table.FindLastByName(selected.first()->text());
+    if (!record)
+        return;
+    for (int field = 1; field <= book::FieldCount; ++field)
+        recordBox[field - 1]->setText(book.table.field(*record, field));
 }
 
 void Contacts::But_Update_Click() {

@@ -1,3 +1,4 @@
+#include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/password_verifier.h"
 #include "main_window/contacts.h"
@@ -7,27 +8,19 @@
 
 // Slot buttons, renaming a slot, saving and the password.
 
-namespace {
-
-constexpr int SlotNameLength = 11;
-constexpr int EnterCode = 13;
-constexpr int LineFeedCode = 10;
-
-} // namespace
-
 void Contacts::But_File_Click(int slot) {
     if (!ConfirmSaveChanges())
         return;
     book.CurrentSlot = static_cast<qint16>(slot);
-    book.FileBase = QStringLiteral("Contact%1").arg(slot);
+    book.FileBase = book::SlotFileBase(slot);
     LoadContactFile();
 }
 
 void Contacts::CurrentFileName_KeyPress(int characterCode) {
-    if (characterCode != EnterCode && characterCode != LineFeedCode)
+    if (characterCode != ui::EnterCode && characterCode != ui::LineFeedCode)
         return;
     // Upper-casing can lengthen a name ("ß" becomes "SS").
-    const QString name = CurrentFileName->text().toUpper().left(SlotNameLength);
+    const QString name = CurrentFileName->text().toUpper().left(book::SlotNameLength);
     // A name the settings file cannot hold would cost every setting at the next close. It holds
     // one name a line, so a pasted line break is refused as well.
     if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'))) {
@@ -42,7 +35,7 @@ void Contacts::CurrentFileName_KeyPress(int characterCode) {
                              unstorable);
         return;
     }
-    book.setSlotName(book.CurrentSlot, name);
+    book.setCurrentSlotName(name);
     RefreshSlotButtons();
 }
 
@@ -81,5 +74,6 @@ void Contacts::But_About_Click() {
                          QDir::toNativeSeparators(services.DataFolder()));
 }
 
-// Importing contacts into the open slot comes with the import formats.
+// Importing contacts into the open slot comes with the import formats; until then the button
+// is disabled (contacts.cpp).
 void Contacts::But_Import_Click() {}

@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace ui {
 
@@ -78,27 +76,6 @@ QString QtWindowServices::ChooseFileToSave(const QString& caption, const QString
                                            const QString& filter) {
     return QFileDialog::getSaveFileName(parentWindow, caption, QDir::home().filePath(suggestedName),
                                         filter);
-}
-
-QString ChooseDataFolder(const QString& programFolder, const QString& userFolder) {
-    const QDir folder(programFolder);
-    QStringList ownFiles{QStringLiteral("Contacts.INI")};
-    for (int slot = 1; slot <= 6; ++slot)
-        ownFiles.append(QStringLiteral("Contact%1.CON").arg(slot));
-    for (const QString& name : ownFiles) {
-        if (QFileInfo(folder.filePath(name)).isFile())
-            return programFolder;
-    }
-    return userFolder;
-}
-
-QString ChooseDataFolder() {
-    // The per-user folder is the generic data folder plus "Dexmoor": what AppDataLocation gives
-    // for the application name "Dexmoor" without an organization, whatever names are set.
-    const QString userFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/Dexmoor");
-    return ChooseDataFolder(QCoreApplication::applicationDirPath(), userFolder);
 }
 
 } // namespace ui

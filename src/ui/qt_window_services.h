@@ -30,10 +30,4 @@ private:
     QPointer<QWidget> parentWindow;
 };
 
-// The folder for the contact files: the program's own folder when it already holds them (a
-// portable install), otherwise the per-user data folder (~/.local/share/Dexmoor).
-QString ChooseDataFolder();
-// The same choice between two given folders.
-QString ChooseDataFolder(const QString& programFolder, const QString& userFolder);
-
 } // namespace ui

@@ -9,6 +9,10 @@ namespace ui {
 
 enum class Answer { Yes, No, Cancel };
 
+// The character codes a text box's key press gives for Enter and for a line feed (Ctrl+J).
+constexpr int EnterCode = 13;
+constexpr int LineFeedCode = 10;
+
 class WindowServices {
 public:
     virtual ~WindowServices() = default;

@@ -1,6 +1,8 @@
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/password_verifier.h"
+#include "common/file_bytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -50,11 +52,6 @@ ContactTable markedTable() {
     return table;
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -93,7 +90,7 @@ void TestContactFile::fullTableAndPasswordRoundTrip() {
     QCOMPARE(path, folder.filePath(QStringLiteral("Contact1.CON")));
     QVERIFY(WriteContactFile(path, QStringLiteral("plain line 1"), written).ok);
 
-    const QByteArray bytes = contentsOf(path);
+    const QByteArray bytes = FileBytes(path);
     QCOMPARE(bytes.count("\r\n"), ContactFileLineCount);
     QCOMPARE(bytes.count('\n'), ContactFileLineCount);
     QVERIFY(bytes.endsWith("\r\n"));
@@ -105,7 +102,7 @@ void TestContactFile::fullTableAndPasswordRoundTrip() {
 
     ContactTable read = markedTable();
     QStringList passwordLines;
-    const ContactReadResult result =
+    const Result result =
         ReadContactFile(path, read, [&](const QString& line) { passwordLines << line; });
     QVERIFY2(result.ok, qPrintable(result.reason));
     QCOMPARE(passwordLines, QStringList{QStringLiteral("plain line 1")});
@@ -157,11 +154,10 @@ void TestContactFile::readStopsWhereTheFileIsDamaged() {
     QVERIFY(device.open(QIODevice::ReadOnly));
     ContactTable table = markedTable();
     bool called = false;
-    const ContactReadResult result =
-        ReadContactFile(device, table, [&](const QString&) { called = true; });
+    const Result result = ReadContactFile(device, table, [&](const QString&) { called = true; });
 
     QCOMPARE(result.ok, stoppedAtLine == 0);
-    QCOMPARE(result.stoppedAtLine, stoppedAtLine);
+    QCOMPARE(result.line, stoppedAtLine);
     QCOMPARE(result.reason.isEmpty(), result.ok);
     QVERIFY2(result.ok || result.reason.startsWith(reasonSays), qPrintable(result.reason));
     QCOMPARE(called, passwordRead);
@@ -183,8 +179,7 @@ void TestContactFile::missingFileIsNotThere() {
     QVERIFY(!FileExists(folder.path())); // a folder is not a file
     ContactTable table;
     bool called = false;
-    const ContactReadResult result =
-        ReadContactFile(path, table, [&](const QString&) { called = true; });
+    const Result result = ReadContactFile(path, table, [&](const QString&) { called = true; });
     QVERIFY(!result.ok);
     QVERIFY(!result.reason.isEmpty());
     QVERIFY(!called);
@@ -197,16 +192,18 @@ void TestContactFile::unstorableValueFailsTheSaveNamingRecordAndField() {
     table.setField(12, Name, QStringLiteral("Wang"));
     table.setField(12, Fax, QStringLiteral("+86 中"));
 
-    const EncodedContactFile encoded = EncodeContactFile(QString(), table);
-    QVERIFY(!encoded.bytes);
-    QVERIFY2(encoded.reason.contains(QLatin1String("record 12")), qPrintable(encoded.reason));
-    QVERIFY2(encoded.reason.contains(QLatin1String("Fax #")), qPrintable(encoded.reason));
-    QVERIFY2(encoded.reason.contains(QStringLiteral("中")), qPrintable(encoded.reason));
+    const Made<QByteArray> encoded = EncodeContactFile(QString(), table);
+    const Result& failed = encoded.result;
+    QVERIFY(!encoded);
+    QVERIFY2(failed.reason.contains(QLatin1String("record 12")), qPrintable(failed.reason));
+    QVERIFY2(failed.reason.contains(QLatin1String("Fax #")), qPrintable(failed.reason));
+    QVERIFY2(failed.reason.contains(QStringLiteral("中")), qPrintable(failed.reason));
+    QCOMPARE(failed.line, 1 + 11 * 11 + Fax);
 
-    const ContactWriteResult written = WriteContactFile(path, QString(), table);
+    const Result written = WriteContactFile(path, QString(), table);
     QVERIFY(!written.ok);
-    QCOMPARE(written.reason, encoded.reason);
-    QCOMPARE(contentsOf(path), QByteArray("old contents\r\n"));
+    QCOMPARE(written.reason, failed.reason);
+    QCOMPARE(FileBytes(path), QByteArray("old contents\r\n"));
 }
 
 void TestContactFile::fileNeverHoldsThePlainPassword() {
@@ -214,7 +211,7 @@ void TestContactFile::fileNeverHoldsThePlainPassword() {
     const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
     QVERIFY(WriteContactFile(path, verifier, fullTable()).ok);
 
-    const QByteArray bytes = contentsOf(path);
+    const QByteArray bytes = FileBytes(path);
     for (const char* form : {"Sesame", "SESAME", "sesame"}) {
         QVERIFY(!bytes.contains(form));
         QVERIFY(!bytes.contains(EncodeLine(QLatin1String(form)).value()));
@@ -233,17 +230,17 @@ void TestContactFile::saveKeepsThePreviousVersionAsBackup() {
     table.setField(1, Name, QStringLiteral("First version"));
     QVERIFY(WriteContactFile(path, QString(), table).ok);
     QVERIFY(!QFile::exists(backup)); // nothing to keep on the first save
-    const QByteArray first = contentsOf(path);
+    const QByteArray first = FileBytes(path);
 
     table.setField(1, Name, QStringLiteral("Second version"));
     QVERIFY(WriteContactFile(path, QString(), table).ok);
-    QCOMPARE(contentsOf(backup), first);
-    const QByteArray second = contentsOf(path);
+    QCOMPARE(FileBytes(backup), first);
+    const QByteArray second = FileBytes(path);
     QVERIFY(second != first);
 
     table.setField(1, Name, QStringLiteral("Third version"));
     QVERIFY(WriteContactFile(path, QString(), table).ok);
-    QCOMPARE(contentsOf(backup), second); // one generation only
+    QCOMPARE(FileBytes(backup), second); // one generation only
 
     const QStringList names = QDir(folder.path()).entryList({"Contact2*"}, QDir::Files);
     QCOMPARE(names, (QStringList{"Contact2.BAK", "Contact2.CON"}));
@@ -256,14 +253,14 @@ void TestContactFile::backupOfAnOlderFileDropsItsPlainPassword() {
     older.setField(1, Name, QStringLiteral("Kept in the backup"));
     // A file of an older version: line 1 holds the password itself.
     QVERIFY(WriteContactFile(path, QStringLiteral("Sesame"), older).ok);
-    QVERIFY(contentsOf(path).contains(EncodeLine(QStringLiteral("Sesame")).value()));
+    QVERIFY(FileBytes(path).contains(EncodeLine(QStringLiteral("Sesame")).value()));
 
     const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
     ContactTable newer = older;
     newer.setField(2, Name, QStringLiteral("Added since"));
     QVERIFY(WriteContactFile(path, verifier, newer).ok);
 
-    QVERIFY(!contentsOf(backup).contains(EncodeLine(QStringLiteral("Sesame")).value()));
+    QVERIFY(!FileBytes(backup).contains(EncodeLine(QStringLiteral("Sesame")).value()));
     ContactTable backedUp;
     QString line1;
     QVERIFY(ReadContactFile(backup, backedUp, [&](const QString& line) { line1 = line; }).ok);

@@ -13,6 +13,9 @@ private slots:
     void namesCompareExactly();
     void fullTableHasNoFreeRecord();
     void clearAllEmptiesEveryField();
+    void aClickedNameShowsItsLastRecord();
+    void namesSortAsTheListShowsThem_data();
+    void namesSortAsTheListShowsThem();
 };
 
 void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
@@ -70,6 +73,40 @@ void TestContactTable::clearAllEmptiesEveryField() {
     }
     table.ClearAll();
     QVERIFY(table == ContactTable());
+}
+
+void TestContactTable::aClickedNameShowsItsLastRecord() {
+    ContactTable table;
+    table.setField(3, Name, QStringLiteral("Ann"));
+    table.setField(8, Name, QStringLiteral("Ann"));
+    table.setField(9, Name, QStringLiteral("ann"));
+    QCOMPARE(table.FindLastByName(QStringLiteral("Ann")).value_or(0), 8);
+    QCOMPARE(table.FindFirstByName(QStringLiteral("Ann")).value_or(0), 3);
+    QVERIFY(!table.FindLastByName(QStringLiteral("ANN")));
+}
+
+void TestContactTable::namesSortAsTheListShowsThem_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("letter case decides only between equal names, whichever came first")
+        << "en_US" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
+    QTest::newRow("the same in the C locale")
+        << "C" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
+    QTest::newRow("an accented initial beside its base letter in the C locale")
+        << "C" << QStringList{"Zoe", "Émilie", "Frank"} << QStringList{"Émilie", "Frank", "Zoe"};
+    QTest::newRow("equal names stay twice") << "de_DE" << QStringList{"Meyer", "Adams", "Meyer"}
+                                            << QStringList{"Adams", "Meyer", "Meyer"};
+}
+
+void TestContactTable::namesSortAsTheListShowsThem() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    QLocale::setDefault(QLocale(locale));
+    SortForNameList(names);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(names, sorted);
 }
 
 QTEST_GUILESS_MAIN(TestContactTable)

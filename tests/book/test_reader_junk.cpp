@@ -68,13 +68,11 @@ void TestReaderJunk::contactReaderGivesAResult() {
     QVERIFY(device.open(QIODevice::ReadOnly));
     ContactTable table;
     int passwordCalls = 0;
-    const ContactReadResult result =
-        ReadContactFile(device, table, [&](const QString&) { ++passwordCalls; });
+    const Result result = ReadContactFile(device, table, [&](const QString&) { ++passwordCalls; });
 
     QCOMPARE(result.reason.isEmpty(), result.ok);
-    QVERIFY(result.ok ? result.stoppedAtLine == 0
-                      : result.stoppedAtLine >= 1 && result.stoppedAtLine <= ContactFileLineCount);
-    QCOMPARE(passwordCalls, (result.ok || result.stoppedAtLine > 1) ? 1 : 0);
+    QVERIFY(result.ok ? result.line == 0 : result.line >= 1 && result.line <= ContactFileLineCount);
+    QCOMPARE(passwordCalls, (result.ok || result.line > 1) ? 1 : 0);
 }
 
 void TestReaderJunk::settingsReaderGivesAResult() {

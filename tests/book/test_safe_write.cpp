@@ -1,4 +1,5 @@
 #include "book/safe_write.h"
+#include "common/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t l
         const rlimit fileSize{limit, limit};
         if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
             _exit(2);
-        const SafeWriteResult result = WriteFileSafely(path, bytes);
+        const Result result = WriteFileSafely(path, bytes);
         _exit(result.ok ? 0 : (result.reason.isEmpty() ? 3 : 1));
     }
     int status = 0;
@@ -36,11 +37,6 @@ ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t l
     if (WEXITSTATUS(status) > 1)
         qWarning("child ended with %d", WEXITSTATUS(status));
     return WEXITSTATUS(status) <= 1 ? ChildOutcome(WEXITSTATUS(status)) : ChildBroke;
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray pattern(int size) {
@@ -95,7 +91,7 @@ void TestSafeWrite::failedWriteLeavesTheOldFile() {
 
     QCOMPARE(writeInChild(path, bytes, static_cast<rlim_t>(limit)),
              succeeds ? Written : FailedWithReason);
-    QCOMPARE(contentsOf(path), succeeds ? bytes : old);
+    QCOMPARE(FileBytes(path), succeeds ? bytes : old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Contact1.CON")});
 }
@@ -110,12 +106,12 @@ void TestSafeWrite::backupIsTheFileBeforeTheSave() {
     QVERIFY(WriteFileSafely(path, "first", options).ok);
     QVERIFY(!QFile::exists(options.backupPath));
     QVERIFY(WriteFileSafely(path, "second", options).ok);
-    QCOMPARE(contentsOf(options.backupPath), QByteArray("first"));
-    QCOMPARE(contentsOf(path), QByteArray("second"));
+    QCOMPARE(FileBytes(options.backupPath), QByteArray("first"));
+    QCOMPARE(FileBytes(path), QByteArray("second"));
 
     // A backup is a separate file: the next save replaces the file, not the backup's contents.
     QVERIFY(WriteFileSafely(path, "third", options).ok);
-    QCOMPARE(contentsOf(options.backupPath), QByteArray("second"));
+    QCOMPARE(FileBytes(options.backupPath), QByteArray("second"));
 }
 
 QTEST_GUILESS_MAIN(TestSafeWrite)

@@ -1,4 +1,6 @@
+#include "book/data_folder.h"
 #include "book/settings_file.h"
+#include "common/file_bytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -186,10 +188,8 @@ void TestSettingsFile::writtenSettingsReadBack() {
     settings.SlotNames[1] = QStringLiteral("Müller €");
 
     QVERIFY(WriteSettings(path, settings));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(
-        file.readAll(),
+        FileBytes(path),
         QByteArray(
             "1235\r\n\r\nContact3\r\n1\r\nHome\r\nM\x81ller \xd5\r\n\r\n\r\n\r\nOld\r\n3\r\n"));
 
@@ -210,17 +210,14 @@ void TestSettingsFile::unstorableTextIsNotWritten() {
     QTemporaryDir folder;
     const QString path = SettingsFilePath(folder.path());
     QVERIFY(WriteSettings(path, typicalRecord()));
-    const QByteArray before = [&] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = FileBytes(path);
 
     SettingsRecord settings = typicalRecord();
     settings.SlotNames[2] = slotName;
-    QVERIFY(!WriteSettings(path, settings));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    const Result written = WriteSettings(path, settings);
+    QVERIFY(!written.ok);
+    QCOMPARE(written.line, 5 + 2); // the third slot name
+    QCOMPARE(FileBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

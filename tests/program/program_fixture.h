@@ -2,7 +2,9 @@
 
 #include "book/contact_book.h"
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/settings_file.h"
+#include "common/file_bytes.h"
 #include "main_window/contacts.h"
 #include "ui/scripted_window_services.h"
 
@@ -33,7 +35,7 @@ struct ProgramFixture {
 
     QString path(const QString& fileName) const { return QDir(dataFolder).filePath(fileName); }
     QString contactFile(int slot) const {
-        return book::ContactFilePath(dataFolder, QStringLiteral("Contact%1").arg(slot));
+        return book::ContactFilePath(dataFolder, book::SlotFileBase(slot));
     }
     QString settingsFile() const { return book::SettingsFilePath(dataFolder); }
 
@@ -46,7 +48,7 @@ struct ProgramFixture {
             if (!names[record - 1].isEmpty())
                 table.setField(record, book::Voice, voiceOf(names[record - 1]));
         }
-        return *book::EncodeContactFile(passwordLine, table).bytes;
+        return book::EncodeContactFile(passwordLine, table).value;
     }
     static QString voiceOf(const QString& name) { return QStringLiteral("555 ") + name; }
 
@@ -72,16 +74,9 @@ struct ProgramFixture {
         QVERIFY(book::WriteSettings(settingsFile(), settings));
     }
 
-    static QByteArray readFile(const QString& filePath) {
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
-
     // A contact file as the program's own reader sees it.
     struct StoredFile {
-        book::ContactReadResult read;
+        book::Result read;
         QString passwordLine;
         book::ContactTable table;
     };

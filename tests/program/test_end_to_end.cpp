@@ -3,8 +3,10 @@
 // password at the start after that. The files are checked with the program's own reader.
 
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
+#include "common/file_bytes.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -63,7 +65,7 @@ private:
 
     QString dataFolder() const { return home.filePath("data/Dexmoor"); }
     QString contactFile() const {
-        return book::ContactFilePath(dataFolder(), QStringLiteral("Contact1"));
+        return book::ContactFilePath(dataFolder(), book::DefaultFileBase());
     }
 
     QTemporaryDir home;
@@ -274,10 +276,7 @@ void TestEndToEnd::aUsersFirstDays() {
     QCOMPARE(table.field(1, book::Fax), QStringLiteral("555 0000"));
     QVERIFY(book::IsPasswordVerifier(passwordLine));
     QVERIFY(book::PasswordMatches(passwordLine, "sesame"));
-    const QByteArray savedFile = [&] {
-        QFile file(contactFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray savedFile = FileBytes(contactFile());
 
     // Third start: the password is asked before the window is seen; a wrong one shows nothing.
     QProcess third;

@@ -114,7 +114,7 @@ private slots:
         // What the damaged file held is kept beside the new one.
         const QString copy = program.path(QStringLiteral("Contacts (damaged).INI"));
         QVERIFY(QFileInfo::exists(copy));
-        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QCOMPARE(FileBytes(copy), contents);
         QCOMPARE(book::ReadSettings(program.settingsFile()).itemsRead, book::SettingsItemCount);
     }
 
@@ -231,13 +231,13 @@ private slots:
         const QString copy = program.path(QStringLiteral("Contact1 (damaged).CON"));
         QVERIFY(!QFileInfo::exists(copy));
         program.click(window.But_Save);
-        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QCOMPARE(FileBytes(copy), contents);
         QVERIFY(program.readContacts(1).read.ok);
         window.Check_Locked->setChecked(false);
         program.typeRecord({QStringLiteral("Dora")});
         program.click(window.But_Update);
         program.click(window.But_Save);
-        QCOMPARE(ProgramFixture::readFile(copy), contents);
+        QCOMPARE(FileBytes(copy), contents);
         QVERIFY(!QFileInfo::exists(program.path(QStringLiteral("Contact1 (damaged 2).CON"))));
         QCOMPARE(program.readContacts(1).table.ListedNames(), listed + QStringList{"Dora"});
     }
@@ -365,8 +365,7 @@ private slots:
         window.close();
 
         QVERIFY(program.services.programEnded);
-        const QList<QByteArray> lines =
-            ProgramFixture::readFile(program.settingsFile()).split('\n');
+        const QList<QByteArray> lines = FileBytes(program.settingsFile()).split('\n');
         QCOMPARE(lines.value(0), positionRead ? QByteArray("2400\r") : QByteArray("\r"));
         QCOMPARE(lines.value(1), positionRead ? QByteArray("1800\r") : QByteArray("\r"));
     }

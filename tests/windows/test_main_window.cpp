@@ -28,6 +28,7 @@ private slots:
     void accessKeyPressesItsButton();
     void slotButtonsShowTheSlotNames();
     void slotNameTakesAtMostElevenCharacters();
+    void importIsDisabledUntilItCanImport();
 };
 
 void TestMainWindow::controlStandsAsDesigned_data() {
@@ -111,6 +112,7 @@ void TestMainWindow::recordBoxesFollowFieldOrderAndCarryTheirLabels() {
     QWidget* focusable = boxes[0];
     for (int field = 0; field < book::FieldCount; ++field) {
         QCOMPARE(boxes[field]->accessibleName(), labels[field]);
+        QCOMPARE(boxes[field]->objectName(), QLatin1String(book::FieldInfo(field + 1).boxName));
         QCOMPARE(focusable, boxes[field]);
         do
             focusable = focusable->nextInFocusChain();
@@ -254,6 +256,12 @@ void TestMainWindow::slotNameTakesAtMostElevenCharacters() {
     f.window.Check_Locked->setChecked(false);
     QTest::keyClicks(f.window.CurrentFileName, QStringLiteral("ABCDEFGHIJKLMNO"));
     QCOMPARE(f.window.CurrentFileName->text(), QStringLiteral("ABCDEFGHIJK"));
+}
+
+void TestMainWindow::importIsDisabledUntilItCanImport() {
+    MainWindowFixture f;
+    QVERIFY(!f.window.But_Import->isEnabled());
+    QVERIFY(f.window.But_Import->toolTip().contains(QLatin1String("Import")));
 }
 
 QTEST_MAIN(TestMainWindow)

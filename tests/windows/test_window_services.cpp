@@ -26,8 +26,6 @@ private slots:
     void questionAnswers();
     void passwordIsHiddenAndEmptyWhenCancelled_data();
     void passwordIsHiddenAndEmptyWhenCancelled();
-    void dataFolder_data();
-    void dataFolder();
 };
 
 namespace {
@@ -161,37 +159,6 @@ void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled() {
     QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for WORK")), answer);
     QCOMPARE(title, QStringLiteral("Dexmoor"));
     QCOMPARE(echo, QLineEdit::Password);
-}
-
-void TestWindowServices::dataFolder_data() {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("programFolderChosen");
-    QTest::newRow("an empty program folder leaves the user's folder") << QStringList() << false;
-    QTest::newRow("settings beside the program make it a portable copy")
-        << QStringList{"Contacts.INI"} << true;
-    QTest::newRow("a contact file of slot 6 beside the program makes it a portable copy")
-        << QStringList{"Contact6.CON"} << true;
-    QTest::newRow("files that are not the program's leave the user's folder")
-        << QStringList{"Contact7.CON", "Contact1.BAK", "readme.txt"} << false;
-    QTest::newRow("a folder named like a contact file is no contact file")
-        << QStringList{"Contact1.CON/"} << false;
-}
-
-void TestWindowServices::dataFolder() {
-    QFETCH(QStringList, files);
-    QFETCH(bool, programFolderChosen);
-    QTemporaryDir program;
-    const QString userFolder = program.filePath(QStringLiteral("user"));
-    for (const QString& name : files) {
-        if (name.endsWith(QLatin1Char('/'))) {
-            QVERIFY(QDir(program.path()).mkdir(name.chopped(1)));
-            continue;
-        }
-        QFile file(program.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(ui::ChooseDataFolder(program.path(), userFolder),
-             programFolderChosen ? program.path() : userFolder);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,91 @@
+#include "book/data_folder.h"
+
+#include "book/contact_book.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace book {
+
+namespace {
+
+const QString ContactFileSuffix = QStringLiteral(".CON");
+const QString BackupSuffix = QStringLiteral(".BAK");
+const QString SettingsFileName = QStringLiteral("Contacts.INI");
+const QString LockFileName = QStringLiteral("Dexmoor.lock");
+
+} // namespace
+
+QString SlotFileBase(int slot) {
+    return QStringLiteral("Contact%1").arg(slot);
+}
+
+QString DefaultFileBase() {
+    return SlotFileBase(1);
+}
+
+QString ContactFilePath(const QString& folder, const QString& fileBase) {
+    return QDir(folder).filePath(fileBase + ContactFileSuffix);
+}
+
+QString SettingsFilePath(const QString& folder) {
+    return QDir(folder).filePath(SettingsFileName);
+}
+
+QString BackupPath(const QString& contactFilePath) {
+    const QFileInfo info(contactFilePath);
+    return info.dir().filePath(info.completeBaseName() + BackupSuffix);
+}
+
+QString LockFilePath(const QString& folder) {
+    return QDir(folder).filePath(LockFileName);
+}
+
+QString DamagedCopyPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    for (int number = 1;; ++number) {
+        const QString mark = number == 1 ? QStringLiteral(" (damaged)")
+                                         : QStringLiteral(" (damaged %1)").arg(number);
+        const QString candidate = info.dir().filePath(info.completeBaseName() + mark + suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+Result KeepDamagedCopy(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return Result::success(); // gone meanwhile: nothing left to lose
+    QFile file(path);
+    const QString copyPath = DamagedCopyPath(path);
+    if (!file.copy(copyPath))
+        return Result::failure(QStringLiteral("the damaged file could not be kept as %1 (%2)")
+                                   .arg(QDir::toNativeSeparators(copyPath), file.errorString()),
+                               0, path);
+    return Result::success();
+}
+
+QString ChooseDataFolder(const QString& programFolder, const QString& userFolder) {
+    QStringList ownFiles{SettingsFilePath(programFolder)};
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        ownFiles.append(ContactFilePath(programFolder, SlotFileBase(slot)));
+    for (const QString& path : ownFiles) {
+        if (QFileInfo(path).isFile())
+            return programFolder;
+    }
+    return userFolder;
+}
+
+QString ChooseDataFolder() {
+    // The per-user folder is the generic data folder plus "Dexmoor": what AppDataLocation gives
+    // for the application name "Dexmoor" without an organization, whatever names are set.
+    const QString userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/Dexmoor");
+    return ChooseDataFolder(QCoreApplication::applicationDirPath(), userFolder);
+}
+
+} // namespace book

@@ -1,0 +1,32 @@
+#include "book/fields.h"
+
+namespace book {
+
+namespace {
+
+constexpr bool numberedInOrder() {
+    for (int i = 0; i < FieldCount; ++i) {
+        if (Fields[i].number != i + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(numberedInOrder(), "each row of the field table sits at its own field number");
+
+// The search tests fields in table order and must meet the groups in the order it offers them.
+constexpr bool groupsInSearchOrder() {
+    for (int i = 1; i < FieldCount; ++i) {
+        if (Fields[i].group < Fields[i - 1].group)
+            return false;
+    }
+    return true;
+}
+static_assert(groupsInSearchOrder(), "fields of one search group stand together, in group order");
+
+} // namespace
+
+QString FieldLabel(int fieldNumber) {
+    return QString::fromLatin1(FieldInfo(fieldNumber).label);
+}
+
+} // namespace book

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The eleven fields of a contact, described once. The contact file's order, the main window's
+// boxes, the search groups, the messages that name a field and the import and export formats all
+// derive from this table. A new field is a row here, its box in the main window's control table,
+// and a decision on how the contact file stores it (contact_file.cpp asks for one).
+
+namespace book {
+
+// Field numbers 1 to 11, in the order of the contact file and of the main window's boxes.
+enum Field : int {
+    Name = 1,
+    ContactPerson = 2,
+    Voice = 3,
+    Fax = 4,
+    Data = 5,
+    Address1 = 6,
+    Address2 = 7,
+    Address3 = 8,
+    Products1 = 9,
+    Products2 = 10,
+    Internet = 11,
+};
+
+// The groups the search window offers, in the order it tests them.
+enum SearchGroup : int { NamesGroup, PhonesGroup, AddressGroup, ProductsGroup, InternetGroup };
+constexpr int SearchGroupCount = 5;
+
+struct FieldDescription {
+    Field number;
+    const char* label; // how the user knows the field: the label above its box, numbered for
+                       // boxes that share one ("Street Address 2"); also the box's accessible name
+    const char* caption; // the label shown above the box; empty for boxes under another's label
+    const char* boxName; // objectName of the main window's box
+    SearchGroup group;
+    const char* vcardProperty; // the vCard property that carries it (TYPE in parameters)
+    const char* csvHeader;     // its column in Dexmoor's own CSV export
+};
+
+constexpr std::array<FieldDescription, 11> Fields{{
+    {Name, "Name", "Name", "Text_Name", NamesGroup, "FN", "Name"},
+    {ContactPerson, "Contact", "Contact", "Text_Contact", NamesGroup, "N", "Contact"},
+    {Voice, "Voice #", "Voice #", "Text_Voice", PhonesGroup, "TEL;TYPE=VOICE", "Voice"},
+    {Fax, "Fax #", "Fax #", "Text_Fax", PhonesGroup, "TEL;TYPE=FAX", "Fax"},
+    {Data, "Data #", "Data #", "Text_Data", PhonesGroup, "TEL;TYPE=MODEM", "Data"},
+    {Address1, "Street Address", "Street Address", "Text_Address1", AddressGroup, "ADR",
+     "Street Address 1"},
+    {Address2, "Street Address 2", "", "Text_Address2", AddressGroup, "ADR", "Street Address 2"},
+    {Address3, "Street Address 3", "", "Text_Address3", AddressGroup, "ADR", "Street Address 3"},
+    {Products1, "Products", "Products", "Text_Products1", ProductsGroup, "NOTE", "Products 1"},
+    {Products2, "Products 2", "", "Text_Products2", ProductsGroup, "NOTE", "Products 2"},
+    {Internet, "Internet Address", "Internet Address", "Text_Internet", InternetGroup, "EMAIL",
+     "Internet Address"},
+}};
+
+constexpr int FieldCount = static_cast<int>(Fields.size());
+
+// Field numbers run 1 to FieldCount.
+constexpr const FieldDescription& FieldInfo(int fieldNumber) {
+    return Fields[fieldNumber - 1];
+}
+
+QString FieldLabel(int fieldNumber);
+
+} // namespace book
