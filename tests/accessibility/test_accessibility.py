@@ -157,6 +157,14 @@ class AccessibilityTest(unittest.TestCase):
         self.xdotool("search", "--sync", "--onlyvisible", "--name", r"^Dexmoor \(.*\)$",
                      "windowfocus", "--sync")
 
+    def focus_name_box(self):
+        self.focus_main_window()
+        name_box = self.named(self.window, self.pyatspi.ROLE_TEXT, "Name")
+        name_box.queryComponent().grabFocus()
+        wait_for("the name box to have the focus",
+                 lambda: self.focused() is not None and self.focused().name == "Name")
+        return name_box
+
     def press(self, accessible):
         """Presses a button through its accessible action, as a screen reader's user does."""
         action = accessible.queryAction()
@@ -203,22 +211,14 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual([item.name for item in names_list], CONTACT_NAMES)
 
     def test_4_tab_reaches_the_boxes_in_field_order(self):
-        self.focus_main_window()
-        name_box = self.named(self.window, self.pyatspi.ROLE_TEXT, "Name")
-        name_box.queryComponent().grabFocus()
-        wait_for("the name box to have the focus",
-                 lambda: self.focused() is not None and self.focused().name == "Name")
+        name_box = self.focus_name_box()
         for name in RECORD_BOX_NAMES[1:] + ["Locked"]:
             self.xdotool("key", "Tab")
             wait_for(f"the focus on {name!r}",
                      lambda: self.focused() is not None and self.focused().name == name)
 
     def test_5_arrows_in_the_list_show_a_contact(self):
-        self.focus_main_window()
-        name_box = self.named(self.window, self.pyatspi.ROLE_TEXT, "Name")
-        name_box.queryComponent().grabFocus()
-        wait_for("the name box to have the focus",
-                 lambda: self.focused() is not None and self.focused().name == "Name")
+        name_box = self.focus_name_box()
         # The list stands before the boxes in the Tab order.
         self.xdotool("key", "shift+Tab")
         wait_for("the list to have the focus", lambda: self.focused() is not None and (
