@@ -211,7 +211,7 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual([item.name for item in names_list], CONTACT_NAMES)
 
     def test_4_tab_reaches_the_boxes_in_field_order(self):
-        name_box = self.focus_name_box()
+        self.focus_name_box()
         for name in RECORD_BOX_NAMES[1:] + ["Locked"]:
             self.xdotool("key", "Tab")
             wait_for(f"the focus on {name!r}",
