@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "book/contact_book.h"
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
@@ -10,8 +11,12 @@
 #include <QLockFile>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = app::HandleCommandLine(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dexmoor"));
+    // The window's desktop entry, for the icon and name that Wayland and the task bar show.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DEXMOOR_APP_ID));
     ui::applyApplicationFont();
 
     const QString dataFolder = book::ChooseDataFolder();

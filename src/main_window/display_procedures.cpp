@@ -39,13 +39,23 @@ void Contacts::ShowListedNames(const QStringList& names) {
     }
     book.ListedCount = static_cast<qint16>(sorted.size());
     Label_CNUmber->setText(QString::number(book.ListedCount));
+    // A bare number means nothing to a screen reader's listener.
+    Label_CNUmber->setAccessibleName(book.ListedCount == 1
+                                         ? QStringLiteral("1 contact")
+                                         : QStringLiteral("%1 contacts").arg(book.ListedCount));
 }
 
 void Contacts::RefreshSlotButtons() {
     const bool slotOpen = book.CurrentSlot >= 1 && book.CurrentSlot <= book::SlotCount;
     CurrentFileName->setText(slotOpen ? book.currentSlotName() : QString());
-    for (int slot = 1; slot <= book::SlotCount; ++slot)
+    for (int slot = 1; slot <= book::SlotCount; ++slot) {
         slotButton(slot)->setText(captionShowing(book.SlotNames(slot)));
+        // Said as what the button opens; a bare caption says nothing of an unnamed slot.
+        const QString name = book.SlotNames(slot);
+        slotButton(slot)->setAccessibleName(
+            name.isEmpty() ? QStringLiteral("Slot %1").arg(slot)
+                           : QStringLiteral("Slot %1: %2").arg(slot).arg(name));
+    }
 }
 
 void Contacts::ApplyLockState() {

@@ -1,18 +1,17 @@
 #include "ui/app_icon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace ui {
 
-namespace {
-
 // Drawn on a 32 x 32 grid and scaled, so every size shows the same card.
-QPixmap drawCard(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+QImage appIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -45,15 +44,14 @@ QPixmap drawCard(int size) {
     painter.drawLine(QPointF(17.5, 14), QPointF(26, 14));
     painter.drawLine(QPointF(17.5, 18), QPointF(26, 18));
     painter.drawLine(QPointF(17.5, 22), QPointF(23, 22));
-    return pixmap;
+    painter.end();
+    return image;
 }
-
-} // namespace
 
 QIcon appIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawCard(size));
+    for (int size : AppIconSizes)
+        icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
     return icon;
 }
 

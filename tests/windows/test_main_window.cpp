@@ -171,6 +171,8 @@ void TestMainWindow::nameListShowsTheNamesInUse_data() {
     QTest::newRow("a free record is not listed whatever its other fields hold")
         << "en_US" << true << QList<QStringList>{{"Adams"}, {"", "Olga", "", "555 0101"}, {"Bode"}}
         << QStringList{"Adams", "Bode"};
+    QTest::newRow("one contact is counted as one")
+        << "en_US" << true << QList<QStringList>{{"Adams"}} << QStringList{"Adams"};
     QTest::newRow("nothing is listed without the password")
         << "en_US" << false << QList<QStringList>{{"Adams"}, {"Bode"}} << QStringList();
 }
@@ -192,6 +194,10 @@ void TestMainWindow::nameListShowsTheNamesInUse() {
     QCOMPARE(listedNames(f.window.List_Names), listed);
     QCOMPARE(int(f.book.ListedCount), listed.size());
     QCOMPARE(f.window.Label_CNUmber->text(), QString::number(listed.size()));
+    const QString spokenCount = listed.size() == 1
+                                    ? QStringLiteral("1 contact")
+                                    : QStringLiteral("%1 contacts").arg(listed.size());
+    QCOMPARE(f.window.Label_CNUmber->accessibleName(), spokenCount);
 }
 
 void TestMainWindow::refreshingTheListEmptiesTheRecordBoxes() {
@@ -249,6 +255,12 @@ void TestMainWindow::slotButtonsShowTheSlotNames() {
     }
     // A "&" typed in a slot name must not make the button take Alt+D from Delete.
     QVERIFY(QKeySequence::mnemonic(f.window.But_File3->text()).isEmpty());
+
+    // A screen reader says what each button opens, also for a slot without a name.
+    const QStringList spoken{"Slot 1: DEFAULT", "Slot 2: WORK", "Slot 3: R&D",
+                             "Slot 4",          "Slot 5: CLUB", "Slot 6: FAMILY"};
+    for (int slot = 1; slot <= book::SlotCount; ++slot)
+        QCOMPARE(f.window.slotButton(slot)->accessibleName(), spoken[slot - 1]);
 }
 
 void TestMainWindow::slotNameTakesAtMostElevenCharacters() {

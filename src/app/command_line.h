@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// Answers --version and --help, refuses options the program does not know, and makes sure a
+// display can be reached, all before any window exists. Returns the exit code when the program
+// should end here, nothing when it should go on and start.
+std::optional<int> HandleCommandLine(int argc, char* argv[]);
+
+} // namespace app

@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""The real program as a screen reader meets it: over the accessibility bus (AT-SPI) of its own
+D-Bus session, on its own X server. Every record box is found by its label's name, the slot
+buttons by the slot they open, the count with its meaning, a message's text, and the password
+prompt as a password field; the keyboard reaches the boxes in order, the list with its arrows
+and the buttons by their access keys.
+
+Usage: test_accessibility.py PROGRAM. Exits 77 (skipped) when a package it needs is missing.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SKIPPED = 77
+ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+TIMEOUT_S = 30  # generous, for the sanitizer build; a passing run takes a few seconds
+
+RECORD_BOX_NAMES = ["Name", "Contact", "Voice #", "Fax #", "Data #", "Street Address",
+                    "Street Address 2", "Street Address 3", "Products", "Products 2",
+                    "Internet Address"]
+CONTACT_NAMES = ["Abbott", "Baker", "Carver", "Dunn", "Ellis", "Fischer", "Grant", "Hale",
+                 "Irwin", "Jones"]
+SLOT2_PASSWORD = "OPEN SESAME"
+
+
+def skip_unless_installed():
+    needs = [("Xvfb", "xvfb"), ("xdotool", "xdotool"), ("dbus-run-session", "dbus-daemon")]
+    for program, package in needs:
+        if shutil.which(program) is None:
+            return f"{program} is not installed (Debian package {package})"
+    if not os.path.exists(ATSPI_BUS_LAUNCHER):
+        return "the accessibility bus is not installed (Debian package at-spi2-core)"
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        return "pyatspi is not installed (Debian package python3-pyatspi)"
+    return None
+
+
+def encoded_line(text):
+    """One line of a contact file: every character's code (plain ASCII here) plus 14."""
+    return bytes(ord(c) + 14 for c in text) + b"\r\n"
+
+
+def write_contact_file(path, password_line, names):
+    records = [[name] + [""] * 10 for name in names]
+    records += [[""] * 11] * (500 - len(records))
+    with open(path, "wb") as file:
+        file.write(encoded_line(password_line))
+        for record in records:
+            for field in record:
+                file.write(encoded_line(field))
+
+
+def wait_for(what, condition):
+    """Polls until condition() gives something true, as a user waits for the window to answer."""
+    deadline = time.monotonic() + TIMEOUT_S
+    while True:
+        try:
+            result = condition()
+        except Exception:  # the tree changes while it is walked
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class AccessibilityTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import pyatspi
+        cls.pyatspi = pyatspi
+        cls.work = tempfile.TemporaryDirectory()
+        data_home = os.path.join(cls.work.name, "data")
+        data_folder = os.path.join(data_home, "Dexmoor")
+        os.makedirs(data_folder)
+        write_contact_file(os.path.join(data_folder, "Contact1.CON"), "", CONTACT_NAMES)
+        # An older file's plain password: the prompt comes, the right answer opens the slot.
+        write_contact_file(os.path.join(data_folder, "Contact2.CON"), SLOT2_PASSWORD, ["Kemp"])
+        runtime = os.path.join(cls.work.name, "runtime")
+        os.mkdir(runtime, 0o700)
+
+        read_end, write_end = os.pipe()
+        cls.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            cls.display = ":" + display_number.readline().strip()
+
+        cls.env = dict(os.environ, DISPLAY=cls.display, XDG_DATA_HOME=data_home,
+                       XDG_RUNTIME_DIR=runtime, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       LC_ALL="C.UTF-8")
+        cls.env.pop("QT_QPA_PLATFORM", None)
+        cls.env.pop("WAYLAND_DISPLAY", None)
+        cls.program = subprocess.Popen([sys.argv[1]], env=cls.env)
+        cls.app = wait_for("the program on the accessibility bus", cls.find_application)
+        cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
+
+    @classmethod
+    def tearDownClass(cls):
+        for process in (cls.program, cls.xvfb):
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        cls.work.cleanup()
+
+    @classmethod
+    def find_application(cls):
+        for app in cls.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Dexmoor" and app.childCount > 0:
+                return app
+        return None
+
+    @classmethod
+    def top_level(cls, name):
+        for child in cls.app:
+            if child is not None and child.name == name and \
+                    child.getState().contains(cls.pyatspi.STATE_SHOWING):
+                return child
+        return None
+
+    def descendants(self, root, role=None):
+        found = []
+        for child in root:
+            if child is None:
+                continue
+            if role is None or child.getRole() == role:
+                found.append(child)
+            found += self.descendants(child, role)
+        return found
+
+    def named(self, root, role, name):
+        matches = [o for o in self.descendants(root, role) if o.name == name]
+        self.assertEqual(len(matches), 1, f"one {role} named {name!r} in {root.name!r}")
+        return matches[0]
+
+    def focused(self):
+        for top in self.app:
+            for accessible in self.descendants(top):
+                if accessible.getState().contains(self.pyatspi.STATE_FOCUSED):
+                    return accessible
+        return None
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+
+    def focus_main_window(self):
+        """No window manager runs here: the X focus is given to the window as one would."""
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", r"^Dexmoor \(.*\)$",
+                     "windowfocus", "--sync")
+
+    def focus_name_box(self):
+        self.focus_main_window()
+        name_box = self.named(self.window, self.pyatspi.ROLE_TEXT, "Name")
+        name_box.queryComponent().grabFocus()
+        wait_for("the name box to have the focus",
+                 lambda: self.focused() is not None and self.focused().name == "Name")
+        return name_box
+
+    def press(self, accessible):
+        """Presses a button through its accessible action, as a screen reader's user does."""
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("Press", names, f"{accessible.name!r} can be pressed")
+        action.doAction(names.index("Press"))
+
+    def text_of(self, accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def wait_for_dialog(self, what):
+        return wait_for(what, lambda: next(
+            (top for top in self.app if top is not None and top.getRole() in (
+                self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT) and
+             top.getState().contains(self.pyatspi.STATE_SHOWING)), None))
+
+    def count_label(self):
+        labels = [o.name for o in self.descendants(self.window, self.pyatspi.ROLE_LABEL)]
+        return next((name for name in labels if name.endswith(("contacts", "contact"))
+                     and name[0].isdigit()), None)
+
+    # The tests run in the order of their names: one user's session.
+
+    def test_1_every_record_box_is_found_by_its_label(self):
+        labels = [o.name for o in self.descendants(self.window, self.pyatspi.ROLE_LABEL)]
+        for name in RECORD_BOX_NAMES:
+            with self.subTest(box=name):
+                box = self.named(self.window, self.pyatspi.ROLE_TEXT, name)
+                self.assertTrue(box.getState().contains(self.pyatspi.STATE_FOCUSABLE))
+                # The box's name is its label's text (the second and third lines of a group
+                # carry the group's label and their number).
+                self.assertIn(name.rstrip(" 23"), labels)
+
+    def test_2_slot_buttons_say_what_they_open(self):
+        for slot in range(1, 7):
+            expected = "Slot 1: DEFAULT" if slot == 1 else f"Slot {slot}"
+            with self.subTest(slot=slot):
+                self.named(self.window, self.pyatspi.ROLE_PUSH_BUTTON, expected)
+
+    def test_3_the_count_says_what_it_counts(self):
+        self.assertEqual(wait_for("the count", self.count_label), "10 contacts")
+        names_list = self.named(self.window, self.pyatspi.ROLE_LIST, "Contacts")
+        self.assertEqual([item.name for item in names_list], CONTACT_NAMES)
+
+    def test_4_tab_reaches_the_boxes_in_field_order(self):
+        self.focus_name_box()
+        for name in RECORD_BOX_NAMES[1:] + ["Locked"]:
+            self.xdotool("key", "Tab")
+            wait_for(f"the focus on {name!r}",
+                     lambda: self.focused() is not None and self.focused().name == name)
+
+    def test_5_arrows_in_the_list_show_a_contact(self):
+        name_box = self.focus_name_box()
+        # The list stands before the boxes in the Tab order.
+        self.xdotool("key", "shift+Tab")
+        wait_for("the list to have the focus", lambda: self.focused() is not None and (
+            self.focused().name == "Contacts" or self.focused().name in CONTACT_NAMES))
+        self.xdotool("key", "Down")
+        first = wait_for("a contact shown", lambda: self.text_of(name_box))
+        self.assertIn(first, CONTACT_NAMES)
+        self.xdotool("key", "Down")
+        second = wait_for("the next contact shown",
+                          lambda: self.text_of(name_box) != first and self.text_of(name_box))
+        self.assertEqual(second, CONTACT_NAMES[CONTACT_NAMES.index(first) + 1])
+
+    def test_6_a_message_is_read_out(self):
+        # Alt+A is the About button's access key.
+        self.focus_main_window()
+        self.xdotool("key", "alt+a")
+        dialog = self.wait_for_dialog("the About message")
+        texts = [o.name for o in self.descendants(dialog, self.pyatspi.ROLE_LABEL)]
+        self.assertTrue(any(t.startswith("Dexmoor ") and "contact files are kept" in t
+                            for t in texts), texts)
+        self.press(self.named(dialog, self.pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        wait_for("the message to close", lambda: self.top_level(dialog.name) is None)
+
+    def test_7_the_password_prompt_is_a_password_field(self):
+        self.press(self.named(self.window, self.pyatspi.ROLE_PUSH_BUTTON, "Slot 2"))
+        dialog = self.wait_for_dialog("the password prompt")
+        texts = [o.name for o in self.descendants(dialog, self.pyatspi.ROLE_LABEL)]
+        self.assertIn("Enter the password for ", texts)
+        field = wait_for("the password field", lambda: self.descendants(
+            dialog, self.pyatspi.ROLE_PASSWORD_TEXT))
+        self.assertEqual(len(field), 1)
+        self.assertEqual(self.descendants(dialog, self.pyatspi.ROLE_TEXT), [])
+        self.xdotool("type", "--delay", "10", SLOT2_PASSWORD.lower())
+        self.xdotool("key", "Return")
+        self.assertEqual(wait_for("the count of slot 2",
+                                  lambda: self.count_label() == "1 contact" and self.count_label()),
+                         "1 contact")
+
+    def test_8_exit_ends_the_program(self):
+        self.focus_main_window()
+        self.xdotool("key", "alt+e")
+        self.assertEqual(self.program.wait(TIMEOUT_S), 0)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    reason = skip_unless_installed()
+    if reason:
+        print(f"SKIP: {reason}")
+        sys.exit(SKIPPED)
+    # The accessibility bus belongs to a D-Bus session: this test makes its own.
+    if os.environ.get("DEXMOOR_OWN_BUS") != "1":
+        os.environ["DEXMOOR_OWN_BUS"] = "1"
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # never the desktop's own accessibility bus
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
+    runner = unittest.TextTestRunner(verbosity=2)
+    result = runner.run(unittest.defaultTestLoader.loadTestsFromTestCase(AccessibilityTest))
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,256 @@
+// The Debian package as a user gets it: made with cpack from this build, then looked into. It
+// must hold the program, the desktop entry, the icons, the metainfo and the manual page under
+// /usr, name what it needs to run, and carry the version the program shows.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const QString AppId = QStringLiteral(DEXMOOR_APP_ID);
+const QString Version = QStringLiteral(DEXMOOR_VERSION);
+
+struct Run {
+    int exitCode = -1;
+    QString output; // standard output and error together
+};
+
+Run run(const QString& program, const QStringList& arguments, const QString& folder = {}) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("%1 did not finish").arg(program)};
+    }
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {exitCode, QString::fromLocal8Bit(process.readAll())};
+}
+
+// How far two icons differ: the root mean square of their channels over white, 0 to 1.
+double difference(const QImage& a, const QImage& b) {
+    auto overWhite = [](const QImage& image) {
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, image);
+        return flat;
+    };
+    const QImage flatA = overWhite(a);
+    const QImage flatB = overWhite(b);
+    double sum = 0;
+    for (int y = 0; y < flatA.height(); ++y) {
+        for (int x = 0; x < flatA.width(); ++x) {
+            const QColor ca = flatA.pixelColor(x, y);
+            const QColor cb = flatB.pixelColor(x, y);
+            for (double d :
+                 {ca.redF() - cb.redF(), ca.greenF() - cb.greenF(), ca.blueF() - cb.blueF()})
+                sum += d * d;
+        }
+    }
+    return std::sqrt(sum / (3.0 * flatA.width() * flatA.height()));
+}
+
+} // namespace
+
+class TestPackage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void packageHoldsTheInstalledFiles_data();
+    void packageHoldsTheInstalledFiles();
+    void packageInstallsUnderUsrOnly();
+    void packageNamesWhatTheProgramNeeds_data();
+    void packageNamesWhatTheProgramNeeds();
+    void packagedProgramShowsTheVersion();
+    void desktopEntryIsValid();
+    void desktopEntryNamesTheProgram_data();
+    void desktopEntryNamesTheProgram();
+    void metainfoIsValidAndNamesTheRelease();
+    void manualPageNamesTheVersionAndTheDataFolder();
+    void scalableIconLooksLikeTheDrawnOne_data();
+    void scalableIconLooksLikeTheDrawnOne();
+
+private:
+    QString unpacked(const QString& path) const { return root.filePath(path); }
+
+    QTemporaryDir work;
+    QDir root;
+    QString package;
+    QStringList contents;
+};
+
+void TestPackage::initTestCase() {
+    for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "file", "desktop-file-validate",
+                             "appstreamcli", "rsvg-convert"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (./test installs it)")
+                                 .arg(QLatin1String(tool))));
+    }
+    QVERIFY(work.isValid());
+    const QString packageFolder = work.filePath(QStringLiteral("package"));
+    const Run cpack = run(QStringLiteral(DEXMOOR_CPACK),
+                          {"-G", "DEB", "-B", packageFolder, "--config", "CPackConfig.cmake"},
+                          QStringLiteral(DEXMOOR_BUILD_FOLDER));
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+
+    const Run architecture = run(QStringLiteral("dpkg"), {"--print-architecture"});
+    package =
+        QDir(packageFolder)
+            .filePath(
+                QStringLiteral("dexmoor_%1_%2.deb").arg(Version, architecture.output.trimmed()));
+    QVERIFY2(QFile::exists(package), qPrintable(package + " was not made:\n" + cpack.output));
+
+    const Run listing = run(QStringLiteral("dpkg-deb"), {"--contents", package});
+    QCOMPARE(listing.exitCode, 0);
+    for (const QString& line : listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        contents.append(line.section(QLatin1Char(' '), -1)); // the path ends each line
+    root.setPath(work.filePath(QStringLiteral("root")));
+    QCOMPARE(run(QStringLiteral("dpkg-deb"), {"--extract", package, root.path()}).exitCode, 0);
+}
+
+void TestPackage::packageHoldsTheInstalledFiles_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the program") << "./usr/bin/dexmoor";
+    QTest::newRow("the desktop entry") << "./usr/share/applications/" + AppId + ".desktop";
+    QTest::newRow("the metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml";
+    QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
+    QTest::newRow("the scalable icon")
+        << "./usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg";
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("the icon at %1 px").arg(size);
+        QTest::newRow(qPrintable(name))
+            << QStringLiteral("./usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+    }
+}
+
+void TestPackage::packageHoldsTheInstalledFiles() {
+    QFETCH(QString, path);
+    QVERIFY2(contents.contains(path), qPrintable(contents.join(QLatin1Char('\n'))));
+    QVERIFY(QFileInfo(unpacked(path)).size() > 0);
+}
+
+void TestPackage::packageInstallsUnderUsrOnly() {
+    for (const QString& path : contents) {
+        if (path != QLatin1String("./"))
+            QVERIFY2(path.startsWith(QLatin1String("./usr/")), qPrintable(path));
+    }
+}
+
+void TestPackage::packageNamesWhatTheProgramNeeds_data() {
+    QTest::addColumn<QString>("dependency");
+    QTest::newRow("the widgets library, found in the program") << "libqt6widgets6";
+    QTest::newRow("the password library, found in the program") << "libsodium23";
+    QTest::newRow("the toolkit's platform plugins") << "qt6-qpa-plugins";
+    QTest::newRow("the window's font") << "fonts-liberation2";
+}
+
+void TestPackage::packageNamesWhatTheProgramNeeds() {
+    QFETCH(QString, dependency);
+    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
+    QCOMPARE(depends.exitCode, 0);
+    const QStringList names =
+        depends.output.trimmed()
+            .split(QLatin1Char(','), Qt::SkipEmptyParts)
+            .replaceInStrings(QRegularExpression(QStringLiteral("^\\s*(\\S+).*$")),
+                              QStringLiteral("\\1"));
+    QVERIFY2(names.contains(dependency), qPrintable(depends.output));
+}
+
+void TestPackage::packagedProgramShowsTheVersion() {
+    const Run field = run(QStringLiteral("dpkg-deb"), {"--field", package, "Version"});
+    QCOMPARE(field.output.trimmed(), Version);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(unpacked(QStringLiteral("usr/bin/dexmoor")), {"--version"});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), "Dexmoor " + Version + "\n");
+}
+
+void TestPackage::desktopEntryIsValid() {
+    const Run validate = run(QStringLiteral("desktop-file-validate"),
+                             {unpacked("usr/share/applications/" + AppId + ".desktop")});
+    QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output));
+}
+
+void TestPackage::desktopEntryNamesTheProgram_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("its name") << "Name=Dexmoor";
+    QTest::newRow("what kind of program it is") << "GenericName=Address Book";
+    QTest::newRow("the menu it belongs in") << "Categories=Office;ContactManagement;";
+    QTest::newRow("the command that starts it") << "Exec=dexmoor";
+    QTest::newRow("the icon the theme holds") << "Icon=" + AppId;
+    QTest::newRow("the class of its window") << "StartupWMClass=Dexmoor";
+}
+
+void TestPackage::desktopEntryNamesTheProgram() {
+    QFETCH(QString, line);
+    QFile entry(unpacked("usr/share/applications/" + AppId + ".desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void TestPackage::metainfoIsValidAndNamesTheRelease() {
+    const QString metainfo = unpacked("usr/share/metainfo/" + AppId + ".metainfo.xml");
+    const Run validate =
+        run(QStringLiteral("appstreamcli"), {"validate", "--no-net", "--explain", metainfo});
+    QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
+    QFile file(metainfo);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains("<release version=\"" + Version + "\""), qPrintable(text));
+    QVERIFY(text.contains("<launchable type=\"desktop-id\">" + AppId + ".desktop</launchable>"));
+}
+
+void TestPackage::manualPageNamesTheVersionAndTheDataFolder() {
+    const Run page =
+        run(QStringLiteral("gzip"), {"-dc", unpacked("usr/share/man/man1/dexmoor.1.gz")});
+    QCOMPARE(page.exitCode, 0);
+    QVERIFY2(page.output.startsWith(".TH DEXMOOR 1 "), qPrintable(page.output.left(200)));
+    QVERIFY(page.output.contains("\"Dexmoor " + Version + "\""));
+    QVERIFY(page.output.contains("~/.local/share/Dexmoor"));
+}
+
+void TestPackage::scalableIconLooksLikeTheDrawnOne_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("at 64 px") << 64;
+    QTest::newRow("at 128 px") << 128;
+    QTest::newRow("at 256 px") << 256;
+}
+
+void TestPackage::scalableIconLooksLikeTheDrawnOne() {
+    QFETCH(int, size);
+    const QString rendered = work.filePath(QStringLiteral("svg-%1.png").arg(size));
+    const Run convert =
+        run(QStringLiteral("rsvg-convert"),
+            {"-w", QString::number(size), "-h", QString::number(size), "-o", rendered,
+             unpacked("usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg")});
+    QVERIFY2(convert.exitCode == 0, qPrintable(convert.output));
+    const QImage fromSvg(rendered);
+    const QImage drawn(
+        unpacked(QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId)));
+    QCOMPARE(fromSvg.size(), QSize(size, size));
+    QCOMPARE(drawn.size(), QSize(size, size));
+    // Only the edges' smoothing differs between the two renderers (below 0.01); a shape left
+    // out or a wrong colour makes ten times that.
+    QVERIFY2(difference(fromSvg, drawn) < 0.02,
+             qPrintable(QString::number(difference(fromSvg, drawn))));
+}
+
+QTEST_MAIN(TestPackage)
+#include "test_package.moc"
