@@ -107,7 +107,8 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
     if (device.atEnd())
         return std::nullopt;
     QByteArray line = device.readLine();
-    if (line.isEmpty()) // not at the end, yet nothing came: a read error
+    // Not at the end, yet nothing came, or a line that stops short of its end: a read error.
+    if (line.isEmpty() || (!line.endsWith('\n') && !device.atEnd()))
         return std::nullopt;
     if (line.endsWith('\n'))
         line.chop(1);
