@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <optional>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -32,6 +34,12 @@ const QRectF NameListTwips(60, 840, 2535, 2985);
 const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
 const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
 const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
+
+// Every process this test starts dies with it, also when the test itself is killed (as a
+// CTest timeout does): QProcess ends its child when the test fails, but not when it is killed.
+void endWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 const QString MainWindowName = QStringLiteral("^Dexmoor \\(DEFAULT\\)$");
 const QString PromptName = QStringLiteral("^Dexmoor$");
@@ -83,6 +91,7 @@ void TestEndToEnd::initTestCase() {
     QVERIFY(book::InitPasswordVerifier());
 
     // -displayfd picks a free display number and writes it when the server is ready.
+    endWithTheTest(xvfb);
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96",
                         "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
@@ -106,6 +115,7 @@ QStringList TestEndToEnd::xdotool(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     process.setProcessEnvironment(environment);
+    endWithTheTest(process);
     process.start("xdotool", arguments);
     process.waitForFinished();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -153,6 +163,7 @@ void TestEndToEnd::startProgram(QProcess& program) {
     environment.insert("XDG_RUNTIME_DIR", home.path());
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithTheTest(program);
     program.start(QStringLiteral(DEXMOOR_PROGRAM), {});
     QVERIFY(program.waitForStarted());
 }
@@ -186,6 +197,7 @@ int TestEndToEnd::darkPixelsInNameList(const QString& window) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     import.setProcessEnvironment(environment);
+    endWithTheTest(import);
     import.start("import", {"-window", window, shot});
     import.waitForFinished();
     const QImage image(shot);
