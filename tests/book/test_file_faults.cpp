@@ -120,8 +120,10 @@ Q_DECLARE_METATYPE(Slot)
 class TestFileFaults : public QObject {
     Q_OBJECT
 
+public:
+    TestFileFaults();
+
 private slots:
-    void initTestCase();
     void saveCutByAFileSizeLimit_data();
     void saveCutByAFileSizeLimit();
     void saveKilledAtRandomMoments();
@@ -135,7 +137,8 @@ private:
     ContactTable tables[2][3];
 };
 
-void TestFileFaults::initTestCase() {
+// Built before the test functions and their tables run.
+TestFileFaults::TestFileFaults() {
     for (int version = 0; version < 3; ++version) {
         tables[0][version] = versionTable(version);
         tables[1][version] = emptySlot(version);
