@@ -233,6 +233,19 @@ private slots:
         QCOMPARE(program.readContacts(1).table.ListedNames(), QStringList{"Ada"});
     }
 
+    void dataFolderRemovedWhileRunning() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        Contacts& window = program.start();
+        QVERIFY(QDir(program.dataFolder).removeRecursively());
+        program.typeRecord({QStringLiteral("Bob")});
+        program.click(window.But_Update);
+        program.click(window.But_Save);
+        QCOMPARE(program.services.messages.size(), 1); // the save's confirmation
+        QVERIFY(!program.book.Changed);
+        QCOMPARE(program.readContacts(1).table.ListedNames(), QStringList({"Ada", "Bob"}));
+    }
+
     void leftoverOfAKilledSave_data() {
         QTest::addColumn<int>("age"); // seconds before the contact file; negative: after it
         QTest::newRow("an older one is removed without a word") << 60;
