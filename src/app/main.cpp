@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/single_instance.h"
 #include "book/contact_book.h"
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
@@ -8,11 +9,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = app::HandleCommandLine(argc, argv))
         return *exitCode;
+    // Under a file-size limit a write past it would end the program (and the unsaved edits)
+    // by SIGXFSZ; ignored, the write fails and the save says why.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dexmoor"));
     // The window's desktop entry, for the icon and name that Wayland and the task bar show.
@@ -27,13 +31,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Two copies would each write the files at closing, and the last one would win. The lock is
-    // stale only when the run that took it is gone (a crash), never because of its age. When the
-    // folder cannot be written, the program runs without the lock; saving then says why it fails.
+    // Two copies would each write the files at closing, and the last one would win.
     QDir().mkpath(dataFolder);
-    QLockFile lock(book::LockFilePath(dataFolder));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
+    app::SingleInstance instance(dataFolder, app::ServerName(dataFolder));
+    if (instance.claim() == app::SingleInstance::Claim::AlreadyRunning) {
         services.ShowMessage(QStringLiteral("Dexmoor is already running."));
         return 1;
     }
@@ -41,6 +42,18 @@ int main(int argc, char* argv[]) {
     book::ContactBook contactBook;
     Contacts window(contactBook, services);
     services.setParentWindow(&window);
+    // Startup's password prompt comes before the window is seen: then only the prompt comes up.
+    QObject::connect(&instance, &app::SingleInstance::activationRequested, &window, [&window] {
+        if (window.isVisible()) {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.raise();
+            window.activateWindow();
+        }
+        if (QWidget* prompt = QApplication::activeModalWidget()) {
+            prompt->raise();
+            prompt->activateWindow();
+        }
+    });
     // Startup may ask for the open slot's password: before the window is seen.
     window.Startup();
     window.show();

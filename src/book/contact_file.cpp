@@ -2,7 +2,7 @@
 
 #include "book/data_folder.h"
 #include "book/line_codec.h"
-#include "book/password_verifier.h"
+#include "book/password_line.h"
 #include "book/safe_write.h"
 
 #include <QFile>
@@ -89,13 +89,11 @@ std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const 
     QFile previous(path);
     if (!previous.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const DecodedLine line1 = readDecodedLine(previous);
-    if (line1.status != LineStatus::Read || line1.text.isEmpty() || IsPasswordVerifier(line1.text))
+    const QByteArray bytes = previous.readAll();
+    const std::optional<QByteArray> line = EncodeLine(password);
+    if (!PlainPasswordLine(bytes) || !line)
         return std::nullopt;
-    QByteArray bytes;
-    if (!appendEncodedLine(bytes, password))
-        return std::nullopt;
-    return bytes + previous.readAll();
+    return WithPasswordLine(bytes, *line);
 }
 
 } // namespace
@@ -109,7 +107,8 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
     if (device.atEnd())
         return std::nullopt;
     QByteArray line = device.readLine();
-    if (line.isEmpty()) // not at the end, yet nothing came: a read error
+    // Not at the end, yet nothing came, or a line that stops short of its end: a read error.
+    if (line.isEmpty() || (!line.endsWith('\n') && !device.atEnd()))
         return std::nullopt;
     if (line.endsWith('\n'))
         line.chop(1);
@@ -171,13 +170,16 @@ Result WriteContactFile(QIODevice& device, const QString& password, const Contac
     return Result::success();
 }
 
-Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table) {
+Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table,
+                        PreviousVersion previous) {
     const Made<QByteArray> encoded = EncodeContactFile(password, table);
     if (!encoded)
         return encoded.result;
     SafeWriteOptions options;
-    options.backupPath = BackupPath(path);
-    options.backupBytes = backupWithoutPlainPassword(path, password);
+    if (previous == PreviousVersion::KeptAsBackup) {
+        options.backupPath = BackupPath(path);
+        options.backupBytes = backupWithoutPlainPassword(path, password);
+    }
     options.ownerOnly = !password.isEmpty();
     return WriteFileSafely(path, encoded.value, options);
 }

@@ -43,9 +43,15 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
 
 Result WriteContactFile(QIODevice& device, const QString& password, const ContactTable& table);
 
+// Whether a save keeps the file it replaces as <FileBase>.BAK. A damaged file is kept aside as
+// its damaged copy instead, and the .BAK keeps the last good version.
+enum class PreviousVersion { KeptAsBackup, NotKept };
+
 // Saves safely: the whole file is built in memory and replaces the old one only once every byte
-// is on disk; the previous version is kept as <FileBase>.BAK; a file with a password is
-// readable by its owner only. A failed save leaves the old file byte for byte as it was.
-Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table);
+// is on disk; the previous version is kept as <FileBase>.BAK (a real file, also when the contact
+// file is a symbolic link); a file with a password is readable by its owner only. A failed save
+// leaves the old file byte for byte as it was.
+Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table,
+                        PreviousVersion previous = PreviousVersion::KeptAsBackup);
 
 } // namespace book

@@ -1,11 +1,14 @@
 #include "book/data_folder.h"
 
 #include "book/contact_book.h"
+#include "book/safe_write.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace book {
@@ -51,7 +54,10 @@ QString DamagedCopyPath(const QString& path) {
         const QString mark = number == 1 ? QStringLiteral(" (damaged)")
                                          : QStringLiteral(" (damaged %1)").arg(number);
         const QString candidate = info.dir().filePath(info.completeBaseName() + mark + suffix);
-        if (!QFileInfo::exists(candidate))
+        // A symbolic link that leads nowhere still takes the name: writing there would go
+        // through it, or fail at every save.
+        const QFileInfo taken(candidate);
+        if (!taken.exists() && !taken.isSymLink())
             return candidate;
     }
 }
@@ -60,12 +66,57 @@ Result KeepDamagedCopy(const QString& path) {
     if (!QFileInfo::exists(path))
         return Result::success(); // gone meanwhile: nothing left to lose
     QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(QStringLiteral("the damaged file could not be read to keep a copy "
+                                              "(%1)")
+                                   .arg(file.errorString()),
+                               0, path);
+    return KeepDamagedCopy(path, file.readAll(), false);
+}
+
+Result KeepDamagedCopy(const QString& path, const QByteArray& contents, bool ownerOnly) {
     const QString copyPath = DamagedCopyPath(path);
-    if (!file.copy(copyPath))
+    SafeWriteOptions options;
+    options.ownerOnly = ownerOnly;
+    const Result written = WriteFileSafely(copyPath, contents, options);
+    if (!written)
         return Result::failure(QStringLiteral("the damaged file could not be kept as %1 (%2)")
-                                   .arg(QDir::toNativeSeparators(copyPath), file.errorString()),
+                                   .arg(QDir::toNativeSeparators(copyPath), written.reason),
                                0, path);
     return Result::success();
+}
+
+namespace {
+
+constexpr int TemporaryLetterCount = 6;
+
+bool readsAsWord(const QString& letters) {
+    const QString rest = letters.mid(1);
+    return letters == letters.toLower() || letters == letters.toUpper() || rest == rest.toLower();
+}
+
+} // namespace
+
+QString TemporarySavePath(const QString& path) {
+    static const QString Letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QString letters;
+    // Drawn again until they cannot be taken for a word, so a leftover is always known as ours.
+    do {
+        letters.clear();
+        for (int i = 0; i < TemporaryLetterCount; ++i)
+            letters += Letters.at(QRandomGenerator::global()->bounded(Letters.size()));
+    } while (readsAsWord(letters));
+    return path + QLatin1Char('.') + letters;
+}
+
+bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName) {
+    const QString prefix = contactFileName + QLatin1Char('.');
+    if (!fileName.startsWith(prefix))
+        return false;
+    const QString letters = fileName.mid(prefix.size());
+    static const QRegularExpression SixLetters(QStringLiteral("^[A-Za-z]{6}$"));
+    return SixLetters.match(letters).hasMatch() && !readsAsWord(letters);
 }
 
 QString ChooseDataFolder(const QString& programFolder, const QString& userFolder) {

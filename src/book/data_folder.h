@@ -28,8 +28,20 @@ QString LockFilePath(const QString& folder);
 // that says what the file is, and never one that already holds an earlier damaged copy.
 QString DamagedCopyPath(const QString& path);
 // Copies a file that could not be read through beside itself (DamagedCopyPath), so that writing
-// over it loses nothing of what it held. A file that is gone meanwhile needs no copy.
+// over it loses nothing of what it held. A file that is gone meanwhile needs no copy. A failed
+// copy is a failure: the caller must not write over the file then.
 Result KeepDamagedCopy(const QString& path);
+// The same with the copy's contents given (a contact file's password line made safe), written
+// owner-only when asked.
+Result KeepDamagedCopy(const QString& path, const QByteArray& contents, bool ownerOnly);
+
+// A temporary name beside a file, as a save uses while it writes: "Contact1.CON.aQxRtB" (six
+// random letters). A save killed at the wrong moment may leave such a file behind.
+QString TemporarySavePath(const QString& path);
+// True when a file name is one that TemporarySavePath (or Qt's own safe save) makes for the
+// contact file of that name. Six letters that read as a word ("backup", "BACKUP", "Backup")
+// are not ours: a user may name a copy so.
+bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName);
 
 // The folder for the files: the program's own folder when it already holds Contacts.INI or a
 // contact file of a slot (a portable copy), otherwise the per-user folder.

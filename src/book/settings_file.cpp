@@ -19,9 +19,14 @@ constexpr double NegativeEdgeReplacement = 100;
 constexpr int MaxFileBaseLength = 64;
 
 std::optional<QString> readTextLine(QIODevice& device) {
-    const std::optional<QByteArray> bytes = ReadLineBytes(device);
+    std::optional<QByteArray> bytes = ReadLineBytes(device);
     if (!bytes)
         return std::nullopt;
+    // A carriage return inside a line (a file edited by hand, or damaged) ends its text there:
+    // kept in a slot name, it would make every later write of the settings refuse.
+    const qsizetype carriageReturn = bytes->indexOf('\r');
+    if (carriageReturn >= 0)
+        bytes->truncate(carriageReturn);
     QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
     return decoder.decode(*bytes);
 }

@@ -39,6 +39,8 @@ public:
     void LoadContactFile();
     void CheckPassword();
     bool SaveContactFile(); // false when the save failed (the user has been told)
+    // Removes what killed saves left beside the contact files; tells of any that may hold more.
+    void TidyLeftoverSaves();
     bool ConfirmSaveChanges();
     void SaveSettings();
     void CloseMainWindow();
@@ -98,6 +100,7 @@ private:
     // Where the user's contacts are read from and written to.
     QString contactFilePath() const;
     QString settingsFilePath() const;
+    QString failedSaveMessage(const QString& path, const QString& reason) const;
 
     book::ContactBook& book;
     ui::WindowServices& services;
@@ -107,5 +110,6 @@ private:
     bool ending = false; // EndProgram was asked: let the close through
     // Files that could not be read through are copied aside before the first write over them.
     QString damagedContactFile;       // the open slot's file, when its reading stopped early
+    bool damagedCopyKept = false;     // ... and its copy is made, though no save has succeeded
     bool damagedSettingsFile = false; // Contacts.INI is there but could not be read through
 };

@@ -1,7 +1,10 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
+#include "book/leftover_saves.h"
+#include "book/password_line.h"
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
+#include "book/system_error.h"
 #include "main_window/contacts.h"
 
 #include <QCheckBox>
@@ -34,10 +37,26 @@ QString unreadableFileMessage(const QString& path, const book::Result& read, boo
              QFileInfo(book::DamagedCopyPath(path)).fileName());
 }
 
+QString unopenableFileMessage(const QString& path, const QString& why) {
+    return QStringLiteral("%1 cannot be opened: %2. The slot is open without contacts, and it "
+                          "cannot be saved until the file can be opened.")
+        .arg(shownPath(path), why);
+}
+
+QString leftoverSavesMessage(const QStringList& kept) {
+    QStringList shown;
+    for (const QString& path : kept)
+        shown.append(shownPath(path));
+    return QStringLiteral("A save that was cut short left %1. It is newer than the contact file "
+                          "and may hold the last changes, so it is kept there.")
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void Contacts::Startup() {
     LoadSettings();
+    TidyLeftoverSaves();
     LoadContactFile();
     RefreshSlotButtons();
     RefreshNameList();
@@ -50,20 +69,27 @@ void Contacts::LoadSettings() {
     // first run: a slot of 0 or an empty FileBase would open no file at all.
     const book::SettingsReadResult read = book::ReadSettings(path);
     damagedSettingsFile = QFileInfo::exists(path) && read.itemsRead < book::SettingsItemCount;
+    // Only a first run moves the window and unticks the lock box without a line that says so;
+    // a short file leaves both as they stand (the design position, ticked).
+    const bool firstRun = !book::FileExists(path);
 
     const book::SettingsRecord& settings = read.record;
     if (read.itemsRead >= 1)
         book.SavedLeft = settings.Left;
     if (read.itemsRead >= 2)
         book.SavedTop = settings.Top;
-    moveToTwips(book.SavedLeft.value_or(book::DefaultLeft),
-                book.SavedTop.value_or(book::DefaultTop));
+    const double left =
+        firstRun || read.itemsRead >= 1 ? book.SavedLeft.value_or(book::DefaultLeft) : leftTwips();
+    const double top =
+        firstRun || read.itemsRead >= 2 ? book.SavedTop.value_or(book::DefaultTop) : topTwips();
+    moveToTwips(left, top);
     // A position remembered on a screen that is gone (another monitor, a smaller resolution)
     // would open the window where no one can reach its title bar.
     if (!QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10)))
         moveToTwips(book::DefaultLeft, book::DefaultTop);
     book.FileBase = settings.FileBase;
-    Check_Locked->setChecked(settings.LockValue == 1);
+    if (firstRun || read.itemsRead >= 4)
+        Check_Locked->setChecked(settings.LockValue == 1);
     for (int slot = 1; slot <= book::SlotCount; ++slot)
         book.setSlotName(slot, settings.SlotNames[slot - 1]);
     book.CurrentSlot = static_cast<qint16>(settings.CurrentSlot);
@@ -77,18 +103,32 @@ void Contacts::LoadContactFile() {
     book.Password.clear();
     book.Authorized = true;
     damagedContactFile.clear();
+    damagedCopyKept = false;
 
     const QString path = contactFilePath();
     QString damageMessage;
+    QString saveFailure;
     if (QFileInfo::exists(path)) {
-        const book::Result read =
-            book::ReadContactFile(path, book.table, [this](const QString& passwordLine) {
+        bool plainPasswordReplaced = false;
+        const book::Result read = book::ReadContactFile(
+            path, book.table, [this, &plainPasswordReplaced](const QString& passwordLine) {
                 book.Password = passwordLine;
                 CheckPassword();
+                plainPasswordReplaced =
+                    book.Password != passwordLine && book::IsPasswordVerifier(book.Password);
             });
-        if (!read.ok) {
+        if (read.line == 0 && !read.ok) {
+            const QString why = book::WhyFileCannotBeOpened(path);
+            damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);
+        } else if (!read.ok) {
             damagedContactFile = path;
             damageMessage = unreadableFileMessage(path, read, book.Authorized);
+        }
+        // An older file's plain password leaves the disk at once, not at the next save.
+        if (plainPasswordReplaced) {
+            const book::Result stored = book::StorePasswordVerifier(path, book.Password);
+            if (!stored)
+                saveFailure = failedSaveMessage(path, stored.reason);
         }
     }
     RefreshNameList();
@@ -96,6 +136,8 @@ void Contacts::LoadContactFile() {
     // Told over the slot as it now stands, not over the one that was open before.
     if (!damageMessage.isEmpty())
         services.ShowMessage(damageMessage);
+    if (!saveFailure.isEmpty())
+        services.ShowMessage(saveFailure);
 }
 
 void Contacts::CheckPassword() {
@@ -122,20 +164,40 @@ bool Contacts::SaveContactFile() {
     if (!QDir().mkpath(services.DataFolder()))
         saved = book::Result::failure(QStringLiteral("the folder %1 cannot be created")
                                           .arg(shownPath(services.DataFolder())));
-    if (saved && damagedContactFile == path) {
-        saved = book::KeepDamagedCopy(path);
-        if (saved)
-            damagedContactFile.clear();
+    // A file that is there but cannot be read would be lost under the new one.
+    if (saved && QFileInfo::exists(path) && !book::FileExists(path))
+        saved = book::Result::failure(
+            QStringLiteral("the file is there but cannot be opened (%1), so it is not written over")
+                .arg(book::WhyFileCannotBeOpened(path)));
+    const bool damaged = damagedContactFile == path;
+    if (saved && damaged && !damagedCopyKept) {
+        saved = book::KeepDamagedContactFile(path);
+        damagedCopyKept = saved.ok;
     }
+    // The damaged copy holds what the damaged file held; the .BAK keeps the last good version.
     if (saved)
-        saved = book::WriteContactFile(path, book.Password, book.table);
-    if (saved)
+        saved = book::WriteContactFile(path, book.Password, book.table,
+                                       damaged ? book::PreviousVersion::NotKept
+                                               : book::PreviousVersion::KeptAsBackup);
+    if (saved) {
+        damagedContactFile.clear();
+        damagedCopyKept = false;
         return true;
-    const QString reason =
-        saved.reason.isEmpty() ? QStringLiteral("the file could not be written") : saved.reason;
-    services.ShowMessage(QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
-                             .arg(book.currentSlotName(), shownPath(path), reason));
+    }
+    services.ShowMessage(failedSaveMessage(path, saved.reason));
     return false;
+}
+
+QString Contacts::failedSaveMessage(const QString& path, const QString& reason) const {
+    return QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
+        .arg(book.currentSlotName(), shownPath(path),
+             reason.isEmpty() ? QStringLiteral("the file could not be written") : reason);
+}
+
+void Contacts::TidyLeftoverSaves() {
+    const book::LeftoverSaves leftovers = book::TidyLeftoverSaves(services.DataFolder());
+    if (!leftovers.kept.isEmpty())
+        services.ShowMessage(leftoverSavesMessage(leftovers.kept));
 }
 
 bool Contacts::ConfirmSaveChanges() {

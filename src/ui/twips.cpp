@@ -1,11 +1,21 @@
 #include "ui/twips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
 
+namespace {
+
+// Far beyond any screen, far within an int even after a window's size is added: an edge read
+// from a file (32212254705 twips) is clamped before it becomes an int.
+constexpr double FarthestPixel = 1e7;
+
+} // namespace
+
 int twipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+    return static_cast<int>(
+        std::lround(std::clamp(twips / TwipsPerPixel, -FarthestPixel, FarthestPixel)));
 }
 
 double pixelsToTwips(int pixels) {

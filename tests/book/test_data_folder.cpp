@@ -1,6 +1,11 @@
+#include "book/contact_file.h"
 #include "book/data_folder.h"
+#include "book/leftover_saves.h"
+#include "book/password_line.h"
+#include "common/child_process.h"
 #include "common/file_bytes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +21,12 @@ private slots:
     void fileNames();
     void damagedCopyTakesTheFirstFreeName();
     void damagedCopyHoldsTheFile();
+    void damagedCopyThatCannotBeMadeIsAFailure_data();
+    void damagedCopyThatCannotBeMadeIsAFailure();
+    void temporarySaveNames_data();
+    void temporarySaveNames();
+    void leftoverSavesAtStart_data();
+    void leftoverSavesAtStart();
     void programFolderOnlyWhenItHoldsOurFiles_data();
     void programFolderOnlyWhenItHoldsOurFiles();
 };
@@ -45,6 +56,9 @@ void TestDataFolder::damagedCopyTakesTheFirstFreeName() {
     QCOMPARE(DamagedCopyPath(path), folder.filePath("Contact1 (damaged).CON"));
     QFile(folder.filePath("Contact1 (damaged).CON")).open(QIODevice::WriteOnly);
     QCOMPARE(DamagedCopyPath(path), folder.filePath("Contact1 (damaged 2).CON"));
+    // A link that leads nowhere takes its name as well: writing there would go through it.
+    QVERIFY(QFile::link(folder.filePath("nowhere"), folder.filePath("Contact1 (damaged 2).CON")));
+    QCOMPARE(DamagedCopyPath(path), folder.filePath("Contact1 (damaged 3).CON"));
     QCOMPARE(DamagedCopyPath(SettingsFilePath(folder.path())),
              folder.filePath("Contacts (damaged).INI"));
 }
@@ -65,6 +79,117 @@ void TestDataFolder::damagedCopyHoldsTheFile() {
     QCOMPARE(FileBytes(folder.filePath("Contact2 (damaged).CON")), QByteArray("cut sho"));
     QCOMPARE(FileBytes(folder.filePath("Contact2 (damaged 2).CON")), QByteArray("cut sho"));
     QCOMPARE(FileBytes(path), QByteArray("cut sho"));
+}
+
+void TestDataFolder::damagedCopyThatCannotBeMadeIsAFailure_data() {
+    QTest::addColumn<qulonglong>("limit");
+    QTest::newRow("a copy cut by a file-size limit fails") << qulonglong(1000);
+    QTest::newRow("the same copy without a limit is made") << qulonglong(RLIM_INFINITY);
+}
+
+// The caller writes over the damaged file only when its copy is made: a copy that failed in
+// silence would cost what the file held.
+void TestDataFolder::damagedCopyThatCannotBeMadeIsAFailure() {
+    QFETCH(qulonglong, limit);
+    QTemporaryDir folder;
+    const QString path = ContactFilePath(folder.path(), SlotFileBase(1));
+    const QByteArray damaged = "\r\n" + QByteArray("damaged\r\n").repeated(500);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    for (const bool contactFile : {false, true}) {
+        ChildProcess child([&](int) {
+            if (!LimitFileSize(limit))
+                return 2;
+            const Result kept = contactFile ? KeepDamagedContactFile(path) : KeepDamagedCopy(path);
+            return kept.ok ? 0 : (kept.reason.isEmpty() ? 3 : 1);
+        });
+        const bool made = limit == RLIM_INFINITY;
+        QCOMPARE(child.finish(), made ? 0 : 1);
+        const QString copy =
+            folder.filePath(contactFile ? "Contact1 (damaged 2).CON" : "Contact1 (damaged).CON");
+        QCOMPARE(FileBytes(copy), made ? damaged : QByteArray());
+    }
+    QCOMPARE(FileBytes(path), damaged);
+}
+
+void TestDataFolder::temporarySaveNames_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("six mixed letters after the contact file's name are ours")
+        << "Contact1.CON.aQxRtB" << true;
+    QTest::newRow("a made name is ours")
+        << QFileInfo(TemporarySavePath("/d/Contact1.CON")).fileName() << true;
+    QTest::newRow("a word in small letters is the user's") << "Contact1.CON.backup" << false;
+    QTest::newRow("a word in capitals is the user's") << "Contact1.CON.BACKUP" << false;
+    QTest::newRow("a capitalised word is the user's") << "Contact1.CON.Backup" << false;
+    QTest::newRow("five letters are not ours") << "Contact1.CON.aQxRt" << false;
+    QTest::newRow("seven letters are not ours") << "Contact1.CON.aQxRtBc" << false;
+    QTest::newRow("a digit among them is not ours") << "Contact1.CON.aQx1tB" << false;
+    QTest::newRow("another file's temporary name is not this one's")
+        << "Contact2.CON.aQxRtB" << false;
+}
+
+void TestDataFolder::temporarySaveNames() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, ours);
+    QCOMPARE(IsTemporarySaveName(fileName, QStringLiteral("Contact1.CON")), ours);
+}
+
+void TestDataFolder::leftoverSavesAtStart_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("age"); // seconds before the contact file; negative: after it
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("fate"); // removed, kept (and told), untouched
+
+    QTest::newRow("a whole file older than the contact file is removed")
+        << "Contact1.CON.aQxRtB" << 60 << true << "removed";
+    QTest::newRow("a whole file newer than the contact file is kept and told")
+        << "Contact1.CON.aQxRtB" << -60 << true << "kept";
+    QTest::newRow("a whole file beside a slot without a contact file is kept and told")
+        << "Contact4.CON.aQxRtB" << 60 << true << "kept";
+    QTest::newRow("a file cut short under our name is left alone")
+        << "Contact1.CON.aQxRtB" << 60 << false << "untouched";
+    QTest::newRow("the user's whole backup named with a word is left alone")
+        << "Contact1.CON.backup" << 60 << true << "untouched";
+    QTest::newRow("the .BAK's own name is left alone")
+        << "Contact1.BAK.aQxRtB" << 60 << true << "untouched";
+}
+
+void TestDataFolder::leftoverSavesAtStart() {
+    QFETCH(QString, fileName);
+    QFETCH(int, age);
+    QFETCH(bool, whole);
+    QFETCH(QString, fate);
+    QTemporaryDir folder;
+    ContactTable table;
+    table.setField(1, Name, QStringLiteral("Ada"));
+    const QByteArray bytes = EncodeContactFile({}, table).value;
+    table.setField(2, Name, QStringLiteral("Bob")); // the contact file as a later save left it
+    const QByteArray laterBytes = EncodeContactFile({}, table).value;
+    const QString contactFile = ContactFilePath(folder.path(), SlotFileBase(1));
+    const QString leftover = folder.filePath(fileName);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& path : {contactFile, leftover}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (path == contactFile)
+            file.write(laterBytes);
+        else
+            file.write(whole ? bytes : bytes.chopped(13));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(path == leftover ? now.addSecs(-age) : now,
+                                 QFileDevice::FileModificationTime));
+    }
+
+    const LeftoverSaves found = TidyLeftoverSaves(folder.path());
+
+    QCOMPARE(found.removed, fate == "removed" ? QStringList{leftover} : QStringList());
+    QCOMPARE(found.kept, fate == "kept" ? QStringList{leftover} : QStringList());
+    QCOMPARE(QFileInfo::exists(leftover), fate != "removed");
+    QVERIFY(QFileInfo::exists(contactFile));
 }
 
 void TestDataFolder::programFolderOnlyWhenItHoldsOurFiles_data() {

@@ -1,11 +1,16 @@
 #include "book/safe_write.h"
+#include "book/system_error.h"
+#include "common/child_process.h"
 #include "common/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,27 +21,21 @@ namespace {
 
 constexpr rlim_t NoLimit = RLIM_INFINITY;
 
-// Runs the write in a child whose files may not grow past the limit, as on a full disk. With
-// SIGXFSZ ignored the write calls fail with EFBIG instead of killing the child.
+// Runs the write in a child whose files may not grow past the limit, as on a full disk.
 enum ChildOutcome { Written = 0, FailedWithReason = 1, ChildBroke = -1 };
 
 ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t limit) {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit fileSize{limit, limit};
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-            _exit(2);
+    ChildProcess child([&](int) {
+        if (!LimitFileSize(limit))
+            return 2;
         const Result result = WriteFileSafely(path, bytes);
-        _exit(result.ok ? 0 : (result.reason.isEmpty() ? 3 : 1));
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return ChildBroke;
+        return result.ok ? 0 : (result.reason.isEmpty() ? 3 : 1);
+    });
+    const int exitCode = child.finish();
     // 2: the limit could not be set; 3: a failure without a reason. Neither is a reported failure.
-    if (WEXITSTATUS(status) > 1)
-        qWarning("child ended with %d", WEXITSTATUS(status));
-    return WEXITSTATUS(status) <= 1 ? ChildOutcome(WEXITSTATUS(status)) : ChildBroke;
+    if (exitCode > 1)
+        qWarning("child ended with %d", exitCode);
+    return exitCode == 0 || exitCode == 1 ? ChildOutcome(exitCode) : ChildBroke;
 }
 
 QByteArray pattern(int size) {
@@ -55,6 +54,10 @@ private slots:
     void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
     void backupIsTheFileBeforeTheSave();
+    void backupOfASymbolicLinkIsARealFile();
+    void reasonsInPlainWords_data();
+    void reasonsInPlainWords();
+    void aFullDiskIsNamedInPlainWords();
 };
 
 void TestSafeWrite::failedWriteLeavesTheOldFile_data() {
@@ -112,6 +115,80 @@ void TestSafeWrite::backupIsTheFileBeforeTheSave() {
     // A backup is a separate file: the next save replaces the file, not the backup's contents.
     QVERIFY(WriteFileSafely(path, "third", options).ok);
     QCOMPARE(FileBytes(options.backupPath), QByteArray("second"));
+}
+
+void TestSafeWrite::backupOfASymbolicLinkIsARealFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = folder.filePath(QStringLiteral("elsewhere/contacts.con"));
+    const QString path = folder.filePath(QStringLiteral("Contact1.CON"));
+    SafeWriteOptions options;
+    options.backupPath = folder.filePath(QStringLiteral("Contact1.BAK"));
+    QVERIFY(WriteFileSafely(target, "first").ok);
+    QVERIFY(QFile::link(target, path));
+
+    QVERIFY(WriteFileSafely(path, "second", options).ok);
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(FileBytes(target), QByteArray("second"));
+    QVERIFY(!QFileInfo(options.backupPath).isSymLink());
+    QCOMPARE(FileBytes(options.backupPath), QByteArray("first"));
+
+    QVERIFY(WriteFileSafely(path, "third", options).ok);
+    QCOMPARE(FileBytes(options.backupPath), QByteArray("second"));
+    QCOMPARE(FileBytes(target), QByteArray("third"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList({"Contact1.BAK", "Contact1.CON"}));
+}
+
+void TestSafeWrite::reasonsInPlainWords_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a full disk") << ENOSPC << "the disk is full";
+    QTest::newRow("a used-up quota") << EDQUOT << "your disk quota is used up";
+    QTest::newRow("a file-size limit")
+        << EFBIG << "the file would be larger than the system allows";
+    QTest::newRow("a read-only disk") << EROFS << "the disk is read-only";
+    QTest::newRow("no permission") << EACCES << "permission was refused";
+    QTest::newRow("an operation not permitted") << EPERM << "permission was refused";
+    QTest::newRow("a missing folder") << ENOENT << "the folder does not exist";
+    QTest::newRow("a file where a folder belongs")
+        << ENOTDIR << "a part of the path is a file, not a folder";
+    QTest::newRow("a folder where the file belongs") << EISDIR << "a folder has that name";
+    QTest::newRow("a failing disk") << EIO << "the disk reported an error while writing";
+    QTest::newRow("no reason at all") << 0 << "the system gave no reason";
+    QTest::newRow("any other error in the system's words")
+        << EBADF << QString::fromLocal8Bit(std::strerror(EBADF));
+}
+
+void TestSafeWrite::reasonsInPlainWords() {
+    QFETCH(int, error);
+    QFETCH(QString, words);
+    QCOMPARE(SystemErrorText(error), words);
+}
+
+// A real full disk: a tmpfs of 64 KiB, where this test may mount one (root with the right to
+// mount); elsewhere the size limit above stands in for it.
+void TestSafeWrite::aFullDiskIsNamedInPlainWords() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("a small tmpfs cannot be mounted here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = folder.filePath(QStringLiteral("Contact1.CON"));
+    QVERIFY(WriteFileSafely(path, "the old file").ok);
+    const Result saved = WriteFileSafely(path, pattern(200000));
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.reason, QStringLiteral("the disk is full"));
+    QCOMPARE(FileBytes(path), QByteArray("the old file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Contact1.CON")});
 }
 
 QTEST_GUILESS_MAIN(TestSafeWrite)

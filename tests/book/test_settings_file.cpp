@@ -108,6 +108,11 @@ void TestSettingsFile::readingCorrectsAndStops_data() {
         << fileOf(with(5, "home")).replace("work", "w\x94rk") << 11 << expected;
 
     expected = typical;
+    expected.SlotNames = {"Home", "Work", "", "", "", "Old"};
+    QTest::newRow("a carriage return inside a slot name ends the name")
+        << fileOf(with(6, "Work\rshop")) << 11 << expected;
+
+    expected = typical;
     expected.LockValue = 2;
     QTest::newRow("a lock value other than 0 or 1 is kept")
         << fileOf(with(4, "2")) << 11 << expected;

@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <optional>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -33,6 +36,19 @@ const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
 const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
 const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
 
+// Every process this test starts dies with it, also when the test itself is killed (as a
+// CTest timeout does): QProcess ends its child when the test fails, but not when it is killed.
+// A file-size limit, when given, holds in the child from its start.
+void endWithTheTest(QProcess& process, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    process.setChildProcessModifier([fileSizeLimit] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (fileSizeLimit != RLIM_INFINITY) {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    });
+}
+
 const QString MainWindowName = QStringLiteral("^Dexmoor \\(DEFAULT\\)$");
 const QString PromptName = QStringLiteral("^Dexmoor$");
 
@@ -45,6 +61,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void aUsersFirstDays();
+    void aSaveOverTheFileSizeLimitIsReported();
 
 private:
     QStringList xdotool(const QStringList& arguments);
@@ -52,7 +69,9 @@ private:
     std::optional<QString> waitForWindow(const QString& namePattern, qint64 pid = 0);
     bool waitUntilGone(const QString& window);
     bool windowExists(const QString& namePattern);
-    void startProgram(QProcess& program);
+    // root: the folder that stands for the user's home and data; the test's own by default.
+    void startProgram(QProcess& program, const QString& root = {},
+                      rlim_t fileSizeLimit = RLIM_INFINITY);
     bool waitForEnd(QProcess& program, int exitCode);
 
     void focus(const QString& window) { xdotool({"windowfocus", "--sync", window}); }
@@ -83,6 +102,7 @@ void TestEndToEnd::initTestCase() {
     QVERIFY(book::InitPasswordVerifier());
 
     // -displayfd picks a free display number and writes it when the server is ready.
+    endWithTheTest(xvfb);
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96",
                         "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
@@ -106,6 +126,7 @@ QStringList TestEndToEnd::xdotool(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     process.setProcessEnvironment(environment);
+    endWithTheTest(process);
     process.start("xdotool", arguments);
     process.waitForFinished();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -141,18 +162,20 @@ bool TestEndToEnd::waitUntilGone(const QString& window) {
     return false;
 }
 
-void TestEndToEnd::startProgram(QProcess& program) {
+void TestEndToEnd::startProgram(QProcess& program, const QString& root, rlim_t fileSizeLimit) {
+    const QDir folder(root.isEmpty() ? home.path() : root);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_SCALE_FACTOR", "1");
-    environment.insert("HOME", home.filePath("home"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("HOME", folder.filePath("home"));
+    environment.insert("XDG_DATA_HOME", folder.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", folder.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", folder.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithTheTest(program, fileSizeLimit);
     program.start(QStringLiteral(DEXMOOR_PROGRAM), {});
     QVERIFY(program.waitForStarted());
 }
@@ -186,6 +209,7 @@ int TestEndToEnd::darkPixelsInNameList(const QString& window) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     import.setProcessEnvironment(environment);
+    endWithTheTest(import);
     import.start("import", {"-window", window, shot});
     import.waitForFinished();
     const QImage image(shot);
@@ -306,6 +330,33 @@ void TestEndToEnd::aUsersFirstDays() {
     QFile file(contactFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), savedFile);
+}
+
+// Under a file-size limit the program is not ended by SIGXFSZ: the save fails and says so,
+// and the typed contact is still there to save elsewhere.
+void TestEndToEnd::aSaveOverTheFileSizeLimitIsReported() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QProcess limited;
+    startProgram(limited, root.path(), 4096); // below the 11,002 bytes of an empty slot
+    const std::optional<QString> window = waitForWindow(MainWindowName, limited.processId());
+    QVERIFY2(window, "the main window did not appear");
+    focus(*window);
+    clickAt(*window, NameBoxTwips);
+    type("Grace Hopper");
+    key("alt+u");
+    key("alt+v");
+    QVERIFY2(answerPrompt({}, "Return", limited.processId()), "no message after a failed save");
+    QCOMPARE(limited.state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(
+        book::ContactFilePath(root.filePath("data/Dexmoor"), book::DefaultFileBase())));
+
+    // Exit asks to save the changes that are still unsaved; No ends the program.
+    focus(*window);
+    key("alt+e");
+    QVERIFY2(waitForWindow(PromptName, limited.processId()), "no question at Exit");
+    QVERIFY(answerPrompt({}, "alt+n", limited.processId()));
+    QVERIFY(waitForEnd(limited, 0));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

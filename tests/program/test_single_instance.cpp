@@ -1,0 +1,147 @@
+// One running Dexmoor a data folder: a second start is turned away and brings the running
+// window forward; a lock that no live Dexmoor holds is taken over.
+
+#include "app/single_instance.h"
+#include "book/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+using app::SingleInstance;
+
+namespace {
+
+// A socket file as a crashed run leaves it: bound, then closed without being removed.
+bool leaveDeadSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo::exists(path);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondStartBringsTheRunningOneForward() {
+        QTemporaryDir folder;
+        const QString serverName = folder.filePath(QStringLiteral("runtime/dexmoor"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("runtime"))));
+        QVERIFY(leaveDeadSocket(serverName));
+        const QString dataFolder = folder.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(dataFolder));
+
+        SingleInstance running(dataFolder, serverName);
+        QCOMPARE(running.claim(), SingleInstance::Claim::First);
+        QSignalSpy asked(&running, &SingleInstance::activationRequested);
+
+        // The second start waits for the running one, which answers from its event loop.
+        SingleInstance::Claim second = SingleInstance::Claim::First;
+        std::thread start([&] {
+            SingleInstance secondStart(dataFolder, serverName);
+            second = secondStart.claim();
+        });
+        QTRY_COMPARE(asked.count(), 1);
+        start.join();
+        QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+    }
+
+    void staleLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("kind"); // file, folder, full folder
+        QTest::newRow("an empty lock file") << QByteArray() << "file";
+        QTest::newRow("a lock file of garbage") << QByteArray("\x01\x02 no process") << "file";
+        QTest::newRow("a lock of a process that is gone")
+            << QByteArray("2147483646\nDexmoor\n") + QSysInfo::machineHostName().toUtf8() + "\n"
+            << "file";
+        QTest::newRow("a lock naming a running program that is not Dexmoor")
+            << QByteArray::number(::getppid()) + "\nDexmoor\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n"
+            << "file";
+        QTest::newRow("an empty folder of that name") << QByteArray() << "folder";
+        QTest::newRow("a folder of that name holding a file") << QByteArray() << "full folder";
+    }
+    void staleLockIsTakenOver() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString lockPath = book::LockFilePath(folder.path());
+        if (kind == "file") {
+            writeFile(lockPath, contents);
+        } else {
+            QVERIFY(QDir().mkpath(lockPath));
+            if (kind == "full folder")
+                writeFile(QDir(lockPath).filePath(QStringLiteral("note.txt")), "kept");
+        }
+
+        SingleInstance instance(folder.path(), folder.filePath(QStringLiteral("server")));
+        QCOMPARE(instance.claim(), SingleInstance::Claim::First);
+
+        QVERIFY(QFileInfo(lockPath).isFile());
+        QVERIFY(QFile(lockPath).open(QIODevice::ReadOnly));
+        QCOMPARE(QFile(lockPath).size() > 0, true);
+        if (kind == "full folder") // moved aside, not deleted
+            QCOMPARE(
+                QFile(folder.filePath(QStringLiteral("Dexmoor (damaged).lock/note.txt"))).exists(),
+                true);
+    }
+
+    void liveLockIsRespectedWhateverItSays() {
+        QTemporaryDir folder;
+        const QString lockPath = book::LockFilePath(folder.path());
+        QLockFile held(lockPath);
+        QVERIFY(held.tryLock(0));
+        writeFile(lockPath, "garbled while its Dexmoor runs");
+
+        SingleInstance instance(folder.path(), folder.filePath(QStringLiteral("server")));
+        QCOMPARE(instance.claim(), SingleInstance::Claim::AlreadyRunning);
+        QCOMPARE(QFile(lockPath).exists(), true);
+    }
+
+    void serverNameIsPerUserAndFolderAndOutsideTheDataFolder() {
+        QTemporaryDir runtime;
+        const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString name = app::ServerName(QStringLiteral("/media/stick/Dexmoor"));
+        const QString other = app::ServerName(QStringLiteral("/home/ada/.local/share/Dexmoor"));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString withoutRuntime = app::ServerName(QStringLiteral("/media/stick/Dexmoor"));
+        if (before.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", before);
+
+        QCOMPARE(QFileInfo(name).absolutePath(), runtime.path());
+        QVERIFY2(QFileInfo(name).fileName().contains(QString::number(::getuid())),
+                 qPrintable(name));
+        QVERIFY(name != other);
+        // Without a runtime folder Qt places the bare name in its own folder for servers.
+        QVERIFY2(!withoutRuntime.contains(QLatin1Char('/')), qPrintable(withoutRuntime));
+        QCOMPARE(withoutRuntime, QFileInfo(name).fileName());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_single_instance.moc"
