@@ -16,6 +16,9 @@ private slots:
     void aClickedNameShowsItsLastRecord();
     void namesSortAsTheListShowsThem_data();
     void namesSortAsTheListShowsThem();
+    void recordsSortByTheirNamesAndThenByRecord();
+    void tablesDifferInAnyOneField_data();
+    void tablesDifferInAnyOneField();
 };
 
 void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
@@ -91,6 +94,10 @@ void TestContactTable::namesSortAsTheListShowsThem_data() {
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("letter case decides only between equal names, whichever came first")
         << "en_US" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
+    QTest::newRow("the capital name stored first still comes after the small one")
+        << "en_US" << QStringList{"Anna", "anna"} << QStringList{"anna", "Anna"};
+    QTest::newRow("the small name stored first comes before the capital one")
+        << "en_US" << QStringList{"anna", "Anna"} << QStringList{"anna", "Anna"};
     QTest::newRow("the same in the C locale")
         << "C" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
     QTest::newRow("an accented initial beside its base letter in the C locale")
@@ -107,6 +114,50 @@ void TestContactTable::namesSortAsTheListShowsThem() {
     SortForNameList(names);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(names, sorted);
+}
+
+void TestContactTable::recordsSortByTheirNamesAndThenByRecord() {
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ContactTable table;
+    table.setField(2, Name, QStringLiteral("Bert"));
+    table.setField(4, Name, QStringLiteral("Anna"));
+    table.setField(5, Name, QStringLiteral("Bert"));
+    table.setField(7, Name, QStringLiteral("anna"));
+    QList<int> records = table.RecordsInUse();
+    QCOMPARE(records, (QList<int>{2, 4, 5, 7}));
+    SortForNameList(records, table);
+    QLocale::setDefault(QLocale::c());
+    // Two records of one Name keep their record order: each entry stands for its own record.
+    QCOMPARE(records, (QList<int>{7, 4, 2, 5}));
+}
+
+void TestContactTable::tablesDifferInAnyOneField_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("field");
+    // Every field counts, not the Name alone: a copy that lost a field is not the same.
+    for (const FieldDescription& description : Fields)
+        QTest::addRow("a different %s in record 1", description.label)
+            << 1 << int(description.number);
+    QTest::newRow("a different internet address in the last record")
+        << RecordCount << int(Internet);
+    QTest::newRow("a different fax in a free record") << 7 << int(Fax);
+}
+
+void TestContactTable::tablesDifferInAnyOneField() {
+    QFETCH(int, record);
+    QFETCH(int, field);
+    ContactTable table;
+    for (int f = 1; f <= FieldCount; ++f) {
+        table.setField(1, f, QStringLiteral("value %1").arg(f));
+        table.setField(RecordCount, f, QStringLiteral("value %1").arg(f));
+    }
+    ContactTable copy = table;
+    QVERIFY(copy == table);
+    QVERIFY(copy.record(record) == table.record(record));
+
+    copy.setField(record, field, table.field(record, field) + QStringLiteral("!"));
+    QVERIFY(!(copy == table));
+    QVERIFY(copy.record(record) != table.record(record));
 }
 
 QTEST_GUILESS_MAIN(TestContactTable)
