@@ -32,7 +32,6 @@ constexpr int DesignTop = 3660;
 // The search window stands this far right of the main window's left edge.
 constexpr int SearchWindowOffset = 8500;
 
-const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
 const QColor DarkLineColour(0x80, 0x80, 0x80);
 
 // The label above a field's box, as the field table gives it.
@@ -145,10 +144,6 @@ void Contacts::createControls() {
         recordBox[field.number - 1] = box;
     }
     slotButtons = {But_File1, But_File2, But_File3, But_File4, But_File5, But_File6};
-
-    QPalette slotPalette = But_File1->palette();
-    slotPalette.setColor(QPalette::Button, SlotButtonColour);
-    But_File1->setPalette(slotPalette);
 
     CurrentFileName->setMaxLength(book::SlotNameLength);
     CurrentFileName->setAccessibleName(QStringLiteral("Slot name"));

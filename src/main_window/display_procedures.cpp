@@ -16,7 +16,8 @@
 namespace {
 
 const QColor UnlockedTextColour(255, 0, 0);
-const QColor CountColour(0x00, 0x00, 0x80); // dark blue
+const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
+const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
 const QString WrongPasswordText =
     QStringLiteral("Wrong password. Click the slot button to try again.");
 
@@ -101,6 +102,12 @@ void Contacts::applyTextColours() {
                           dark ? ui::readableOn(CountColour, scheme.color(QPalette::Window))
                                : CountColour);
     Label_CNUmber->setPalette(countPalette);
+    // The first slot button keeps its light grey; a dark scheme's light text would not read on it.
+    QPalette slotPalette = QApplication::palette(But_File1);
+    slotPalette.setColor(QPalette::Button, SlotButtonColour);
+    if (dark)
+        slotPalette.setColor(QPalette::ButtonText, Qt::black);
+    But_File1->setPalette(slotPalette);
     ApplyLockState();
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestWindowLook : public QObject {
@@ -104,8 +105,13 @@ private slots:
         f.window.Check_Locked->setChecked(false);
         const QColor red = f.window.Text_Name->palette().color(QPalette::Text);
         const QColor blue = f.window.Label_CNUmber->palette().color(QPalette::WindowText);
+        const QPalette slotButton = f.window.But_File1->palette();
         QApplication::setPalette(before);
 
+        // The first slot button keeps its grey, and its caption reads on it.
+        QCOMPARE(slotButton.color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(ui::contrastRatio(slotButton.color(QPalette::ButtonText),
+                                  slotButton.color(QPalette::Button)) >= 4.5);
         if (!dark) {
             QCOMPARE(red, QColor(255, 0, 0));
             QCOMPARE(blue, QColor(0, 0, 0x80));
