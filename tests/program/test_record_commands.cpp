@@ -156,9 +156,14 @@ private slots:
     void editsAreOfferedForStoringBeforeTheBoxesAreEmptied_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<ui::Answer>("answer");
-        const QStringList actions{
-            "a click on another name", "New",           "a search", "Done in the search window",
-            "the Search button",       "a slot button", "closing"};
+        const QStringList actions{"a click on another name",
+                                  "New",
+                                  "a search",
+                                  "Done in the search window",
+                                  "closing the search window",
+                                  "the Search button",
+                                  "a slot button",
+                                  "closing"};
         for (const QString& action : actions) {
             QTest::addRow("%s, answered Yes, stores the edits first", qPrintable(action))
                 << action << ui::Answer::Yes;
@@ -196,6 +201,8 @@ private slots:
             program.click(search->But_Search);
         else if (action == QLatin1String("Done in the search window"))
             program.click(search->But_Done);
+        else if (action == QLatin1String("closing the search window"))
+            QCOMPARE(search->close(), answer != ui::Answer::Cancel);
         else if (action == QLatin1String("the Search button"))
             program.click(window.But_Search);
         else if (action == QLatin1String("a slot button"))
