@@ -1,4 +1,5 @@
 #include "book/contact_book.h"
+#include "book/undo_step.h"
 
 #include <QTest>
 
@@ -19,6 +20,8 @@ private slots:
     void recordsSortByTheirNamesAndThenByRecord();
     void tablesDifferInAnyOneField_data();
     void tablesDifferInAnyOneField();
+    void undoPutsTheTableBackOnce_data();
+    void undoPutsTheTableBackOnce();
 };
 
 void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
@@ -158,6 +161,45 @@ void TestContactTable::tablesDifferInAnyOneField() {
     copy.setField(record, field, table.field(record, field) + QStringLiteral("!"));
     QVERIFY(!(copy == table));
     QVERIFY(copy.record(record) != table.record(record));
+}
+
+void TestContactTable::undoPutsTheTableBackOnce_data() {
+    QTest::addColumn<bool>("changedBefore");
+    QTest::addColumn<bool>("passwordSetSince");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::newRow("a saved book is saved again once its change is undone")
+        << false << false << false;
+    QTest::newRow("a book with unsaved changes before the step keeps them")
+        << true << false << true;
+    QTest::newRow("a password set after the step stays to be saved") << false << true << true;
+}
+
+void TestContactTable::undoPutsTheTableBackOnce() {
+    QFETCH(bool, changedBefore);
+    QFETCH(bool, passwordSetSince);
+    QFETCH(bool, changedAfter);
+    ContactBook book;
+    book.table.setField(1, Name, QStringLiteral("Ada"));
+    book.Changed = changedBefore;
+    const ContactTable before = book.table;
+    UndoStep undo;
+    QVERIFY(!undo.available());
+    QVERIFY(!undo.undo(book));
+
+    undo.recordBefore(book);
+    book.table.clearRecord(1);
+    book.table.setField(2, Name, QStringLiteral("Bob"));
+    book.Changed = true;
+    if (passwordSetSince)
+        book.Password = QStringLiteral("$argon2id$a verifier");
+
+    QVERIFY(undo.available());
+    QVERIFY(undo.undo(book));
+    QVERIFY(book.table == before);
+    QCOMPARE(book.Changed, changedAfter);
+    QCOMPARE(book.Password.isEmpty(), !passwordSetSince);
+    QVERIFY(!undo.available());
+    QVERIFY(!undo.undo(book));
 }
 
 QTEST_GUILESS_MAIN(TestContactTable)
