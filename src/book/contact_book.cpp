@@ -41,35 +41,70 @@ std::optional<int> ContactTable::FindFirstFree() const {
 }
 
 QStringList ContactTable::ListedNames() const {
-    QStringList names;
-    for (const ContactRecord& rec : records) {
-        if (rec.inUse())
-            names.append(rec.field(Name));
+    return NamesOf(RecordsInUse());
+}
+
+QList<int> ContactTable::RecordsInUse() const {
+    QList<int> numbers;
+    for (int r = 1; r <= RecordCount; ++r) {
+        if (record(r).inUse())
+            numbers.append(r);
     }
+    return numbers;
+}
+
+QStringList ContactTable::NamesOf(const QList<int>& recordNumbers) const {
+    QStringList names;
+    names.reserve(recordNumbers.size());
+    for (const int r : recordNumbers)
+        names.append(field(r, Name));
     return names;
 }
 
 bool ContactTable::operator==(const ContactTable& other) const {
     for (int r = 1; r <= RecordCount; ++r) {
-        if (record(r).fields != other.record(r).fields)
+        if (record(r) != other.record(r))
             return false;
     }
     return true;
 }
 
-void SortForNameList(QStringList& names) {
-    // The C locale (a system set to C or C.UTF-8) collates by code point, putting "Émilie" after
-    // "Zoe" and every capital before every small letter; the neutral collation of English sorts
-    // letters as every desktop list does.
-    const QLocale locale =
-        QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
-    QCollator caseBlind(locale);
-    caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
-    QCollator caseAware(locale);
-    caseAware.setCaseSensitivity(Qt::CaseSensitive);
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+namespace {
+
+// The name list's order as a comparison of two names.
+class NameListOrder {
+public:
+    NameListOrder() {
+        // The C locale (a system set to C or C.UTF-8) collates by code point, putting "Émilie"
+        // after "Zoe" and every capital before every small letter; the neutral collation of
+        // English sorts letters as every desktop list does.
+        const QLocale locale =
+            QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+        caseBlind = QCollator(locale);
+        caseBlind.setCaseSensitivity(Qt::CaseInsensitive);
+        caseAware = QCollator(locale);
+        caseAware.setCaseSensitivity(Qt::CaseSensitive);
+    }
+    bool operator()(const QString& a, const QString& b) const {
         const int order = caseBlind.compare(a, b);
         return order != 0 ? order < 0 : caseAware.compare(a, b) < 0;
+    }
+
+private:
+    QCollator caseBlind;
+    QCollator caseAware;
+};
+
+} // namespace
+
+void SortForNameList(QStringList& names) {
+    std::sort(names.begin(), names.end(), NameListOrder());
+}
+
+void SortForNameList(QList<int>& recordNumbers, const ContactTable& table) {
+    const NameListOrder order;
+    std::stable_sort(recordNumbers.begin(), recordNumbers.end(), [&](int a, int b) {
+        return order(table.field(a, Name), table.field(b, Name));
     });
 }
 

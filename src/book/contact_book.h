@@ -20,6 +20,10 @@ constexpr int SlotNameLength = 11;
 struct ContactRecord {
     std::array<QString, FieldCount> fields; // fields[0] is field 1 (Name)
 
+    // Every field counts: a copy that lost one field is another contact.
+    bool operator==(const ContactRecord& other) const { return fields == other.fields; }
+    bool operator!=(const ContactRecord& other) const { return !(*this == other); }
+
     const QString& field(int fieldNumber) const { return fields[fieldNumber - 1]; }
     void setField(int fieldNumber, const QString& text) { fields[fieldNumber - 1] = text; }
     // A record is in use when its Name is not empty, whatever its other fields hold.
@@ -38,6 +42,10 @@ public:
     std::optional<int> FindLastByName(const QString& name) const;
     std::optional<int> FindFirstFree() const;
     QStringList ListedNames() const;
+    // The numbers of the records in use, in record order: one entry of the name list each.
+    QList<int> RecordsInUse() const;
+    // The Names of these records, in the order given.
+    QStringList NamesOf(const QList<int>& recordNumbers) const;
 
     const ContactRecord& record(int recordNumber) const { return records[recordNumber - 1]; }
     ContactRecord& record(int recordNumber) { return records[recordNumber - 1]; }
@@ -58,6 +66,8 @@ private:
 // Names in the order the name list shows them: the user's locale, letter case deciding only
 // between names that are otherwise equal.
 void SortForNameList(QStringList& names);
+// Record numbers in the same order, by their Names; records of equal Names stay in record order.
+void SortForNameList(QList<int>& recordNumbers, const ContactTable& table);
 
 struct ContactBook {
     ContactTable table;

@@ -31,15 +31,14 @@ bool MatchField(const QString& fieldText, const QString& searchText) {
     return !fieldText.isEmpty() && fieldText.contains(searchText, Qt::CaseInsensitive);
 }
 
-QStringList SearchRecords(const ContactTable& table, const QString& searchText,
-                          const SearchGroups& groups) {
-    QStringList names;
+QList<int> SearchRecords(const ContactTable& table, const QString& searchText,
+                         const SearchGroups& groups) {
+    QList<int> found;
     for (int r = 1; r <= RecordCount; ++r) {
-        const ContactRecord& record = table.record(r);
-        if (recordMatches(record, searchText, groups))
-            names.append(record.field(Name));
+        if (recordMatches(table.record(r), searchText, groups))
+            found.append(r);
     }
-    return names;
+    return found;
 }
 
 } // namespace book

@@ -20,9 +20,9 @@ QString SearchTextFrom(const QString& typed);
 // letter, not only A to Z).
 bool MatchField(const QString& fieldText, const QString& searchText);
 
-// The Names of the records that match in a ticked group, in record order, each record at most
-// once. A free record (empty Name) that matches gives an empty entry.
-QStringList SearchRecords(const ContactTable& table, const QString& searchText,
-                          const SearchGroups& groups);
+// The numbers of the records that match in a ticked group, in record order, each record at most
+// once. A free record (empty Name) that matches is found too: it gives an empty entry.
+QList<int> SearchRecords(const ContactTable& table, const QString& searchText,
+                         const SearchGroups& groups);
 
 } // namespace book

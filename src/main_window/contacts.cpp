@@ -1,18 +1,26 @@
 #include "main_window/contacts.h"
 
+#include "book/settings_file.h"
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QTimer>
+#include <limits>
 
 namespace {
 
@@ -24,8 +32,6 @@ constexpr int DesignTop = 3660;
 // The search window stands this far right of the main window's left edge.
 constexpr int SearchWindowOffset = 8500;
 
-const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
-const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
 const QColor DarkLineColour(0x80, 0x80, 0x80);
 
 // The label above a field's box, as the field table gives it.
@@ -57,7 +63,7 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, QWidge
     createControls();
     connectHandlers();
     // The boxes start as the ticked lock box says, until startup applies the settings.
-    ApplyLockState();
+    applyTextColours();
 }
 
 Contacts::~Contacts() = default;
@@ -139,17 +145,10 @@ void Contacts::createControls() {
     }
     slotButtons = {But_File1, But_File2, But_File3, But_File4, But_File5, But_File6};
 
-    QPalette slotPalette = But_File1->palette();
-    slotPalette.setColor(QPalette::Button, SlotButtonColour);
-    But_File1->setPalette(slotPalette);
-
     CurrentFileName->setMaxLength(book::SlotNameLength);
     CurrentFileName->setAccessibleName(QStringLiteral("Slot name"));
 
     Label_CNUmber->setAlignment(Qt::AlignCenter);
-    QPalette countPalette = Label_CNUmber->palette();
-    countPalette.setColor(QPalette::WindowText, CountColour);
-    Label_CNUmber->setPalette(countPalette);
 
     // The list is filled already sorted (ShowListedNames): one insert, one layout.
     List_Names->setSortingEnabled(false);
@@ -160,11 +159,19 @@ void Contacts::createControls() {
     for (int field = 0; field < book::FieldCount; ++field) {
         // What a screen reader says for each box, and what a message calls its field.
         recordBox[field]->setAccessibleName(book::FieldLabel(field + 1));
+        // A field is of any length; QLineEdit would cut it at 32,767 characters.
+        recordBox[field]->setMaxLength(std::numeric_limits<int>::max());
         if (field > 0)
             setTabOrder(recordBox[field - 1], recordBox[field]);
     }
 
     Check_Locked->setChecked(true);
+
+    // Ctrl+Z outside the text boxes (they undo their own typing) and the list's context menu.
+    undoAction = new QAction(QStringLiteral("&Undo the last change\tCtrl+Z"), this);
+    undoAction->setEnabled(false);
+    List_Names->setContextMenuPolicy(Qt::ActionsContextMenu);
+    List_Names->addAction(undoAction);
 
     // An enabled button that did nothing would read as broken.
     But_Import->setEnabled(false);
@@ -180,12 +187,22 @@ void Contacts::connectHandlers() {
     // A click shows the contact, and so does picking one with the keyboard. The selection, not
     // the current item: tabbing into the list makes its first row current without picking it,
     // and showing that contact would throw away what was typed into the boxes.
-    connect(List_Names, &QListWidget::itemClicked, this, [this] { List_Names_Click(); });
+    // A click on the entry already picked shows it again (after New emptied the boxes).
+    connect(List_Names, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->isSelected())
+            List_Names_Click();
+    });
     connect(List_Names, &QListWidget::itemSelectionChanged, this, [this] { List_Names_Click(); });
+    connect(undoAction, &QAction::triggered, this, &Contacts::UndoLastChange);
+    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
+    connect(undoKey, &QShortcut::activated, this, [this] {
+        if (!qobject_cast<QLineEdit*>(focusWidget()))
+            UndoLastChange();
+    });
 
     // toggled, not clicked: the boxes follow the lock box however its tick changes.
     connect(Check_Locked, &QCheckBox::toggled, this, &Contacts::ApplyLockState);
-    connect(But_New, &QPushButton::clicked, this, &Contacts::But_New_Click);
+    connect(But_New, &QPushButton::clicked, this, &Contacts::NewContact);
     connect(But_Update, &QPushButton::clicked, this, &Contacts::But_Update_Click);
     connect(But_Delete, &QPushButton::clicked, this, &Contacts::But_Delete_Click);
     connect(But_Search, &QPushButton::clicked, this, &Contacts::But_Search_Click);
@@ -222,6 +239,21 @@ void Contacts::closeEvent(QCloseEvent* event) {
     CloseMainWindow();
 }
 
+void Contacts::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame's size is known once the window stands on the screen; it must fit as well.
+    if (!event->spontaneous() && !shownOnce) {
+        shownOnce = true;
+        QTimer::singleShot(0, this, &Contacts::keepOnScreen);
+    }
+}
+
+void Contacts::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        applyTextColours();
+    QWidget::changeEvent(event);
+}
+
 void Contacts::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     auto line = [&painter](const QColor& colour, int x1, int y1, int x2, int y2) {
@@ -240,13 +272,17 @@ void Contacts::paintEvent(QPaintEvent*) {
 
 void Contacts::But_Search_Click() {
     if (search && search->isVisible()) {
+        // Listing every name again empties the boxes.
+        if (!OfferToStoreEdits())
+            return;
         hideSearchWindow();
         RefreshNameList();
         return;
     }
     if (!search) {
         search = new Search(book, this);
-        connect(search, &Search::namesFound, this, &Contacts::ShowListedNames);
+        search->setListChangeCheck([this] { return OfferToStoreEdits(); });
+        connect(search, &Search::recordsFound, this, &Contacts::ShowListedRecords);
         connect(search, &Search::searchLeft, this, &Contacts::RefreshNameList);
     }
     search->move(ui::twipsPoint(leftTwips() + SearchWindowOffset, topTwips()));
@@ -271,4 +307,19 @@ double Contacts::topTwips() const {
 
 void Contacts::moveToTwips(double left, double top) {
     move(ui::twipsPoint(left, top));
+}
+
+void Contacts::keepOnScreen() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    // A position remembered on a larger screen, on one that is gone, or at another scale would
+    // put Password, Save and Exit out of reach.
+    std::optional<QPoint> place = ui::placeOnScreens(frameGeometry(), screens);
+    if (!place) {
+        moveToTwips(book::DefaultLeft, book::DefaultTop);
+        place = ui::placeOnScreens(frameGeometry(), screens);
+    }
+    if (place && *place != frameGeometry().topLeft())
+        move(*place);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/contact_book.h"
+#include "book/undo_step.h"
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -30,8 +32,9 @@ public:
     void RefreshSlotButtons();
     void ApplyLockState();
     void But_New_Click();
-    // Replaces the name list by search results and shows their count.
-    void ShowListedNames(const QStringList& names);
+    // Replaces the name list by these records (search results, or every record in use) and
+    // shows their count. Each entry stands for its own record.
+    void ShowListedRecords(const QList<int>& recordNumbers);
 
     // Startup, opening, saving and closing (file_procedures.cpp).
     void Startup();
@@ -50,6 +53,25 @@ public:
     void But_Update_Click();
     void But_Delete_Click();
 
+    // Edits in the boxes and taking a change back (edit_procedures.cpp).
+    // The boxes show this record and stand for it until they are emptied.
+    void showRecord(int recordNumber);
+    // True when the boxes differ from the record they were filled from, or hold a Name typed
+    // into empty boxes; never while the slot's password was not given.
+    bool hasUnstoredEdits() const;
+    // Asked before anything empties or replaces boxes with edits: "Store the changes to ...?".
+    // Yes stores them as Update does. False when the user stays where they were: Cancel, or the
+    // edits could not be stored.
+    bool OfferToStoreEdits();
+    // Called just before a command changes the table, so the change can be taken back once.
+    void recordUndoStep();
+    // The save or the slot switch that ends what can be undone.
+    void forgetUndoStep();
+    // Ctrl+Z outside the text boxes and the name list's context menu.
+    void UndoLastChange();
+    // New's click: offers to store edits, empties the boxes and puts the cursor in Text_Name.
+    void NewContact();
+
     // Slot and password commands (slot_commands.cpp).
     void But_File_Click(int slot);
     void CurrentFileName_KeyPress(int characterCode);
@@ -67,6 +89,9 @@ public:
     double leftTwips() const;
     double topTwips() const;
     void moveToTwips(double left, double top);
+    // Moves the window the least distance that puts it wholly on the screen holding most of it;
+    // to the first-run place when no screen holds any of it.
+    void keepOnScreen();
 
     // The record boxes Text_Name to Text_Internet, in field order 1 to 11.
     const std::array<QLineEdit*, book::FieldCount>& recordBoxes() const { return recordBox; }
@@ -94,8 +119,27 @@ protected:
     // Enter and line feed in CurrentFileName go to CurrentFileName_KeyPress.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void changeEvent(QEvent* event) override; // a colour scheme changed
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
+    // The red of editable boxes and the blue of the count, readable on the scheme's colours.
+    void applyTextColours();
+    void showWrongPasswordNote(bool show);
+    // Update without its window steps: stores the boxes as a contact, asking first where that
+    // would rename one or replace another's details.
+    enum class StoreOutcome { Refused, NotStored, Stored };
+    StoreOutcome storeBoxes();
+    // The record that Update and Delete act on for this Name: the record the boxes were filled
+    // from while they still carry its Name, otherwise the first record with the Name.
+    std::optional<int> recordActedOn(const QString& name) const;
+    book::ContactRecord boxContents() const;
+    // A new password asked twice; nothing when either prompt was cancelled or the answers differ
+    // (the user has been told).
+    std::optional<QString> askNewPassword();
+    // Selects the name list's entry of the shown record (or none) without showing it anew.
+    void selectShownRecord();
     void connectHandlers();
     // Where the user's contacts are read from and written to.
     QString contactFilePath() const;
@@ -107,7 +151,15 @@ private:
     std::array<QLineEdit*, book::FieldCount> recordBox{};
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
+    // The record the boxes were filled from, and what they were filled with (or stored as).
+    std::optional<int> shownRecord;
+    book::ContactRecord shownFields;
+    book::UndoStep undoStep;
+    int storedChanges = 0; // counts recordUndoStep: tells whether an offer stored something
+    QAction* undoAction{};
+    QWidget* wrongPasswordNote{};
     bool ending = false; // EndProgram was asked: let the close through
+    bool shownOnce = false;
     // Files that could not be read through are copied aside before the first write over them.
     QString damagedContactFile;       // the open slot's file, when its reading stopped early
     bool damagedCopyKept = false;     // ... and its copy is made, though no save has succeeded

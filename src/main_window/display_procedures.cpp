@@ -1,4 +1,6 @@
 #include "main_window/contacts.h"
+#include "ui/list_note.h"
+#include "ui/readable_colour.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,10 @@
 namespace {
 
 const QColor UnlockedTextColour(255, 0, 0);
+const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
+const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
+const QString WrongPasswordText =
+    QStringLiteral("Wrong password. Click the slot button to try again.");
 
 // A "&" in a caption would mark an access key; a slot name shows it as typed.
 QString captionShowing(QString text) {
@@ -24,18 +30,22 @@ QString captionShowing(QString text) {
 
 void Contacts::RefreshNameList() {
     // While the open file's password was not given, nothing of it is shown.
-    ShowListedNames(book.Authorized ? book.table.ListedNames() : QStringList());
+    ShowListedRecords(book.Authorized ? book.table.RecordsInUse() : QList<int>());
 }
 
-void Contacts::ShowListedNames(const QStringList& names) {
+void Contacts::ShowListedRecords(const QList<int>& recordNumbers) {
     But_New_Click();
-    QStringList sorted = names;
-    book::SortForNameList(sorted);
+    QList<int> sorted = recordNumbers;
+    book::SortForNameList(sorted, book.table);
     {
         // Refilling the list changes its current item; that is no user's pick of a contact.
         const QSignalBlocker blocker(List_Names);
         List_Names->clear();
-        List_Names->addItems(sorted);
+        for (const int record : sorted) {
+            auto* item = new QListWidgetItem(book.table.field(record, book::Name));
+            item->setData(Qt::UserRole, record);
+            List_Names->addItem(item);
+        }
     }
     book.ListedCount = static_cast<qint16>(sorted.size());
     Label_CNUmber->setText(QString::number(book.ListedCount));
@@ -43,18 +53,36 @@ void Contacts::ShowListedNames(const QStringList& names) {
     Label_CNUmber->setAccessibleName(book.ListedCount == 1
                                          ? QStringLiteral("1 contact")
                                          : QStringLiteral("%1 contacts").arg(book.ListedCount));
+    // A wrong password shows no message box; the empty list itself says why it is empty.
+    showWrongPasswordNote(!book.Authorized);
+}
+
+void Contacts::showWrongPasswordNote(bool show) {
+    if (!wrongPasswordNote) {
+        wrongPasswordNote = new ui::ListNote(WrongPasswordText, List_Names);
+        wrongPasswordNote->setObjectName(QStringLiteral("List_Names_Note"));
+    }
+    wrongPasswordNote->setVisible(show);
+    List_Names->setAccessibleDescription(show ? WrongPasswordText : QString());
 }
 
 void Contacts::RefreshSlotButtons() {
     const bool slotOpen = book.CurrentSlot >= 1 && book.CurrentSlot <= book::SlotCount;
     CurrentFileName->setText(slotOpen ? book.currentSlotName() : QString());
     for (int slot = 1; slot <= book::SlotCount; ++slot) {
-        slotButton(slot)->setText(captionShowing(book.SlotNames(slot)));
+        QPushButton* button = slotButton(slot);
+        button->setText(captionShowing(book.SlotNames(slot)));
         // Said as what the button opens; a bare caption says nothing of an unnamed slot.
         const QString name = book.SlotNames(slot);
-        slotButton(slot)->setAccessibleName(
-            name.isEmpty() ? QStringLiteral("Slot %1").arg(slot)
-                           : QStringLiteral("Slot %1: %2").arg(slot).arg(name));
+        button->setAccessibleName(name.isEmpty()
+                                      ? QStringLiteral("Slot %1").arg(slot)
+                                      : QStringLiteral("Slot %1: %2").arg(slot).arg(name));
+        // The open slot's button says so, to the eye and to a screen reader.
+        const bool open = slot == book.CurrentSlot;
+        QFont font = button->font();
+        font.setBold(open);
+        button->setFont(font);
+        button->setAccessibleDescription(open ? QStringLiteral("open") : QString());
     }
 }
 
@@ -65,14 +93,37 @@ void Contacts::ApplyLockState() {
     boxes.back() = CurrentFileName;
     for (QLineEdit* box : boxes) {
         box->setReadOnly(locked);
+        const QPalette scheme = QApplication::palette(box);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, locked ? QApplication::palette(box).color(QPalette::Text)
-                                                : UnlockedTextColour);
+        palette.setColor(QPalette::Text,
+                         locked ? scheme.color(QPalette::Text)
+                                : ui::readableOn(UnlockedTextColour, scheme.color(QPalette::Base)));
         box->setPalette(palette);
     }
+}
+
+void Contacts::applyTextColours() {
+    // Only a dark scheme changes them: the colours of the design stay on a light one.
+    const QPalette scheme = QApplication::palette(Label_CNUmber);
+    const bool dark = ui::isDarkBackground(scheme.color(QPalette::Base));
+    QPalette countPalette = Label_CNUmber->palette();
+    countPalette.setColor(QPalette::WindowText,
+                          dark ? ui::readableOn(CountColour, scheme.color(QPalette::Window))
+                               : CountColour);
+    Label_CNUmber->setPalette(countPalette);
+    // The first slot button keeps its light grey; a dark scheme's light text would not read on it.
+    QPalette slotPalette = QApplication::palette(But_File1);
+    slotPalette.setColor(QPalette::Button, SlotButtonColour);
+    if (dark)
+        slotPalette.setColor(QPalette::ButtonText, Qt::black);
+    But_File1->setPalette(slotPalette);
+    ApplyLockState();
 }
 
 void Contacts::But_New_Click() {
     for (QLineEdit* box : recordBox)
         box->clear();
+    // Empty boxes stand for no record.
+    shownRecord.reset();
+    shownFields = {};
 }

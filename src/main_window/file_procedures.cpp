@@ -83,10 +83,7 @@ void Contacts::LoadSettings() {
     const double top =
         firstRun || read.itemsRead >= 2 ? book.SavedTop.value_or(book::DefaultTop) : topTwips();
     moveToTwips(left, top);
-    // A position remembered on a screen that is gone (another monitor, a smaller resolution)
-    // would open the window where no one can reach its title bar.
-    if (!QGuiApplication::screenAt(pos() + QPoint(width() / 2, 10)))
-        moveToTwips(book::DefaultLeft, book::DefaultTop);
+    keepOnScreen();
     book.FileBase = settings.FileBase;
     if (firstRun || read.itemsRead >= 4)
         Check_Locked->setChecked(settings.LockValue == 1);
@@ -144,16 +141,17 @@ void Contacts::CheckPassword() {
     book.Authorized = true;
     if (book.Password.isEmpty())
         return;
-    const QString answer =
+    // A cancelled prompt is a wrong answer.
+    const std::optional<QString> answer =
         services.AskPassword(QStringLiteral("Enter the password for ") + book.currentSlotName());
-    if (!book::PasswordMatches(book.Password, answer)) {
+    if (!answer || !book::PasswordMatches(book.Password, *answer)) {
         book.Authorized = false;
         return;
     }
     // An older file holds the password itself; from now on only its verifier is kept, and the
     // next save writes that.
     if (!book::IsPasswordVerifier(book.Password)) {
-        if (const std::optional<QString> verifier = book::MakePasswordVerifier(answer))
+        if (const std::optional<QString> verifier = book::MakePasswordVerifier(*answer))
             book.Password = *verifier;
     }
 }
@@ -250,7 +248,7 @@ void Contacts::SaveSettings() {
 void Contacts::CloseMainWindow() {
     SaveSettings();
     hideSearchWindow();
-    if (!ConfirmSaveChanges())
+    if (!OfferToStoreEdits() || !ConfirmSaveChanges())
         return;
     ending = true;
     services.EndProgram();

@@ -39,51 +39,121 @@ void Contacts::List_Names_Click() {
     const QList<QListWidgetItem*> selected = List_Names->selectedItems();
     if (selected.isEmpty())
         return;
-    // Names need not be unique: the last record that carries the name is the one left showing.
-    const std::optional<int> record = book.table.FindLastByName(selected.first()->text());
-    if (!record)
+    // Each entry stands for its own record, also among records of the same Name.
+    const int record = selected.first()->data(Qt::UserRole).toInt();
+    if (shownRecord == record && !hasUnstoredEdits())
+        return; // already showing, as it stands
+    const bool inUse = book.table.record(record).inUse();
+    if (!OfferToStoreEdits()) {
+        selectShownRecord(); // the user stays with the contact being edited
         return;
-    for (int field = 1; field <= book::FieldCount; ++field)
-        recordBox[field - 1]->setText(book.table.field(*record, field));
+    }
+    // Storing the edits may have freed the record (a rename over another contact).
+    if (inUse && !book.table.record(record).inUse())
+        return;
+    showRecord(record);
+    selectShownRecord();
 }
 
-void Contacts::But_Update_Click() {
+std::optional<int> Contacts::recordActedOn(const QString& name) const {
+    if (shownRecord && book.table.field(*shownRecord, book::Name) == name)
+        return shownRecord;
+    return book.table.FindFirstByName(name);
+}
+
+Contacts::StoreOutcome Contacts::storeBoxes() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
     if (!name)
-        return;
+        return StoreOutcome::Refused;
     // Nothing is changed on the way into the file: what cannot be stored is not stored at all.
     const QStringList unstorable = unstorableFields(recordBox);
     if (!unstorable.isEmpty()) {
         services.ShowMessage(QStringLiteral("The contact was not stored: a contact file cannot "
                                             "hold these characters.\r") +
                              unstorable.join(QLatin1Char('\r')));
-        return;
+        return StoreOutcome::Refused;
     }
+    auto copyFields = [this](int record, int firstField) {
+        for (int field = firstField; field <= book::FieldCount; ++field)
+            book.table.setField(record, field, recordBox[field - 1]->text());
+        book.Changed = true;
+    };
 
-    if (const std::optional<int> existing = book.table.FindFirstByName(*name)) {
-        for (int field = book::ContactPerson; field <= book::FieldCount; ++field)
-            book.table.setField(*existing, field, recordBox[field - 1]->text());
-        book.Changed = true;
-    } else if (const std::optional<int> free = book.table.FindFirstFree()) {
-        for (int field = 1; field <= book::FieldCount; ++field)
-            book.table.setField(*free, field, recordBox[field - 1]->text());
-        book.Changed = true;
-        RefreshNameList();
-    } else {
-        // Emptying the boxes here would throw away what the user typed.
-        services.ShowMessage(
-            QStringLiteral("%1 holds %2 contacts, as many as a slot can. Delete "
-                           "one to make room for \"%3\".")
-                .arg(book.currentSlotName(), QString::number(book::RecordCount), *name));
+    const std::optional<int> acted = recordActedOn(*name);
+    if (acted && acted == shownRecord) {
+        recordUndoStep();
+        copyFields(*acted, book::ContactPerson);
+        shownFields = boxContents();
+        return StoreOutcome::Stored;
     }
-    hideSearchWindow();
+    // The Name of the shown contact was edited: a rename, or a new contact as before.
+    std::optional<int> renamed;
+    if (shownRecord && book.table.record(*shownRecord).inUse()) {
+        const QString oldName = book.table.field(*shownRecord, book::Name);
+        if (services.AskYesNoCancel(QStringLiteral("Rename %1 to %2?").arg(oldName, *name)) ==
+            ui::Answer::Yes)
+            renamed = shownRecord;
+    }
+    if (acted) {
+        // The boxes were not filled from that contact: its own details would be lost unasked.
+        if (services.AskYesNoCancel(
+                QStringLiteral("A contact named %1 exists. Replace its details with these?")
+                    .arg(*name)) != ui::Answer::Yes)
+            return StoreOutcome::NotStored;
+        recordUndoStep();
+        copyFields(*acted, book::ContactPerson);
+        if (!renamed) {
+            shownRecord = acted;
+            shownFields = boxContents();
+            return StoreOutcome::Stored;
+        }
+        // Renamed over the other contact: one contact of that Name remains, in its place.
+        book.table.clearRecord(*renamed);
+        RefreshNameList();
+        showRecord(*acted);
+        selectShownRecord();
+        return StoreOutcome::Stored;
+    }
+    if (renamed) {
+        recordUndoStep();
+        copyFields(*renamed, book::Name);
+        RefreshNameList();
+        showRecord(*renamed);
+        selectShownRecord();
+        return StoreOutcome::Stored;
+    }
+    if (const std::optional<int> free = book.table.FindFirstFree()) {
+        recordUndoStep();
+        copyFields(*free, book::Name);
+        RefreshNameList();
+        return StoreOutcome::Stored;
+    }
+    // Emptying the boxes here would throw away what the user typed.
+    services.ShowMessage(
+        QStringLiteral("%1 holds %2 contacts, as many as a slot can. Delete "
+                       "one to make room for \"%3\".")
+            .arg(book.currentSlotName(), QString::number(book::RecordCount), *name));
+    return StoreOutcome::NotStored;
+}
+
+void Contacts::But_Update_Click() {
+    if (storeBoxes() != StoreOutcome::Refused)
+        hideSearchWindow();
 }
 
 void Contacts::But_Delete_Click() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Delete");
     if (!name)
         return;
-    if (const std::optional<int> record = book.table.FindFirstByName(*name)) {
+    std::optional<int> record = recordActedOn(*name);
+    // The boxes hold edits of another contact than the one deleted: they would be dropped.
+    if (shownRecord && record != shownRecord && hasUnstoredEdits()) {
+        if (!OfferToStoreEdits())
+            return;
+        record = recordActedOn(*name);
+    }
+    if (record) {
+        recordUndoStep();
         book.table.clearRecord(*record);
         But_New_Click();
         book.Changed = true;

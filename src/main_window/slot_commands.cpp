@@ -9,8 +9,10 @@
 // Slot buttons, renaming a slot, saving and the password.
 
 void Contacts::But_File_Click(int slot) {
-    if (!ConfirmSaveChanges())
+    // The boxes first, then the slot's file: a change stored now is offered for saving.
+    if (!OfferToStoreEdits() || !ConfirmSaveChanges())
         return;
+    forgetUndoStep();
     book.CurrentSlot = static_cast<qint16>(slot);
     book.FileBase = book::SlotFileBase(slot);
     LoadContactFile();
@@ -42,6 +44,7 @@ void Contacts::CurrentFileName_KeyPress(int characterCode) {
 void Contacts::But_Save_Click() {
     if (!SaveContactFile())
         return; // the user was told; the changes stay marked as unsaved
+    forgetUndoStep();
     services.ShowMessage(book.currentSlotName() + QStringLiteral(" listing saved as ") +
                          book.FileBase + QStringLiteral(".Con"));
     book.Changed = false;
@@ -53,11 +56,11 @@ void Contacts::But_Password_Click() {
             QStringLiteral("You are not authorized to change the\rpassword on this file."));
         return;
     }
-    const QString answer =
-        services.AskPassword(QStringLiteral("Enter new password for ") + book.currentSlotName() +
-                             QStringLiteral("\r(or press ENTER for no password)"));
+    const std::optional<QString> answer = askNewPassword();
+    if (!answer)
+        return; // cancelled, or two different answers: the password stays as it was
     // The file keeps only a verifier of the password, never the password itself.
-    const std::optional<QString> verifier = book::MakePasswordVerifier(answer);
+    const std::optional<QString> verifier = book::MakePasswordVerifier(*answer);
     if (!verifier) {
         services.ShowMessage(QStringLiteral("The password could not be set: there was not enough "
                                             "memory. The old password stays."));
@@ -65,6 +68,27 @@ void Contacts::But_Password_Click() {
     }
     book.Password = *verifier;
     book.Changed = true;
+}
+
+std::optional<QString> Contacts::askNewPassword() {
+    const QString slot = book.currentSlotName();
+    const std::optional<QString> first =
+        services.AskPassword(QStringLiteral("Enter new password for ") + slot +
+                             QStringLiteral("\r(or press ENTER for no password)"));
+    if (!first)
+        return std::nullopt;
+    // The file keeps only a verifier: a typo in a single answer would lock the slot for good.
+    const std::optional<QString> second = services.AskPassword(
+        QStringLiteral("Enter the new password for ") + slot + QStringLiteral(" again"));
+    if (!second)
+        return std::nullopt;
+    // Compared as the password check compares them: letter case aside.
+    if (first->toUpper() != second->toUpper()) {
+        services.ShowMessage(
+            QStringLiteral("The two passwords differ. The password was not changed."));
+        return std::nullopt;
+    }
+    return first;
 }
 
 void Contacts::But_About_Click() {

@@ -79,20 +79,28 @@ book::SearchGroups Search::tickedGroups() const {
 }
 
 void Search::RunSearch() {
-    QStringList names;
+    if (!mayChangeList())
+        return;
+    QList<int> found;
     // Without the open file's password nothing of it is searched.
     if (book.Authorized)
-        names = book::SearchRecords(book.table, book::SearchTextFrom(Text_Search->text()),
+        found = book::SearchRecords(book.table, book::SearchTextFrom(Text_Search->text()),
                                     tickedGroups());
-    emit namesFound(names);
+    emit recordsFound(found);
 }
 
 void Search::But_Done_Click() {
+    if (!mayChangeList())
+        return;
     emit searchLeft();
     hide();
 }
 
 void Search::closeEvent(QCloseEvent* event) {
+    if (!mayChangeList()) {
+        event->ignore();
+        return;
+    }
     emit searchLeft();
     event->accept();
 }
@@ -101,6 +109,10 @@ void Search::keyPressEvent(QKeyEvent* event) {
     // Buttons take Enter themselves (Done is done); anything else that lets it through lands here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         But_Search->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        But_Done->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -4,6 +4,7 @@
 #include "book/search_matching.h"
 
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QCloseEvent;
@@ -23,6 +24,8 @@ public:
 
     void RunSearch();
     void But_Done_Click();
+    // Asked before the main window's list (and the boxes with it) is replaced; false keeps it.
+    void setListChangeCheck(std::function<bool()> check) { listChangeCheck = std::move(check); }
 
     QLabel* Label1{};
     QLineEdit* Text_Search{};
@@ -32,19 +35,22 @@ public:
     QPushButton *But_Search{}, *But_Done{};
 
 signals:
-    // The names found (in record order; the main window's list sorts them).
-    void namesFound(const QStringList& names);
+    // The records found (in record order; the main window's list sorts them).
+    void recordsFound(const QList<int>& recordNumbers);
     // The search was left (Done or the window's close): the main window lists every name again.
     void searchLeft();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Enter anywhere but on Done runs the search, as for a dialog's default button.
+    // Enter anywhere but on Done runs the search, as for a dialog's default button; Escape is
+    // Done.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     book::SearchGroups tickedGroups() const;
+    bool mayChangeList() const { return !listChangeCheck || listChangeCheck(); }
 
     const book::ContactBook& book;
+    std::function<bool()> listChangeCheck;
 };

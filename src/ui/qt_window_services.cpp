@@ -50,7 +50,7 @@ Answer QtWindowServices::AskYesNoCancel(const QString& text) {
     }
 }
 
-QString QtWindowServices::AskPassword(const QString& text) {
+std::optional<QString> QtWindowServices::AskPassword(const QString& text) {
     QInputDialog dialog(parentWindow);
     dialog.setWindowTitle(Title);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -59,7 +59,7 @@ QString QtWindowServices::AskPassword(const QString& text) {
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     if (dialog.exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     return dialog.textValue();
 }
 

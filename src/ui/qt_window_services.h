@@ -18,7 +18,7 @@ public:
 
     void ShowMessage(const QString& text) override;
     Answer AskYesNoCancel(const QString& text) override;
-    QString AskPassword(const QString& text) override;
+    std::optional<QString> AskPassword(const QString& text) override;
     void EndProgram() override;
     QString DataFolder() const override { return dataFolder; }
     QString ChooseFileToOpen(const QString& caption, const QString& filter) override;

@@ -31,7 +31,7 @@ Answer ScriptedWindowServices::AskYesNoCancel(const QString& text) {
     return nextAnswer(yesNoCancelAnswers, text);
 }
 
-QString ScriptedWindowServices::AskPassword(const QString& text) {
+std::optional<QString> ScriptedWindowServices::AskPassword(const QString& text) {
     prompts.append(text);
     passwordPrompts.append(text);
     return nextAnswer(passwordAnswers, text);

@@ -16,6 +16,8 @@ public:
 
     void queueAnswer(Answer answer) { yesNoCancelAnswers.enqueue(answer); }
     void queuePassword(const QString& answer) { passwordAnswers.enqueue(answer); }
+    // The next password prompt is cancelled.
+    void queuePasswordCancel() { passwordAnswers.enqueue(std::nullopt); }
     void queueFileChoice(const QString& path) { fileChoices.enqueue(path); }
 
     // Every text shown or asked, in order, each kind also on its own.
@@ -30,7 +32,7 @@ public:
 
     void ShowMessage(const QString& text) override;
     Answer AskYesNoCancel(const QString& text) override;
-    QString AskPassword(const QString& text) override;
+    std::optional<QString> AskPassword(const QString& text) override;
     void EndProgram() override;
     QString DataFolder() const override { return dataFolder; }
     QString ChooseFileToOpen(const QString& caption, const QString& filter) override;
@@ -40,7 +42,7 @@ public:
 private:
     QString dataFolder;
     QQueue<Answer> yesNoCancelAnswers;
-    QQueue<QString> passwordAnswers;
+    QQueue<std::optional<QString>> passwordAnswers;
     QQueue<QString> fileChoices;
 };
 

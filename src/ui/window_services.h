@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Everything the windows ask of the toolkit beyond their own widgets. The windows never call a
 // message box or a file dialog themselves, so tests can answer every prompt from a script.
@@ -21,8 +22,9 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // Closing the prompt counts as Cancel.
     virtual Answer AskYesNoCancel(const QString& text) = 0;
-    // The typed answer, characters hidden while typed; empty when cancelled.
-    virtual QString AskPassword(const QString& text) = 0;
+    // The typed answer, characters hidden while typed; no answer when cancelled, so Cancel is
+    // told apart from an empty answer (ENTER on an empty box).
+    virtual std::optional<QString> AskPassword(const QString& text) = 0;
     // Ends the program at once, closing every window without further events.
     virtual void EndProgram() = 0;
     // The folder that holds the contact files and Contacts.INI.

@@ -1,4 +1,5 @@
 #include "book/contact_book.h"
+#include "book/undo_step.h"
 
 #include <QTest>
 
@@ -16,6 +17,11 @@ private slots:
     void aClickedNameShowsItsLastRecord();
     void namesSortAsTheListShowsThem_data();
     void namesSortAsTheListShowsThem();
+    void recordsSortByTheirNamesAndThenByRecord();
+    void tablesDifferInAnyOneField_data();
+    void tablesDifferInAnyOneField();
+    void undoPutsTheTableBackOnce_data();
+    void undoPutsTheTableBackOnce();
 };
 
 void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
@@ -91,6 +97,10 @@ void TestContactTable::namesSortAsTheListShowsThem_data() {
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("letter case decides only between equal names, whichever came first")
         << "en_US" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
+    QTest::newRow("the capital name stored first still comes after the small one")
+        << "en_US" << QStringList{"Anna", "anna"} << QStringList{"anna", "Anna"};
+    QTest::newRow("the small name stored first comes before the capital one")
+        << "en_US" << QStringList{"anna", "Anna"} << QStringList{"anna", "Anna"};
     QTest::newRow("the same in the C locale")
         << "C" << QStringList{"Anna", "Bert", "anna"} << QStringList{"anna", "Anna", "Bert"};
     QTest::newRow("an accented initial beside its base letter in the C locale")
@@ -107,6 +117,89 @@ void TestContactTable::namesSortAsTheListShowsThem() {
     SortForNameList(names);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(names, sorted);
+}
+
+void TestContactTable::recordsSortByTheirNamesAndThenByRecord() {
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    ContactTable table;
+    table.setField(2, Name, QStringLiteral("Bert"));
+    table.setField(4, Name, QStringLiteral("Anna"));
+    table.setField(5, Name, QStringLiteral("Bert"));
+    table.setField(7, Name, QStringLiteral("anna"));
+    QList<int> records = table.RecordsInUse();
+    QCOMPARE(records, (QList<int>{2, 4, 5, 7}));
+    SortForNameList(records, table);
+    QLocale::setDefault(QLocale::c());
+    // Two records of one Name keep their record order: each entry stands for its own record.
+    QCOMPARE(records, (QList<int>{7, 4, 2, 5}));
+}
+
+void TestContactTable::tablesDifferInAnyOneField_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("field");
+    // Every field counts, not the Name alone: a copy that lost a field is not the same.
+    for (const FieldDescription& description : Fields)
+        QTest::addRow("a different %s in record 1", description.label)
+            << 1 << int(description.number);
+    QTest::newRow("a different internet address in the last record")
+        << RecordCount << int(Internet);
+    QTest::newRow("a different fax in a free record") << 7 << int(Fax);
+}
+
+void TestContactTable::tablesDifferInAnyOneField() {
+    QFETCH(int, record);
+    QFETCH(int, field);
+    ContactTable table;
+    for (int f = 1; f <= FieldCount; ++f) {
+        table.setField(1, f, QStringLiteral("value %1").arg(f));
+        table.setField(RecordCount, f, QStringLiteral("value %1").arg(f));
+    }
+    ContactTable copy = table;
+    QVERIFY(copy == table);
+    QVERIFY(copy.record(record) == table.record(record));
+
+    copy.setField(record, field, table.field(record, field) + QStringLiteral("!"));
+    QVERIFY(!(copy == table));
+    QVERIFY(copy.record(record) != table.record(record));
+}
+
+void TestContactTable::undoPutsTheTableBackOnce_data() {
+    QTest::addColumn<bool>("changedBefore");
+    QTest::addColumn<bool>("passwordSetSince");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::newRow("a saved book is saved again once its change is undone")
+        << false << false << false;
+    QTest::newRow("a book with unsaved changes before the step keeps them")
+        << true << false << true;
+    QTest::newRow("a password set after the step stays to be saved") << false << true << true;
+}
+
+void TestContactTable::undoPutsTheTableBackOnce() {
+    QFETCH(bool, changedBefore);
+    QFETCH(bool, passwordSetSince);
+    QFETCH(bool, changedAfter);
+    ContactBook book;
+    book.table.setField(1, Name, QStringLiteral("Ada"));
+    book.Changed = changedBefore;
+    const ContactTable before = book.table;
+    UndoStep undo;
+    QVERIFY(!undo.available());
+    QVERIFY(!undo.undo(book));
+
+    undo.recordBefore(book);
+    book.table.clearRecord(1);
+    book.table.setField(2, Name, QStringLiteral("Bob"));
+    book.Changed = true;
+    if (passwordSetSince)
+        book.Password = QStringLiteral("$argon2id$a verifier");
+
+    QVERIFY(undo.available());
+    QVERIFY(undo.undo(book));
+    QVERIFY(book.table == before);
+    QCOMPARE(book.Changed, changedAfter);
+    QCOMPARE(book.Password.isEmpty(), !passwordSetSince);
+    QVERIFY(!undo.available());
+    QVERIFY(!undo.undo(book));
 }
 
 QTEST_GUILESS_MAIN(TestContactTable)

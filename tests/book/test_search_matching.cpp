@@ -37,7 +37,7 @@ void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
 
     SearchGroups groups{};
     groups[AddressGroup] = true;
-    QCOMPARE(SearchRecords(table, SearchTextFrom(typed), groups), found);
+    QCOMPARE(table.NamesOf(SearchRecords(table, SearchTextFrom(typed), groups)), found);
 }
 
 QTEST_GUILESS_MAIN(TestSearchMatching)

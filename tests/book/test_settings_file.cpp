@@ -92,6 +92,12 @@ void TestSettingsFile::readingCorrectsAndStops_data() {
     expected.Top = 100;
     QTest::newRow("a top edge of -1 becomes 100") << fileOf(with(2, "-1")) << 11 << expected;
     expected = typical;
+    expected.Left = 0;
+    expected.Top = 0;
+    QStringList atZero = with(1, "0");
+    atZero[1] = QStringLiteral("0");
+    QTest::newRow("edges of exactly 0 stay 0") << fileOf(atZero) << 11 << expected;
+    expected = typical;
     expected.Left = 1234.5;
     QTest::newRow("an edge with a fraction is a number")
         << fileOf(with(1, "1234.5")) << 11 << expected;

@@ -109,6 +109,14 @@ struct ProgramFixture {
 
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // Clicks the list's entry in this row, as the user picks a contact.
+    void clickRow(int row) {
+        QListWidget* list = window->List_Names;
+        QVERIFY(row < list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
     // Selects the list entry with this text and clicks it, as the user picks a contact.
     void clickName(const QString& name) {
         const QList<QListWidgetItem*> found = window->List_Names->findItems(name, Qt::MatchExactly);

@@ -35,6 +35,7 @@ const QRectF NameListTwips(60, 840, 2535, 2985);
 const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
 const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
 const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
+const QPointF NewButtonTwips(3960 + 735 / 2, 3540 + 315 / 2);
 
 // Every process this test starts dies with it, also when the test itself is killed (as a
 // CTest timeout does): QProcess ends its child when the test fails, but not when it is killed.
@@ -62,6 +63,7 @@ private slots:
     void cleanupTestCase();
     void aUsersFirstDays();
     void aSaveOverTheFileSizeLimitIsReported();
+    void questionsComeBeforeAnythingIsLost();
 
 private:
     QStringList xdotool(const QStringList& arguments);
@@ -80,7 +82,9 @@ private:
     void key(const QString& keys) { xdotool({"key", keys}); }
     // Answers the next prompt: types the text, if any, and presses Enter (or the given key).
     bool answerPrompt(const QString& text = {}, const QString& finalKey = "Return", qint64 pid = 0);
-    int darkPixelsInNameList(const QString& window);
+    // Pixels in a band of the name list (in twips from the list's top) darker than `grey`.
+    int darkPixelsInNameList(const QString& window, double fromTwips = 0,
+                             double toTwips = NameListTwips.height(), int grey = 128);
 
     QString dataFolder() const { return home.filePath("data/Dexmoor"); }
     QString contactFile() const {
@@ -203,7 +207,8 @@ bool TestEndToEnd::answerPrompt(const QString& text, const QString& finalKey, qi
     return waitUntilGone(*prompt);
 }
 
-int TestEndToEnd::darkPixelsInNameList(const QString& window) {
+int TestEndToEnd::darkPixelsInNameList(const QString& window, double fromTwips, double toTwips,
+                                       int grey) {
     const QString shot = home.filePath("shot.png");
     QProcess import;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -215,15 +220,16 @@ int TestEndToEnd::darkPixelsInNameList(const QString& window) {
     const QImage image(shot);
     if (image.isNull())
         return -1;
-    // Inside the list's border: only names are dark there.
-    const QRect list =
-        QRectF(NameListTwips.topLeft() * pixelsPerTwip, NameListTwips.size() * pixelsPerTwip)
-            .toRect()
-            .adjusted(4, 4, -4, -4);
+    // Inside the list's border: only names (and the note of an empty list) are dark there.
+    const QRectF band(NameListTwips.left(), NameListTwips.top() + fromTwips, NameListTwips.width(),
+                      toTwips - fromTwips);
+    const QRect list = QRectF(band.topLeft() * pixelsPerTwip, band.size() * pixelsPerTwip)
+                           .toRect()
+                           .adjusted(4, 4, -4, -4);
     int dark = 0;
     for (int y = list.top(); y <= list.bottom(); ++y)
         for (int x = list.left(); x <= list.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            dark += qGray(image.pixel(x, y)) < grey ? 1 : 0;
     return dark;
 }
 
@@ -288,6 +294,7 @@ void TestEndToEnd::aUsersFirstDays() {
     key("alt+u");
     key("alt+p");
     QVERIFY2(answerPrompt("Sesame"), "no password prompt");
+    QVERIFY2(answerPrompt("Sesame"), "the new password was not asked again");
     focus(*window);
     key("alt+v");
     QVERIFY(answerPrompt());
@@ -313,7 +320,11 @@ void TestEndToEnd::aUsersFirstDays() {
     key("Return");
     window = waitForWindow(MainWindowName, third.processId());
     QVERIFY(window);
-    QCOMPARE(darkPixelsInNameList(*window), 0);
+    // No name in the rows where names stand; the list's middle says why it is empty.
+    constexpr double RowsTwips = 900;
+    QCOMPARE(darkPixelsInNameList(*window, 0, RowsTwips), 0);
+    QVERIFY2(darkPixelsInNameList(*window, RowsTwips, NameListTwips.height(), 200) > 0,
+             "the empty list does not say that the password was wrong");
 
     // A crash leaves the lock behind; the next start takes it over.
     third.kill();
@@ -357,6 +368,70 @@ void TestEndToEnd::aSaveOverTheFileSizeLimitIsReported() {
     QVERIFY2(waitForWindow(PromptName, limited.processId()), "no question at Exit");
     QVERIFY(answerPrompt({}, "alt+n", limited.processId()));
     QVERIFY(waitForEnd(limited, 0));
+}
+
+void TestEndToEnd::questionsComeBeforeAnythingIsLost() {
+    // A slot with one contact and a password, as a user would have it by now.
+    book::ContactTable table;
+    table.setField(1, book::Name, QStringLiteral("Ada Lovelace"));
+    table.setField(1, book::ContactPerson, QStringLiteral("Charles Babbage"));
+    table.setField(1, book::Voice, QStringLiteral("555 1815"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(book::WriteContactFile(contactFile(),
+                                   *book::MakePasswordVerifier(QStringLiteral("Sesame")), table)
+                .ok);
+
+    QProcess program;
+    startProgram(program);
+    QVERIFY2(answerPrompt("Sesame", "Return", program.processId()), "no password prompt");
+    const std::optional<QString> window = waitForWindow(MainWindowName, program.processId());
+    QVERIFY(window);
+    focus(*window);
+
+    // A click on New puts the cursor in the name box. A Name that another contact has asks
+    // before that contact's details are replaced; No stores nothing.
+    clickAt(*window, NewButtonTwips);
+    type("Ada Lovelace");
+    key("Tab");
+    type("Someone else");
+    key("alt+u");
+    QVERIFY2(answerPrompt({}, "n"), "no question before replacing a contact");
+
+    // What was typed is still there: a click on a name asks first, and Cancel stays.
+    focus(*window);
+    clickAt(*window, FirstListEntryTwips);
+    QVERIFY2(answerPrompt({}, "Escape"), "no question before the typed contact was dropped");
+    // New asks too; Yes stores the typed contact, which asks again before replacing.
+    focus(*window);
+    key("alt+n");
+    QVERIFY2(answerPrompt({}, "y"), "New did not offer to store the typed contact");
+    QVERIFY2(answerPrompt({}, "y"), "storing did not ask before replacing a contact");
+
+    // A new password is asked twice; two different answers change nothing, nor does Cancel.
+    focus(*window);
+    key("alt+p");
+    QVERIFY(answerPrompt("Open"));
+    QVERIFY2(answerPrompt("Opne"), "the new password was not asked again");
+    QVERIFY2(answerPrompt(), "no message that the two passwords differ");
+    focus(*window);
+    key("alt+p");
+    QVERIFY(answerPrompt({}, "Escape"));
+    focus(*window);
+    key("alt+v");
+    QVERIFY(answerPrompt());
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(program, 0));
+
+    QString passwordLine;
+    table.ClearAll();
+    QVERIFY(book::ReadContactFile(contactFile(), table, [&](const QString& line) {
+                passwordLine = line;
+            }).ok);
+    QCOMPARE(table.ListedNames(), QStringList{"Ada Lovelace"});
+    QCOMPARE(table.field(1, book::ContactPerson), QStringLiteral("Someone else"));
+    QVERIFY(table.field(1, book::Voice).isEmpty());
+    QVERIFY(book::PasswordMatches(passwordLine, "sesame"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -3,11 +3,14 @@
 #include "book/password_verifier.h"
 #include "program_fixture.h"
 #include "search_window/search.h"
+#include "ui/list_note.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 class TestFileProcedures : public QObject {
     Q_OBJECT
@@ -86,6 +89,53 @@ private slots:
         QCOMPARE(window.pos(), ui::twipsPoint(1000, 500));
     }
 
+    void aPositionPartlyOffTheScreenMovesTheLeastOntoIt_data() {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("expected"); // "as read", or the edges the window is moved to
+
+        QTest::newRow("a window wholly on the screen stays where it was")
+            << 2400.0 << 1800.0 << "as read";
+        QTest::newRow("a position of exactly 0 stays 0") << 0.0 << 0.0 << "as read";
+        QTest::newRow("sticking out on the right, it moves left until its right edge shows")
+            << -1.0 << 1800.0 << "right";
+        QTest::newRow("sticking out at the bottom, it moves up until its bottom edge shows")
+            << 2400.0 << -1.0 << "bottom";
+        QTest::newRow("sticking out at the corner, it moves up and left")
+            << -1.0 << -1.0 << "right bottom";
+    }
+    void aPositionPartlyOffTheScreenMovesTheLeastOntoIt() {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(QString, expected);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // -1: half the window beyond that edge of the screen.
+        const QSize window = ui::twipsSize(8415, 3945);
+        const double overRight = ui::pixelsToTwips(screen.right() + 1 - window.width() / 2);
+        const double overBottom = ui::pixelsToTwips(screen.bottom() + 1 - window.height() / 2);
+        ProgramFixture program;
+        book::SettingsRecord settings = book::DefaultSettings();
+        settings.Left = left < 0 ? overRight : left;
+        settings.Top = top < 0 ? overBottom : top;
+        program.writeSettings(settings);
+
+        Contacts& shown = program.start();
+
+        QPoint place = ui::twipsPoint(*settings.Left, *settings.Top);
+        // Its frame, too, once the window shows and has one.
+        if (expected.contains(QLatin1String("right")))
+            place.setX(screen.right() + 1 - shown.frameGeometry().width());
+        if (expected.contains(QLatin1String("bottom")))
+            place.setY(screen.bottom() + 1 - shown.frameGeometry().height());
+        QTRY_COMPARE(shown.pos(), place);
+        QVERIFY(screen.contains(shown.frameGeometry()));
+        // What is remembered stays in twips of the window's logical pixels.
+        program.click(shown.But_Exit);
+        const book::SettingsRecord written = book::ReadSettings(program.settingsFile()).record;
+        QCOMPARE(written.Left, std::optional<double>(ui::pixelsToTwips(place.x())));
+        QCOMPARE(written.Top, std::optional<double>(ui::pixelsToTwips(place.y())));
+    }
+
     void damagedSettingsFile_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("expectedCaption");
@@ -130,27 +180,34 @@ private slots:
 
     void passwordAtOpening_data() {
         QTest::addColumn<QString>("passwordLine");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<std::optional<QString>>("answer"); // nothing: the prompt is cancelled
         QTest::addColumn<bool>("authorized");
 
         const QString verifier = *book::MakePasswordVerifier(QStringLiteral("Sesame"));
+        auto typed = [](const char* text) { return std::optional<QString>(QString(text)); };
         QTest::newRow("the right answer in other letter case opens the slot")
-            << verifier << "sESAME" << true;
-        QTest::newRow("a wrong answer hides the contacts") << verifier << "sesame!" << false;
-        QTest::newRow("a cancelled prompt hides the contacts") << verifier << "" << false;
+            << verifier << typed("sESAME") << true;
+        QTest::newRow("a wrong answer hides the contacts") << verifier << typed("sesame!") << false;
+        QTest::newRow("an empty answer hides the contacts") << verifier << typed("") << false;
+        QTest::newRow("a cancelled prompt hides the contacts")
+            << verifier << std::optional<QString>() << false;
         QTest::newRow("an older file's plain password is accepted in other letter case")
-            << "Sesame"
-            << "SESAME" << true;
-        QTest::newRow("an older file's plain password refuses a wrong answer") << "Sesame"
-                                                                               << "sesam" << false;
+            << "Sesame" << typed("SESAME") << true;
+        QTest::newRow("an older file's plain password refuses a wrong answer")
+            << "Sesame" << typed("sesam") << false;
+        QTest::newRow("an older file's plain password refuses a cancelled prompt")
+            << "Sesame" << std::optional<QString>() << false;
     }
     void passwordAtOpening() {
         QFETCH(QString, passwordLine);
-        QFETCH(QString, answer);
+        QFETCH(std::optional<QString>, answer);
         QFETCH(bool, authorized);
         ProgramFixture program;
         program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")}, passwordLine);
-        program.services.queuePassword(answer);
+        if (answer)
+            program.services.queuePassword(*answer);
+        else
+            program.services.queuePasswordCancel();
 
         Contacts& window = program.start();
 
@@ -160,11 +217,27 @@ private slots:
         QCOMPARE(program.book.Authorized, authorized);
         QCOMPARE(program.listedNames().size(), authorized ? 2 : 0);
         QCOMPARE(window.Label_CNUmber->text(), authorized ? QStringLiteral("2") : "0");
+        // No message box, but the empty list says why it is empty, to the eye and aloud.
+        const QString note = QStringLiteral("Wrong password. Click the slot button to try again.");
+        auto* painted = window.List_Names->findChild<ui::ListNote*>("List_Names_Note");
+        QVERIFY(painted);
+        QCOMPARE(painted->isVisible(), !authorized);
+        QCOMPARE(painted->text(), note);
+        QCOMPARE(window.List_Names->accessibleDescription(), authorized ? QString() : note);
         // Only a verifier is kept once the password was given; the typed answer never.
         QCOMPARE(book::IsPasswordVerifier(program.book.Password),
                  authorized || book::IsPasswordVerifier(passwordLine));
-        QVERIFY(program.book.Password != answer || answer.isEmpty());
+        QVERIFY(!answer || answer->isEmpty() || program.book.Password != *answer);
         QVERIFY(!program.book.Changed);
+
+        if (authorized)
+            return;
+        // The right answer at the next opening takes the note away.
+        program.services.queuePassword(QStringLiteral("sesame"));
+        program.click(window.But_File1);
+        QVERIFY(program.book.Authorized);
+        QVERIFY(!painted->isVisible());
+        QVERIFY(window.List_Names->accessibleDescription().isEmpty());
     }
 
     void wrongPasswordRefusesTheCommands() {

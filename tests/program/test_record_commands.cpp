@@ -1,8 +1,10 @@
 // Showing, storing and deleting one contact through the record boxes.
 
+#include "book/password_verifier.h"
 #include "program_fixture.h"
 #include "search_window/search.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,19 +12,388 @@ class TestRecordCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void clickOnANameShowsTheLastRecordWithIt() {
+    void initTestCase() { QVERIFY(book::InitPasswordVerifier()); }
+
+    void eachEntryOfANameStandsForItsOwnRecord_data() {
+        QTest::addColumn<int>("row"); // the entry clicked: 0 and 1 are the two "Ada"s
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("changed"); // the record the command acted on
+        QTest::newRow("Update of the first Ada changes the first Ada only") << 0 << "Update" << 1;
+        QTest::newRow("Update of the second Ada changes the second Ada only") << 1 << "Update" << 3;
+        QTest::newRow("Delete of the first Ada deletes the first Ada only") << 0 << "Delete" << 1;
+        QTest::newRow("Delete of the second Ada deletes the second Ada only") << 1 << "Delete" << 3;
+    }
+    void eachEntryOfANameStandsForItsOwnRecord() {
+        QFETCH(int, row);
+        QFETCH(QString, command);
+        QFETCH(int, changed);
         ProgramFixture program;
         program.writeContacts(
             1, {QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Ada")});
         Contacts& window = program.start();
-
-        program.clickName(QStringLiteral("Bob"));
-        QCOMPARE(window.Text_Name->text(), QStringLiteral("Bob"));
-        QCOMPARE(window.Text_Voice->text(), ProgramFixture::voiceOf(QStringLiteral("Bob")));
-
         program.book.table.setField(3, book::Fax, QStringLiteral("the third record"));
+        const book::ContactTable before = program.book.table;
+
+        program.clickRow(row);
+        QCOMPARE(window.Text_Fax->text(), before.field(changed, book::Fax));
+        if (command == QLatin1String("Update")) {
+            program.typeRecord({QStringLiteral("Ada"), QStringLiteral("updated")});
+            program.click(window.But_Update);
+            QCOMPARE(program.book.table.field(changed, book::ContactPerson),
+                     QStringLiteral("updated"));
+        } else {
+            program.click(window.But_Delete);
+            QVERIFY(!program.book.table.record(changed).inUse());
+        }
+        QVERIFY(program.services.prompts.isEmpty());
+        // The other Ada keeps every field.
+        const int other = changed == 1 ? 3 : 1;
+        QVERIFY(program.book.table.record(other) == before.record(other));
+    }
+
+    void aNameTypedIntoNewBoxesAsksBeforeReplacingAContact_data() {
+        QTest::addColumn<ui::Answer>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Yes replaces the details of the contact of that Name")
+            << ui::Answer::Yes << true;
+        QTest::newRow("No stores nothing and keeps the boxes") << ui::Answer::No << false;
+        QTest::newRow("closing the question stores nothing") << ui::Answer::Cancel << false;
+    }
+    void aNameTypedIntoNewBoxesAsksBeforeReplacingAContact() {
+        QFETCH(ui::Answer, answer);
+        QFETCH(bool, replaced);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        const book::ContactTable before = program.book.table;
+
+        program.click(window.But_New);
+        program.typeRecord({QStringLiteral("Bob"), QStringLiteral("a new Bob")});
+        program.services.queueAnswer(answer);
+        program.click(window.But_Update);
+
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral(
+                     "A contact named Bob exists. Replace its details with these?")});
+        QCOMPARE(program.book.Changed, replaced);
+        QCOMPARE(program.book.table.field(2, book::ContactPerson),
+                 replaced ? QStringLiteral("a new Bob") : QString());
+        QCOMPARE(program.book.table.field(2, book::Voice),
+                 replaced ? QString() : ProgramFixture::voiceOf(QStringLiteral("Bob")));
+        QVERIFY(program.book.table.record(1) == before.record(1));
+        QCOMPARE(program.book.table.ListedNames().size(), 2);
+        QCOMPARE(window.Text_Contact->text(), QStringLiteral("a new Bob"));
+        // Once stored, the boxes stand for that contact: nothing is left to ask about.
+        if (replaced) {
+            program.click(window.But_New);
+            QCOMPARE(program.services.questions.size(), 1);
+        }
+    }
+
+    void anEditedNameAsksToRename_data() {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QList<ui::Answer>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("namesAfter"); // records 1 to 4
+        QTest::addColumn<int>("holdsTheBoxes"); // the record that holds what was typed; 0: none
+
+        const QString rename = QStringLiteral("Rename Ada to Ann?");
+        QTest::newRow("Yes renames the contact in its place")
+            << "Ann" << QList<ui::Answer>{ui::Answer::Yes} << QStringList{rename}
+            << QStringList{"Ann", "Bob", "", "Cleo"} << 1;
+        QTest::newRow("No adds a new contact in the first free record and keeps the old one")
+            << "Ann" << QList<ui::Answer>{ui::Answer::No} << QStringList{rename}
+            << QStringList{"Ada", "Bob", "Ann", "Cleo"} << 3;
+        const QString toBob = QStringLiteral("Rename Ada to Bob?");
+        const QString replaceBob =
+            QStringLiteral("A contact named Bob exists. Replace its details with these?");
+        QTest::newRow("a rename onto another contact's Name asks to replace it as well")
+            << "Bob" << QList<ui::Answer>{ui::Answer::Yes, ui::Answer::Yes}
+            << QStringList{toBob, replaceBob} << QStringList{"", "Bob", "", "Cleo"} << 2;
+        QTest::newRow("a rename onto another contact's Name stores nothing when not replacing")
+            << "Bob" << QList<ui::Answer>{ui::Answer::Yes, ui::Answer::No}
+            << QStringList{toBob, replaceBob} << QStringList{"Ada", "Bob", "", "Cleo"} << 0;
+        QTest::newRow("no rename, but the other contact of that Name replaced")
+            << "Bob" << QList<ui::Answer>{ui::Answer::No, ui::Answer::Yes}
+            << QStringList{toBob, replaceBob} << QStringList{"Ada", "Bob", "", "Cleo"} << 2;
+    }
+    void anEditedNameAsksToRename() {
+        QFETCH(QString, newName);
+        QFETCH(QList<ui::Answer>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(int, holdsTheBoxes);
+        ProgramFixture program;
+        program.writeContacts(
+            1, {QStringLiteral("Ada"), QStringLiteral("Bob"), QString(), QStringLiteral("Cleo")});
+        Contacts& window = program.start();
+
         program.clickName(QStringLiteral("Ada"));
-        QCOMPARE(window.Text_Fax->text(), QStringLiteral("the third record"));
+        window.Text_Name->setText(newName);
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+        for (const ui::Answer answer : answers)
+            program.services.queueAnswer(answer);
+        program.click(window.But_Update);
+
+        QCOMPARE(program.services.questions, questions);
+        for (int record = 1; record <= 4; ++record)
+            QCOMPARE(program.book.table.field(record, book::Name), namesAfter[record - 1]);
+        QCOMPARE(program.book.Changed, holdsTheBoxes != 0);
+        if (holdsTheBoxes != 0) {
+            QCOMPARE(program.book.table.field(holdsTheBoxes, book::Fax),
+                     QStringLiteral("typed fax"));
+            QCOMPARE(program.book.table.field(holdsTheBoxes, book::Voice),
+                     ProgramFixture::voiceOf(QStringLiteral("Ada")));
+        }
+        QCOMPARE(program.listedNames().size(), namesAfter.size() - namesAfter.count(QString()));
+        // Nothing typed is lost: the boxes still show it, stored or not.
+        if (holdsTheBoxes != 3) {
+            QCOMPARE(window.Text_Name->text(), newName);
+            QCOMPARE(window.Text_Fax->text(), QStringLiteral("typed fax"));
+        }
+    }
+
+    void editsAreOfferedForStoringBeforeTheBoxesAreEmptied_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<ui::Answer>("answer");
+        const QStringList actions{"a click on another name",
+                                  "New",
+                                  "a search",
+                                  "Done in the search window",
+                                  "closing the search window",
+                                  "the Search button",
+                                  "a slot button",
+                                  "closing"};
+        for (const QString& action : actions) {
+            QTest::addRow("%s, answered Yes, stores the edits first", qPrintable(action))
+                << action << ui::Answer::Yes;
+            QTest::addRow("%s, answered No, drops them", qPrintable(action))
+                << action << ui::Answer::No;
+            QTest::addRow("%s, answered Cancel, does not happen", qPrintable(action))
+                << action << ui::Answer::Cancel;
+        }
+    }
+    void editsAreOfferedForStoringBeforeTheBoxesAreEmptied() {
+        QFETCH(QString, action);
+        QFETCH(ui::Answer, answer);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        const bool inSearch =
+            action.contains(QLatin1String("search")) || action.contains(QLatin1String("Search"));
+        if (inSearch)
+            program.click(window.But_Search);
+        Search* search = window.searchWindow();
+        program.clickName(QStringLiteral("Ada"));
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+
+        program.services.queueAnswer(answer);
+        // The Part's own question about unsaved changes comes after ours: stay there.
+        const bool asksToSave =
+            action == QLatin1String("a slot button") || action == QLatin1String("closing");
+        if (asksToSave && answer == ui::Answer::Yes)
+            program.services.queueAnswer(ui::Answer::Cancel);
+        if (action == QLatin1String("a click on another name"))
+            program.clickName(QStringLiteral("Bob"));
+        else if (action == QLatin1String("New"))
+            program.click(window.But_New);
+        else if (action == QLatin1String("a search"))
+            program.click(search->But_Search);
+        else if (action == QLatin1String("Done in the search window"))
+            program.click(search->But_Done);
+        else if (action == QLatin1String("closing the search window"))
+            QCOMPARE(search->close(), answer != ui::Answer::Cancel);
+        else if (action == QLatin1String("the Search button"))
+            program.click(window.But_Search);
+        else if (action == QLatin1String("a slot button"))
+            program.click(window.But_File2);
+        else
+            program.click(window.But_Exit);
+
+        QCOMPARE(program.services.questions.value(0), QStringLiteral("Store the changes to Ada?"));
+        QVERIFY(program.services.allAnswersUsed());
+        QCOMPARE(program.book.table.field(1, book::Fax),
+                 answer == ui::Answer::Yes ? QStringLiteral("typed fax") : QString());
+        QCOMPARE(program.book.Changed, answer == ui::Answer::Yes);
+        // Dropped edits leave nothing unsaved: the slot switch or the close goes through.
+        const bool wentOn = answer == ui::Answer::No;
+        QCOMPARE(program.services.programEnded, wentOn && action == QLatin1String("closing"));
+        QCOMPARE(program.book.CurrentSlot,
+                 qint16(wentOn && action == QLatin1String("a slot button") ? 2 : 1));
+        if (answer == ui::Answer::Cancel) {
+            // Where it was: the boxes as typed, the name list and the search window as they were.
+            QCOMPARE(window.Text_Name->text(), QStringLiteral("Ada"));
+            QCOMPARE(window.Text_Fax->text(), QStringLiteral("typed fax"));
+            QCOMPARE(program.listedNames(), (QStringList{"Ada", "Bob"}));
+            QCOMPARE(window.List_Names->currentItem()->text(), QStringLiteral("Ada"));
+            if (inSearch)
+                QVERIFY(search->isVisible());
+        } else if (!asksToSave) {
+            QVERIFY(window.Text_Fax->text().isEmpty());
+        }
+    }
+
+    void noQuestionWithoutEditsOrWithoutThePassword() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")},
+                              *book::MakePasswordVerifier(QStringLiteral("x")));
+        program.services.queuePassword(QStringLiteral("x"));
+        Contacts& window = program.start();
+        program.clickName(QStringLiteral("Ada"));
+        program.clickName(QStringLiteral("Bob"));
+        // Typed and typed back is no edit.
+        window.Text_Fax->setText(QStringLiteral("typed"));
+        window.Text_Fax->setText(QString());
+        program.click(window.But_New);
+        // Boxes without a Name cannot be stored, so they are not offered.
+        window.Text_Fax->setText(QStringLiteral("typed"));
+        program.click(window.But_New);
+        QVERIFY(program.services.questions.isEmpty());
+
+        // After a wrong password nothing can be stored, so nothing is asked.
+        program.services.queuePassword(QStringLiteral("wrong"));
+        program.click(window.But_File1);
+        program.typeRecord({QStringLiteral("Eve")});
+        program.click(window.But_New);
+        program.click(window.But_File2);
+        QVERIFY(program.services.questions.isEmpty());
+        QCOMPARE(program.book.CurrentSlot, qint16(2));
+    }
+
+    void deletingAnotherContactOffersTheEditsFirst() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        program.clickName(QStringLiteral("Ada"));
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+        window.Text_Name->setText(QStringLiteral("Bob"));
+
+        program.services.queueAnswer(ui::Answer::Cancel);
+        program.click(window.But_Delete);
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Store the changes to Bob?")});
+        QCOMPARE(program.book.table.ListedNames(), (QStringList{"Ada", "Bob"}));
+        QCOMPARE(window.Text_Fax->text(), QStringLiteral("typed fax"));
+
+        // Deleting the contact that is shown drops its edits without a question.
+        window.Text_Name->setText(QStringLiteral("Ada"));
+        program.click(window.But_Delete);
+        QCOMPARE(program.services.questions.size(), 1);
+        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
+    }
+
+    void undoTakesTheLastChangeBack_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("an Update of a shown contact") << "update";
+        QTest::newRow("a new contact") << "new";
+        QTest::newRow("a Delete") << "delete";
+        QTest::newRow("a rename") << "rename";
+    }
+    void undoTakesTheLastChangeBack() {
+        QFETCH(QString, change);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const book::ContactTable saved = program.book.table;
+
+        program.clickName(QStringLiteral("Ada"));
+        if (change == QLatin1String("update")) {
+            window.Text_Fax->setText(QStringLiteral("typed fax"));
+            program.click(window.But_Update);
+        } else if (change == QLatin1String("new")) {
+            program.click(window.But_New);
+            program.typeRecord({QStringLiteral("Cleo")});
+            program.click(window.But_Update);
+        } else if (change == QLatin1String("delete")) {
+            program.click(window.But_Delete);
+        } else {
+            window.Text_Name->setText(QStringLiteral("Ann"));
+            program.services.queueAnswer(ui::Answer::Yes);
+            program.click(window.But_Update);
+        }
+        QVERIFY(!(program.book.table == saved));
+        QVERIFY(program.book.Changed);
+
+        // Ctrl+Z in a text box is the box's own undo.
+        window.Text_Contact->setFocus();
+        QTest::keyClick(window.Text_Contact, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!(program.book.table == saved));
+
+        window.List_Names->setFocus();
+        QTest::keyClick(window.List_Names, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(program.book.table == saved);
+        QVERIFY(!program.book.Changed);
+        QCOMPARE(program.listedNames(), (QStringList{"Ada", "Bob"}));
+        QVERIFY(program.services.messages.isEmpty());
+    }
+
+    void undoIsOnceAndEndsWithASaveOrAnotherSlot() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        QAction* undo = nullptr;
+        for (QAction* action : window.List_Names->actions())
+            undo = action;
+        QVERIFY(undo);
+        QVERIFY(!undo->isEnabled());
+
+        program.clickName(QStringLiteral("Ada"));
+        program.click(window.But_Delete);
+        program.clickName(QStringLiteral("Bob"));
+        program.click(window.But_Delete);
+        QVERIFY(undo->isEnabled());
+        undo->trigger(); // from the name list's context menu
+        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
+        QVERIFY(program.book.Changed);
+        QVERIFY(!undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
+
+        // Edits in the boxes are offered first; stored, they are the change to take back next.
+        program.clickName(QStringLiteral("Bob"));
+        program.click(window.But_Delete);
+        program.typeRecord({QStringLiteral("Cleo")});
+        program.services.queueAnswer(ui::Answer::Yes);
+        undo->trigger();
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Store the changes to Cleo?")});
+        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Cleo")});
+        undo->trigger();
+        QVERIFY(program.book.table.ListedNames().isEmpty());
+
+        // A save ends it.
+        program.typeRecord({QStringLiteral("Dora")});
+        program.click(window.But_Update);
+        QVERIFY(undo->isEnabled());
+        program.click(window.But_Save);
+        QVERIFY(!undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Dora")});
+
+        // And so does another slot.
+        program.clickName(QStringLiteral("Dora"));
+        program.click(window.But_Delete);
+        QVERIFY(undo->isEnabled());
+        program.services.queueAnswer(ui::Answer::No);
+        program.click(window.But_File2);
+        QVERIFY(!undo->isEnabled());
+    }
+
+    void aFieldLongerThanALineEditsDefaultStaysWhole() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        Contacts& window = program.start();
+        const QString longText(40000, QLatin1Char('x'));
+        program.book.table.setField(1, book::Products1, longText);
+        program.clickName(QStringLiteral("Ada"));
+        for (QLineEdit* box : window.recordBoxes())
+            QVERIFY2(box->maxLength() > longText.size(), qPrintable(box->objectName()));
+        QCOMPARE(window.Text_Products1->text().size(), longText.size());
+        QVERIFY(!window.hasUnstoredEdits());
+        program.click(window.But_Update);
+        QCOMPARE(program.book.table.field(1, book::Products1), longText);
     }
 
     void keyboardInTheListShowsOnlyThePickedContact() {
@@ -40,7 +411,11 @@ private slots:
         QCOMPARE(window.Text_Name->text(), QStringLiteral("Cleo"));
         QCOMPARE(window.Text_Contact->text(), QStringLiteral("typed"));
 
+        // Picking a contact would drop the typed one: that is asked first.
+        program.services.queueAnswer(ui::Answer::No);
         QTest::keyClick(window.List_Names, Qt::Key_Down);
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Store the changes to Cleo?")});
         QCOMPARE(window.Text_Name->text(), QStringLiteral("Bob"));
         QTest::keyClick(window.List_Names, Qt::Key_Up);
         QCOMPARE(window.Text_Name->text(), QStringLiteral("Ada"));
@@ -52,20 +427,23 @@ private slots:
         QTest::addColumn<QString>("typedName");
         QTest::addColumn<int>("storedAt");
         QTest::addColumn<bool>("boxesEmptied");
+        QTest::addColumn<bool>("askedToReplace");
 
         const QStringList names{QStringLiteral("Ada"), {}, QStringLiteral("Bob")};
-        QTest::newRow("a new name goes into the first free record") << names << "Cleo" << 2 << true;
-        QTest::newRow("an existing name keeps its record and the boxes")
-            << names << "Bob" << 3 << false;
+        QTest::newRow("a new name goes into the first free record")
+            << names << "Cleo" << 2 << true << false;
+        QTest::newRow("an existing name keeps its record and the boxes, once replacing is agreed")
+            << names << "Bob" << 3 << false << true;
         QTest::newRow("an existing name in other letter case is a new contact")
-            << names << "bob" << 2 << true;
-        QTest::newRow("a name of blanks only is a name") << names << "   " << 2 << true;
+            << names << "bob" << 2 << true << false;
+        QTest::newRow("a name of blanks only is a name") << names << "   " << 2 << true << false;
     }
     void update() {
         QFETCH(QStringList, namesBefore);
         QFETCH(QString, typedName);
         QFETCH(int, storedAt);
         QFETCH(bool, boxesEmptied);
+        QFETCH(bool, askedToReplace);
         ProgramFixture program;
         program.writeContacts(1, namesBefore);
         Contacts& window = program.start();
@@ -83,8 +461,11 @@ private slots:
                                 QStringLiteral("p2"),
                                 QStringLiteral("www")};
         program.typeRecord(typed);
+        if (askedToReplace)
+            program.services.queueAnswer(ui::Answer::Yes);
         program.click(window.But_Update);
 
+        QCOMPARE(program.services.questions.size(), askedToReplace ? 1 : 0);
         QVERIFY(program.services.messages.isEmpty());
         QVERIFY(program.book.Changed);
         for (int field = 1; field <= book::FieldCount; ++field)

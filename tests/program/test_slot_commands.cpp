@@ -32,6 +32,9 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (CLUB)"));
         QCOMPARE(window.CurrentFileName->text(), QStringLiteral("CLUB"));
         QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Cleo")});
+        QVERIFY(window.But_File3->font().bold());
+        QVERIFY(!window.But_File1->font().bold());
+        QCOMPARE(window.But_File3->accessibleDescription(), QStringLiteral("open"));
         // Slot 1's password went with its contacts.
         QVERIFY(program.book.Password.isEmpty());
         QVERIFY(program.book.table.field(2, book::Name).isEmpty());
@@ -153,35 +156,73 @@ private slots:
     }
 
     void setPassword_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("a new password") << "Sesame";
-        QTest::newRow("an empty answer leaves the file without one") << "";
+        QTest::addColumn<QList<std::optional<QString>>>("answers"); // nothing: Cancel
+        QTest::addColumn<QString>("passwordAfter"); // "old": the password stays as it was
+        QTest::addColumn<QStringList>("messages");
+
+        using Answers = QList<std::optional<QString>>;
+        const std::optional<QString> cancel;
+        const QString differ =
+            QStringLiteral("The two passwords differ. The password was not changed.");
+        QTest::newRow("a new password given twice is set")
+            << Answers{QStringLiteral("Sesame"), QStringLiteral("Sesame")} << "Sesame"
+            << QStringList();
+        QTest::newRow("the second answer in other letter case is the same password")
+            << Answers{QStringLiteral("Sesame"), QStringLiteral("SESAME")} << "Sesame"
+            << QStringList();
+        QTest::newRow("ENTER twice on an empty box removes the password")
+            << Answers{QString(), QString()} << "" << QStringList();
+        QTest::newRow("two different answers change nothing and say so")
+            << Answers{QStringLiteral("Sesame"), QStringLiteral("Sesane")} << "old"
+            << QStringList{differ};
+        QTest::newRow("an empty second answer to a new password changes nothing")
+            << Answers{QStringLiteral("Sesame"), QString()} << "old" << QStringList{differ};
+        QTest::newRow("Cancel at the first prompt keeps the password")
+            << Answers{cancel} << "old" << QStringList();
+        QTest::newRow("Cancel at the second prompt keeps the password")
+            << Answers{QStringLiteral("Sesame"), cancel} << "old" << QStringList();
     }
     void setPassword() {
-        QFETCH(QString, answer);
+        QFETCH(QList<std::optional<QString>>, answers);
+        QFETCH(QString, passwordAfter);
+        QFETCH(QStringList, messages);
         ProgramFixture program;
-        program.writeContacts(1, {QStringLiteral("Ada")});
+        const QString oldVerifier = *book::MakePasswordVerifier(QStringLiteral("old"));
+        program.writeContacts(1, {QStringLiteral("Ada")}, oldVerifier);
+        program.services.queuePassword(QStringLiteral("old"));
         Contacts& window = program.start();
 
-        program.services.queuePassword(answer);
+        for (const std::optional<QString>& answer : answers) {
+            if (answer)
+                program.services.queuePassword(*answer);
+            else
+                program.services.queuePasswordCancel();
+        }
         program.click(window.But_Password);
 
-        QCOMPARE(program.services.passwordPrompts,
-                 QStringList{QStringLiteral(
-                     "Enter new password for DEFAULT\r(or press ENTER for no password)")});
-        QVERIFY(program.book.Changed);
+        const QStringList prompts{
+            QStringLiteral("Enter new password for DEFAULT\r(or press ENTER for no password)"),
+            QStringLiteral("Enter the new password for DEFAULT again")};
+        QCOMPARE(program.services.passwordPrompts.mid(1), prompts.mid(0, answers.size()));
+        QCOMPARE(program.services.messages, messages);
+        const bool unchanged = passwordAfter == QLatin1String("old");
+        QCOMPARE(program.book.Changed, !unchanged);
+        if (unchanged) {
+            QCOMPARE(program.book.Password, oldVerifier);
+            return;
+        }
         program.click(window.But_Save);
         const QString stored = program.readContacts(1).passwordLine;
-        if (answer.isEmpty()) {
+        if (passwordAfter.isEmpty()) {
             QVERIFY(stored.isEmpty());
             return;
         }
         // The file holds a verifier, never the password.
         QVERIFY(book::IsPasswordVerifier(stored));
-        QVERIFY(!stored.contains(answer, Qt::CaseInsensitive));
-        QVERIFY(book::PasswordMatches(stored, answer.toLower()));
+        QVERIFY(!stored.contains(passwordAfter, Qt::CaseInsensitive));
+        QVERIFY(book::PasswordMatches(stored, passwordAfter.toLower()));
 
-        program.services.queuePassword(answer.toUpper());
+        program.services.queuePassword(passwordAfter.toUpper());
         program.click(window.But_File1);
         QCOMPARE(program.services.passwordPrompts.last(),
                  QStringLiteral("Enter the password for DEFAULT"));

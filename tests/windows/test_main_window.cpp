@@ -165,6 +165,10 @@ void TestMainWindow::nameListShowsTheNamesInUse_data() {
     QTest::newRow("an accented initial sorts beside its base letter in the C locale too")
         << "C" << true << QList<QStringList>{{"Zoe"}, {"Émilie"}, {"Frank"}, {"Dora"}}
         << QStringList{"Dora", "Émilie", "Frank", "Zoe"};
+    QTest::newRow("a capital name stored before the small one is listed after it")
+        << "en_US" << true << QList<QStringList>{{"Anna"}, {"anna"}} << QStringList{"anna", "Anna"};
+    QTest::newRow("a small name stored before the capital one is listed before it")
+        << "en_US" << true << QList<QStringList>{{"anna"}, {"Anna"}} << QStringList{"anna", "Anna"};
     QTest::newRow("equal names are listed twice")
         << "en_US" << true << QList<QStringList>{{"Meyer"}, {"Adams"}, {"Meyer"}}
         << QStringList{"Adams", "Meyer", "Meyer"};
@@ -219,14 +223,20 @@ void TestMainWindow::newEmptiesTheBoxesOnly() {
     for (QLineEdit* box : f.window.recordBoxes())
         box->setText(QStringLiteral("typed"));
     f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.services.queueAnswer(ui::Answer::No);
 
     QTest::mouseClick(f.window.But_New, Qt::LeftButton);
 
+    QCOMPARE(f.services.questions, QStringList{"Store the changes to typed?"});
     for (QLineEdit* box : f.window.recordBoxes())
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     QVERIFY(f.book.table == before);
     QVERIFY(!f.book.Changed);
     QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
+    // Typing goes on in the name box, not into the button.
+    QTRY_COMPARE(QApplication::focusWidget(), f.window.Text_Name);
 }
 
 void TestMainWindow::accessKeyPressesItsButton() {
@@ -234,9 +244,9 @@ void TestMainWindow::accessKeyPressesItsButton() {
     f.window.show();
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    f.window.Text_Name->setText(QStringLiteral("typed"));
+    f.window.Text_Contact->setText(QStringLiteral("typed"));
     QTest::keyClick(&f.window, Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(f.window.Text_Name->text().isEmpty());
+    QTRY_VERIFY(f.window.Text_Contact->text().isEmpty());
 }
 
 void TestMainWindow::slotButtonsShowTheSlotNames() {
@@ -253,6 +263,13 @@ void TestMainWindow::slotButtonsShowTheSlotNames() {
         QString caption = f.window.slotButton(slot)->text();
         QCOMPARE(caption.replace(QLatin1String("&&"), QLatin1String("&")), names[slot - 1]);
     }
+    // The open slot's button shows that it is open, to the eye and to a screen reader.
+    for (int slot = 1; slot <= book::SlotCount; ++slot) {
+        QCOMPARE(f.window.slotButton(slot)->font().bold(), slot == 3);
+        QCOMPARE(f.window.slotButton(slot)->accessibleDescription(),
+                 slot == 3 ? QStringLiteral("open") : QString());
+    }
+    verifyCaptionsFit(&f.window);
     // A "&" typed in a slot name must not make the button take Alt+D from Delete.
     QVERIFY(QKeySequence::mnemonic(f.window.But_File3->text()).isEmpty());
 

@@ -140,7 +140,7 @@ void TestSearchWindow::searchListsTheMatchingContacts() {
     Search* search = openSearch(f);
     QVERIFY(search);
     tickOnly(search, ticked);
-    f.window.Text_Name->setText(QStringLiteral("shown before"));
+    f.window.Text_Contact->setText(QStringLiteral("shown before"));
 
     search->Text_Search->setText(text);
     QTest::mouseClick(search->But_Search, Qt::LeftButton);
@@ -148,7 +148,7 @@ void TestSearchWindow::searchListsTheMatchingContacts() {
     QCOMPARE(listedNames(f.window.List_Names), listed);
     QCOMPARE(int(f.book.ListedCount), listed.size());
     QCOMPARE(f.window.Label_CNUmber->text(), QString::number(listed.size()));
-    QVERIFY(f.window.Text_Name->text().isEmpty());
+    QVERIFY(f.window.Text_Contact->text().isEmpty());
 }
 
 void TestSearchWindow::enterInTheSearchTextRunsTheSearch() {
@@ -197,13 +197,15 @@ void TestSearchWindow::searchButtonShowsTheWindowBesideTheMainWindowAndHidesIt()
 }
 
 void TestSearchWindow::leavingTheSearchListsEveryNameAgain_data() {
-    QTest::addColumn<bool>("closeWindow");
-    QTest::newRow("Done hides the window, which keeps its ticks") << false;
-    QTest::newRow("closing discards the window, which comes back with the first ticks") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Done hides the window, which keeps its ticks") << "Done";
+    QTest::newRow("Escape is Done") << "Escape";
+    QTest::newRow("closing discards the window, which comes back with the first ticks") << "close";
 }
 
 void TestSearchWindow::leavingTheSearchListsEveryNameAgain() {
-    QFETCH(bool, closeWindow);
+    QFETCH(QString, how);
+    const bool closeWindow = how == QLatin1String("close");
     MainWindowFixture f;
     f.fillRecords({{"Adams"}, {"Bode"}});
     QPointer<Search> search = openSearch(f);
@@ -214,6 +216,8 @@ void TestSearchWindow::leavingTheSearchListsEveryNameAgain() {
 
     if (closeWindow)
         QVERIFY(search->close());
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(search->Check_Phones, Qt::Key_Escape);
     else
         QTest::mouseClick(search->But_Done, Qt::LeftButton);
     QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));

@@ -24,8 +24,8 @@ private slots:
     void messageIsTitledAndBreaksLinesAtCarriageReturns();
     void questionAnswers_data();
     void questionAnswers();
-    void passwordIsHiddenAndEmptyWhenCancelled_data();
-    void passwordIsHiddenAndEmptyWhenCancelled();
+    void passwordIsHiddenAndCancelGivesNoAnswer_data();
+    void passwordIsHiddenAndCancelGivesNoAnswer();
 };
 
 namespace {
@@ -55,21 +55,29 @@ void TestWindowServices::scriptedPromptsAnswerInOrderAndAreRecorded() {
     services.queueAnswer(ui::Answer::No);
     services.queueAnswer(ui::Answer::Cancel);
     services.queuePassword(QStringLiteral("secret"));
+    services.queuePasswordCancel();
+    services.queuePassword(QString());
     QVERIFY(!services.allAnswersUsed());
 
     services.ShowMessage(QStringLiteral("Saved"));
     QCOMPARE(services.AskYesNoCancel(QStringLiteral("Save changes to WORK?")), ui::Answer::No);
     QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for WORK")),
-             QStringLiteral("secret"));
+             std::optional<QString>(QStringLiteral("secret")));
+    QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for HOME")), std::nullopt);
+    QCOMPARE(services.AskPassword(QStringLiteral("Enter the password for CLUB")),
+             std::optional<QString>(QString()));
     QCOMPARE(services.AskYesNoCancel(QStringLiteral("Save changes to HOME?")), ui::Answer::Cancel);
     services.EndProgram();
 
     QCOMPARE(services.prompts,
              (QStringList{"Saved", "Save changes to WORK?", "Enter the password for WORK",
+                          "Enter the password for HOME", "Enter the password for CLUB",
                           "Save changes to HOME?"}));
     QCOMPARE(services.messages, QStringList{"Saved"});
     QCOMPARE(services.questions, (QStringList{"Save changes to WORK?", "Save changes to HOME?"}));
-    QCOMPARE(services.passwordPrompts, QStringList{"Enter the password for WORK"});
+    QCOMPARE(services.passwordPrompts,
+             (QStringList{"Enter the password for WORK", "Enter the password for HOME",
+                          "Enter the password for CLUB"}));
     QVERIFY(services.allAnswersUsed());
     QVERIFY(services.programEnded);
     QCOMPARE(services.DataFolder(), QStringLiteral("/nowhere"));
@@ -130,16 +138,22 @@ void TestWindowServices::questionAnswers() {
     QCOMPARE(title, QStringLiteral("Dexmoor"));
 }
 
-void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled_data() {
+void TestWindowServices::passwordIsHiddenAndCancelGivesNoAnswer_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accept");
-    QTest::addColumn<QString>("answer");
-    QTest::newRow("a typed password is returned") << true << "Sesame";
-    QTest::newRow("a cancelled prompt returns nothing") << false << "";
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::newRow("a typed password is returned")
+        << "Sesame" << true << std::optional<QString>(QStringLiteral("Sesame"));
+    QTest::newRow("ENTER on an empty box is an empty answer")
+        << "" << true << std::optional<QString>(QString());
+    QTest::newRow("a cancelled prompt gives no answer, whatever was typed")
+        << "Sesame" << false << std::optional<QString>();
 }
 
-void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled() {
+void TestWindowServices::passwordIsHiddenAndCancelGivesNoAnswer() {
+    QFETCH(QString, typed);
     QFETCH(bool, accept);
-    QFETCH(QString, answer);
+    QFETCH(std::optional<QString>, answer);
     ui::QtWindowServices services(QDir::tempPath());
     QString title;
     QLineEdit::EchoMode echo = QLineEdit::Normal;
@@ -150,7 +164,7 @@ void TestWindowServices::passwordIsHiddenAndEmptyWhenCancelled() {
         auto* field = dialog->findChild<QLineEdit*>();
         QVERIFY(field);
         echo = field->echoMode();
-        QTest::keyClicks(field, QStringLiteral("Sesame"));
+        QTest::keyClicks(field, typed);
         if (accept)
             dialog->accept();
         else

@@ -1,0 +1,91 @@
+#include "main_window/contacts.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+// What the boxes stand for, the question before edits are dropped, and taking a change back.
+
+void Contacts::showRecord(int recordNumber) {
+    for (int field = 1; field <= book::FieldCount; ++field)
+        recordBox[field - 1]->setText(book.table.field(recordNumber, field));
+    shownRecord = recordNumber;
+    shownFields = book.table.record(recordNumber);
+}
+
+book::ContactRecord Contacts::boxContents() const {
+    book::ContactRecord contents;
+    for (int field = 1; field <= book::FieldCount; ++field)
+        contents.setField(field, recordBox[field - 1]->text());
+    return contents;
+}
+
+bool Contacts::hasUnstoredEdits() const {
+    // Without the password nothing can be stored, so there is nothing to ask about.
+    if (!book.Authorized)
+        return false;
+    if (shownRecord)
+        return boxContents() != shownFields;
+    // Boxes without a Name cannot be stored; a Name typed into empty boxes is a new contact.
+    return !Text_Name->text().isEmpty();
+}
+
+bool Contacts::OfferToStoreEdits() {
+    if (!hasUnstoredEdits())
+        return true;
+    const QString name = Text_Name->text();
+    const QString question = name.isEmpty() ? QStringLiteral("Store the changes to this contact?")
+                                            : QStringLiteral("Store the changes to %1?").arg(name);
+    switch (services.AskYesNoCancel(question)) {
+    case ui::Answer::Yes:
+        return storeBoxes() == StoreOutcome::Stored;
+    case ui::Answer::No:
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Contacts::selectShownRecord() {
+    const QSignalBlocker blocker(List_Names);
+    for (int row = 0; row < List_Names->count(); ++row) {
+        if (shownRecord && List_Names->item(row)->data(Qt::UserRole).toInt() == *shownRecord) {
+            List_Names->setCurrentRow(row);
+            return;
+        }
+    }
+    List_Names->clearSelection();
+}
+
+void Contacts::recordUndoStep() {
+    undoStep.recordBefore(book);
+    ++storedChanges;
+    undoAction->setEnabled(true);
+}
+
+void Contacts::forgetUndoStep() {
+    undoStep.forget();
+    undoAction->setEnabled(false);
+}
+
+void Contacts::UndoLastChange() {
+    if (!book.Authorized || !undoStep.available())
+        return;
+    // Edits stored now become the last change; taking that back at once would drop them again.
+    const int changesBefore = storedChanges;
+    if (!OfferToStoreEdits() || storedChanges != changesBefore)
+        return;
+    undoStep.undo(book);
+    undoAction->setEnabled(false);
+    RefreshNameList();
+    hideSearchWindow();
+}
+
+void Contacts::NewContact() {
+    if (!OfferToStoreEdits())
+        return;
+    But_New_Click();
+    Text_Name->setFocus();
+}
