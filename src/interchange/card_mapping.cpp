@@ -153,16 +153,16 @@ QString SingleLine(const QString& text) {
 book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
     const CardChoice choice = ChooseProperties(card);
     book::ContactRecord record;
-    const QString person = PersonName(card, choice).trimmed();
+    const QString person = PersonName(card, choice);
     const QString company = CompanyName(card, choice);
     const VCardProperty* internet =
         choice.internet >= 0 ? &card.properties[choice.internet] : nullptr;
     if (!company.trimmed().isEmpty()) {
         record.setField(book::Name, company);
         // Some exporters name a company's card after the company in FN as well.
-        if (person != company.trimmed())
+        if (person.trimmed() != company.trimmed())
             record.setField(book::ContactPerson, person);
-    } else if (!person.isEmpty()) {
+    } else if (!person.trimmed().isEmpty()) {
         record.setField(book::Name, person);
     } else if (internet && internet->name == QLatin1String("EMAIL")) {
         record.setField(book::Name, internet->value.trimmed());
@@ -212,6 +212,13 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
         addOnce(reading->leftOut, leftOutKind(property.name));
     }
     return record;
+}
+
+QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records) {
+    QByteArray bytes;
+    for (const book::ContactRecord& record : records)
+        bytes += WriteVCard(CardFromRecord(record));
+    return bytes;
 }
 
 VCard CardFromRecord(const book::ContactRecord& record) {
