@@ -86,12 +86,19 @@ int ApplyImport(const ImportPlan& plan, book::ContactTable& table) {
     return changed;
 }
 
-QList<FoundContact> ContactsOfTable(const book::ContactTable& table) {
-    QList<FoundContact> contacts;
+QList<book::ContactRecord> RecordsInUse(const book::ContactTable& table) {
+    QList<book::ContactRecord> records;
     for (int number = 1; number <= book::RecordCount; ++number) {
         if (table.record(number).inUse())
-            contacts.append({table.record(number), {}});
+            records.append(table.record(number));
     }
+    return records;
+}
+
+QList<FoundContact> ContactsOfTable(const book::ContactTable& table) {
+    QList<FoundContact> contacts;
+    for (const book::ContactRecord& record : RecordsInUse(table))
+        contacts.append({record, {}});
     return contacts;
 }
 

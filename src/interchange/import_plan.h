@@ -50,7 +50,9 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
 // Carries the plan out on the table it was made for; the number of records changed.
 int ApplyImport(const ImportPlan& plan, book::ContactTable& table);
 
-// The contacts in use of a table (another slot's contact file), in record order.
+// The records in use of a table, in record order: what an export writes.
+QList<book::ContactRecord> RecordsInUse(const book::ContactTable& table);
+// The same as contacts to import (another slot's contact file).
 QList<FoundContact> ContactsOfTable(const book::ContactTable& table);
 
 } // namespace interchange

@@ -34,15 +34,6 @@ book::ContactTable fullSlot() {
     return table;
 }
 
-QList<book::ContactRecord> recordsOf(const book::ContactTable& table) {
-    QList<book::ContactRecord> records;
-    for (int number = 1; number <= book::RecordCount; ++number) {
-        if (table.record(number).inUse())
-            records.append(table.record(number));
-    }
-    return records;
-}
-
 } // namespace
 
 class TestImportPlan : public QObject {
@@ -143,8 +134,8 @@ void TestImportPlan::twoOfOneNameComeBackAsTwo() {
     book::ContactTable slot;
     slot.record(1) = recordOf({"Ann", "", "1"});
     slot.record(2) = recordOf({"Ann", "", "2"});
-    const auto read =
-        interchange::ContactsFromVCards(interchange::WriteContactsVCards(recordsOf(slot)));
+    const auto read = interchange::ContactsFromVCards(
+        interchange::WriteContactsVCards(interchange::RecordsInUse(slot)));
     QVERIFY(read.result.ok);
     book::ContactTable empty;
     interchange::ApplyImport(interchange::PlanImport(empty, read.value), empty);
@@ -188,12 +179,13 @@ void TestImportPlan::fullSlotSurvivesExportAndImport() {
     const book::ContactTable slot = fullSlot();
     QList<interchange::FoundContact> contacts;
     if (asCsv) {
-        const auto table = interchange::ReadCsv(interchange::WriteContactsCsv(recordsOf(slot)));
+        const auto table =
+            interchange::ReadCsv(interchange::WriteContactsCsv(interchange::RecordsInUse(slot)));
         QVERIFY(table.result.ok);
         contacts = interchange::ContactsFromCsv(table.value, {});
     } else {
-        const auto read =
-            interchange::ContactsFromVCards(interchange::WriteContactsVCards(recordsOf(slot)));
+        const auto read = interchange::ContactsFromVCards(
+            interchange::WriteContactsVCards(interchange::RecordsInUse(slot)));
         QVERIFY(read.result.ok);
         contacts = read.value;
     }
