@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace interchange {
 
@@ -37,15 +38,28 @@ bool isCompany(const QString& header) {
 // Words of a header or a label that say what kind of number, address or e-mail it is.
 QStringList typesOf(const QString& text) {
     QStringList types;
-    const QString words = lower(text);
-    const auto has = [&words](const char* word) {
-        return words.contains(QRegularExpression(QStringLiteral("\\b") + QLatin1String(word)));
+    QStringList words;
+    QString word;
+    for (const QChar c : lower(text)) {
+        if (c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    const auto has = [&words](const char* start) {
+        return std::any_of(words.begin(), words.end(), [start](const QString& each) {
+            return each.startsWith(QLatin1String(start));
+        });
     };
     if (has("business") || has("work") || has("company"))
         types << QStringLiteral("work");
     if (has("home") || has("personal"))
         types << QStringLiteral("home");
-    if (has("mobile") || has("cell") || has("car"))
+    if (has("mobile") || has("cell") || words.contains(QLatin1String("car")))
         types << QStringLiteral("cell");
     if (has("fax"))
         types << QStringLiteral("fax");
