@@ -255,7 +255,10 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
                                                    slotName + QLatin1Char('.') + extension, filter);
     if (path.isEmpty())
         return;
-    const book::Result written = book::WriteFileSafely(path, write(records));
+    // The contacts of a slot with a password stay readable by their owner alone.
+    book::SafeWriteOptions options;
+    options.ownerOnly = !book.Password.isEmpty();
+    const book::Result written = book::WriteFileSafely(path, write(records), options);
     if (!written) {
         services.ShowMessage(QStringLiteral("Could not export to %1: %2. Nothing was written.")
                                  .arg(shownPath(path), written.reason));

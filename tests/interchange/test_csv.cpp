@@ -22,6 +22,7 @@ private slots:
     void refusesWhatIsNoTable();
     void guessesColumnsOfOwnAndLabelledHeaders();
     void ownExportReadsBackTheSameFields();
+    void lineBreaksInCellsBecomeCommas();
 };
 
 void TestCsv::mapsDialects_data() {
@@ -186,6 +187,20 @@ void TestCsv::ownExportReadsBackTheSameFields() {
     QCOMPARE(contacts.size(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(fieldsOf(contacts[i].record), fieldsOf(records[i]));
+}
+
+void TestCsv::lineBreaksInCellsBecomeCommas() {
+    for (const QByteArray& header :
+         {QByteArray("Name,Contact,Notes"), QByteArray("Firma,Person,X")}) {
+        const auto read = interchange::ReadCsv(header + "\r\n\"Ann\r\nSmith\",\"B\nC\",x\r\n");
+        QVERIFY(read.result.ok);
+        interchange::ColumnChoice columns;
+        columns.fill(-1);
+        columns[book::Name - 1] = 0;
+        columns[book::ContactPerson - 1] = 1;
+        const auto contacts = interchange::ContactsFromCsv(read.value, columns);
+        QCOMPARE(contacts.first().record.field(book::Name), QString("Ann, Smith"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsv)

@@ -304,6 +304,19 @@ private slots:
         }
     }
 
+    void exportOfASlotWithAPasswordIsForItsOwnerAlone() {
+        ProgramFixture program;
+        program.writeContacts(1, {"Ann"}, *book::MakePasswordVerifier("secret"));
+        program.services.queuePassword("secret");
+        Contacts& window = program.start();
+        const QString path = program.path("out.csv");
+        program.services.queueFileChoice(path);
+        window.ExportContactsAsCsv();
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+        QVERIFY(FileBytes(path).contains("\r\nAnn,,555 Ann,"));
+    }
+
     void failedExportIsReported() {
         ProgramFixture program;
         program.writeContacts(1, {"Ann"});
