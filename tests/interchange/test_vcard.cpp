@@ -28,6 +28,7 @@ private slots:
     void newCardsGetTheirOwnUid();
     void patchChangesOnlyTheChangedField();
     void patchAddsAndRemovesProperties();
+    void patchOfTheCompanyKeepsThePersonsName();
 };
 
 void TestVCard::mapsFixtureCards_data() {
@@ -312,6 +313,31 @@ void TestVCard::patchAddsAndRemovesProperties() {
     QVERIFY(written.contains("N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC=\r\nller"));
     const auto reread = interchange::ReadVCards(written);
     QCOMPARE(fieldsOf(interchange::RecordFromCard(reread.value.first())), fieldsOf(after));
+}
+
+void TestVCard::patchOfTheCompanyKeepsThePersonsName() {
+    const interchange::VCard card =
+        interchange::ReadVCards(fixtureBytes("vcard30.vcf")).value.first();
+    const book::ContactRecord before = interchange::RecordFromCard(card);
+    book::ContactRecord after = before;
+    after.setField(book::Name, "Example; Tools GmbH");
+    const QByteArray written = interchange::WriteVCard(interchange::PatchCard(card, before, after));
+    QVERIFY(written.contains("\nORG:Example\\; Tools GmbH;Sales\r\n"));
+    QVERIFY(written.contains("\nFN:Ann Example\n"));
+    QVERIFY(written.contains("\nN:Example;Ann;;;\n"));
+
+    // In a 2.1 card, new text says it is UTF-8.
+    const interchange::VCard old =
+        interchange::ReadVCards(fixtureBytes("vcard21_windows1252.vcf")).value.first();
+    const book::ContactRecord oldBefore = interchange::RecordFromCard(old);
+    book::ContactRecord oldAfter = oldBefore;
+    oldAfter.setField(book::Name, "Françoise Léger-Dupont");
+    const QByteArray oldWritten =
+        interchange::WriteVCard(interchange::PatchCard(old, oldBefore, oldAfter));
+    QVERIFY(oldWritten.contains("\r\nFN;CHARSET=UTF-8:Françoise Léger-Dupont\r\n"));
+    QCOMPARE(interchange::RecordFromCard(interchange::ReadVCards(oldWritten).value.first())
+                 .field(book::Name),
+             QString("Françoise Léger-Dupont"));
 }
 
 QTEST_GUILESS_MAIN(TestVCard)
