@@ -118,6 +118,7 @@ ImportDialog::ImportDialog(const QString& fileName, const QStringList& columnNam
     Table_Preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_Preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_Preview->verticalHeader()->setVisible(false);
+    Table_Preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     Table_Preview->horizontalHeader()->setStretchLastSection(true);
     Table_Preview->setWordWrap(false);
     layout->addWidget(Table_Preview, 1);
