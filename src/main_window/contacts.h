@@ -2,14 +2,18 @@
 
 #include "book/contact_book.h"
 #include "book/undo_step.h"
+#include "interchange/csv_contacts.h"
+#include "interchange/import_plan.h"
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QAction;
+class ImportDialog;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -78,7 +82,17 @@ public:
     void But_Save_Click();
     void But_Password_Click();
     void But_About_Click();
+
+    // Import and export (interchange_commands.cpp).
     void But_Import_Click();
+    // Reads a file of contacts and shows the preview of what importing it would do.
+    void ImportFile(const QString& path);
+    void ApplyImportPlan(const interchange::ImportPlan& plan);
+    // The name list's menu: exporting every contact of the open slot.
+    void List_Names_ContextMenu(const QPoint& position);
+    void ExportContactsAsVCard();
+    void ExportContactsAsCsv();
+    ImportDialog* importDialog() const; // the open preview, or nullptr
 
     // The search window (contacts.cpp): shown beside this window, or hidden again.
     void But_Search_Click();
@@ -145,6 +159,15 @@ private:
     QString contactFilePath() const;
     QString settingsFilePath() const;
     QString failedSaveMessage(const QString& path, const QString& reason) const;
+    void importContactFile(const QString& path);
+    interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
+    void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);
+    void openImportPreview(
+        const QString& path, const QStringList& columnNames,
+        const interchange::ColumnChoice& firstChoice,
+        const std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>& planner);
+    void exportContacts(const QString& extension, const QString& filter,
+                        QByteArray (*write)(const QList<book::ContactRecord>&));
 
     book::ContactBook& book;
     ui::WindowServices& services;
@@ -158,6 +181,7 @@ private:
     int storedChanges = 0; // counts recordUndoStep: tells whether an offer stored something
     QAction* undoAction{};
     QWidget* wrongPasswordNote{};
+    QPointer<ImportDialog> importPreview;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;
     // Files that could not be read through are copied aside before the first write over them.
