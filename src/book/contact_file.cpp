@@ -6,6 +6,7 @@
 #include "book/safe_write.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace book {
 
@@ -27,42 +28,53 @@ Result readFailure(int line, const QString& reason) {
     return Result::failure(reason, line);
 }
 
-enum class LineStatus { Read, Missing, Undecodable };
-
-struct DecodedLine {
-    LineStatus status;
-    QString text;
-};
-
-DecodedLine readDecodedLine(QIODevice& device) {
-    const std::optional<QByteArray> bytes = ReadLineBytes(device);
-    if (!bytes)
-        return {LineStatus::Missing, {}};
-    std::optional<QString> text = DecodeLine(*bytes);
-    if (!text)
-        return {LineStatus::Undecodable, {}};
-    return {LineStatus::Read, *text};
+int RecordOf(int line) {
+    return (line - 2) / FieldCount + 1;
 }
 
-QString missingLineReason(QIODevice& device, int line) {
-    if (!device.atEnd())
-        return QStringLiteral("line %1 could not be read: %2").arg(line).arg(device.errorString());
+int FieldOf(int line) {
+    return (line - 2) % FieldCount + 1;
+}
+
+// A value that shares the buffer the whole file was decoded into: 5,500 strings without 5,500
+// allocations. Qt's strings count their references, so a field that is changed later gets its
+// own copy then, and the buffer goes with its last field. The buffer holds a NUL after each
+// value, as every string of Qt's own has.
+QString sharedSlice(const QString& buffer, qsizetype offset, qsizetype length) {
+    if (length == 0)
+        return QString();
+    QString::DataPointer slice = buffer.data_ptr(); // one more reference to the buffer
+    slice.ptr += offset;
+    slice.size = length;
+    return QString(std::move(slice));
+}
+
+QString readErrorReason(QIODevice& device, int line) {
+    return QStringLiteral("line %1 could not be read: %2").arg(line).arg(device.errorString());
+}
+
+QString endedReason(int line) {
     if (line == 1)
         return QStringLiteral("the file is empty");
-    const int recordNumber = (line - 2) / FieldCount + 1;
+    const int lastLine = line - 1;
+    if (lastLine == 1)
+        return QStringLiteral("the file ends after line 1, before the first record");
+    if (FieldOf(lastLine) == FieldCount)
+        return QStringLiteral("the file ends after line %1, after record %2 of %3")
+            .arg(lastLine)
+            .arg(RecordOf(lastLine))
+            .arg(RecordCount);
     return QStringLiteral("the file ends after line %1, inside record %2")
-        .arg(line - 1)
-        .arg(recordNumber);
+        .arg(lastLine)
+        .arg(RecordOf(lastLine));
+}
+
+QString cutLineReason(int line) {
+    return QStringLiteral("line %1 has no line end: the file was cut short").arg(line);
 }
 
 QString undecodableReason(int line) {
     return QStringLiteral("line %1 holds a byte that no stored text contains").arg(line);
-}
-
-Result lineFailure(QIODevice& device, const DecodedLine& decoded, int line) {
-    if (decoded.status == LineStatus::Missing)
-        return readFailure(line, missingLineReason(device, line));
-    return readFailure(line, undecodableReason(line));
 }
 
 QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
@@ -74,12 +86,16 @@ QString unstorableReason(const ContactTable& table, int recordNumber, int fieldN
              UnstorableCharacters(table.field(recordNumber, fieldNumber)));
 }
 
+// Encodes straight onto the end of the file's bytes (reserved beforehand), without a
+// QByteArray a line.
 bool appendEncodedLine(QByteArray& bytes, const QString& text) {
-    const std::optional<QByteArray> line = EncodeLine(text);
-    if (!line)
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size() + 2);
+    char* out = bytes.data() + start;
+    if (!EncodeLineInto(text, out))
         return false;
-    bytes += *line;
-    bytes += LineEnd;
+    out[text.size()] = LineEnd[0];
+    out[text.size() + 1] = LineEnd[1];
     return true;
 }
 
@@ -89,8 +105,9 @@ std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const 
     QFile previous(path);
     if (!previous.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const DecodedLine line1 = readDecodedLine(previous);
-    if (line1.status != LineStatus::Read || line1.text.isEmpty() || IsPasswordVerifier(line1.text))
+    const std::optional<QByteArray> line1Bytes = ReadLineBytes(previous);
+    const std::optional<QString> line1 = line1Bytes ? DecodeLine(*line1Bytes) : std::nullopt;
+    if (!line1 || line1->isEmpty() || IsPasswordVerifier(*line1))
         return std::nullopt;
     QByteArray bytes;
     if (!appendEncodedLine(bytes, password))
@@ -120,21 +137,54 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
 
 Result ReadContactFile(QIODevice& device, ContactTable& table,
                        const PasswordCallback& onPasswordLine) {
-    const DecodedLine passwordLine = readDecodedLine(device);
-    if (passwordLine.status != LineStatus::Read)
-        return lineFailure(device, passwordLine, 1);
-    onPasswordLine(passwordLine.text);
+    // The whole file at once, then a split at its line ends: reading line by line costs an
+    // allocation a line, and a file always has 5,501 of them.
+    const QByteArray bytes = device.readAll();
+    const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
+    const bool readFailed =
+        !device.atEnd() || (fileDevice && fileDevice->error() != QFileDevice::NoError);
+    if (readFailed && bytes.isEmpty())
+        return readFailure(1, readErrorReason(device, 1));
 
-    // The end of the file is tested only before a record: a file may hold fewer than 500,
-    // but a record cut short is damage.
-    for (int r = 1; r <= RecordCount && !device.atEnd(); ++r) {
-        for (int f = 1; f <= FieldCount; ++f) {
-            const DecodedLine field = readDecodedLine(device);
-            if (field.status != LineStatus::Read)
-                return lineFailure(device, field, LineOf(r, f));
-            table.setField(r, f, field.text);
+    // Every value is decoded into one buffer at the offset of its bytes, so the buffer has room
+    // for each and a NUL where its line end was; the fields share that buffer (sharedSlice).
+    QString decoded(bytes.size(), Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(decoded.data());
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    const char* next = begin;
+    for (int line = 1; line <= ContactFileLineCount; ++line) {
+        const char* lineEnd =
+            static_cast<const char*>(std::memchr(next, '\n', static_cast<size_t>(end - next)));
+        if (!lineEnd) {
+            // A line without its line end is the last one of a file cut short: its value may
+            // be cut too, so it is not stored.
+            if (readFailed)
+                return readFailure(line, readErrorReason(device, line));
+            return readFailure(line, next == end ? endedReason(line) : cutLineReason(line));
         }
+        const qsizetype offset = next - begin;
+        const char* valueEnd = lineEnd > next && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+        const QByteArrayView value(next, valueEnd - next);
+        if (!DecodeLineInto(value, out + offset))
+            return readFailure(line, undecodableReason(line));
+        out[offset + value.size()] = u'\0';
+        next = lineEnd + 1;
+
+        const QString text = sharedSlice(decoded, offset, value.size());
+        if (line == 1)
+            onPasswordLine(text);
+        else
+            table.setField(RecordOf(line), FieldOf(line), text);
     }
+    if (readFailed)
+        return readFailure(ContactFileLineCount + 1,
+                           readErrorReason(device, ContactFileLineCount + 1));
+    if (next != end)
+        return readFailure(ContactFileLineCount + 1,
+                           QStringLiteral("the file goes on after line %1, the last line of a "
+                                          "contact file")
+                               .arg(ContactFileLineCount));
     return {};
 }
 
@@ -150,6 +200,12 @@ Result ReadContactFile(const QString& path, ContactTable& table,
 Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& table) {
     Made<QByteArray> encoded;
     QByteArray& bytes = encoded.value;
+    qsizetype size = password.size() + 2;
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f)
+            size += table.field(r, f).size() + 2;
+    }
+    bytes.reserve(size);
     // The password line is not named in the reason: its characters are not for a message.
     if (!appendEncodedLine(bytes, password))
         return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};

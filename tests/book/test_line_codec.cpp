@@ -1,5 +1,7 @@
 #include "book/line_codec.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace book;
@@ -15,6 +17,8 @@ private slots:
     void unstorableCharactersAreReportedAndRefused();
     void bytesBelowTheShiftHaveNoValue_data();
     void bytesBelowTheShiftHaveNoValue();
+    void everyCharacterEncodesAsQtsConverterDoes();
+    void everyByteDecodesAsQtsConverterDoes();
 };
 
 void TestLineCodec::storableTextRoundTrips_data() {
@@ -85,6 +89,37 @@ void TestLineCodec::bytesBelowTheShiftHaveNoValue_data() {
 void TestLineCodec::bytesBelowTheShiftHaveNoValue() {
     QFETCH(QByteArray, line);
     QCOMPARE(DecodeLine(line), std::nullopt);
+}
+
+// The codec's tables are derived from Qt's converter once; these hold them to it for every
+// character of the basic plane and every byte, with and without the shift.
+void TestLineCodec::everyCharacterEncodesAsQtsConverterDoes() {
+    for (int code = 0; code <= 0xffff; ++code) {
+        const QString character(QChar(static_cast<char16_t>(code)));
+        QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
+        const QByteArray byQt = encoder.encode(character);
+        const std::optional<QByteArray> expected =
+            encoder.hasError() ? std::nullopt : std::optional<QByteArray>(byQt);
+        QVERIFY2(EncodeCodePage(character) == expected, qPrintable(QString::number(code, 16)));
+
+        const bool storable =
+            expected && static_cast<unsigned char>(expected->at(0)) <= 255 - LineShift;
+        QVERIFY2(EncodeLine(character).has_value() == storable,
+                 qPrintable(QString::number(code, 16)));
+        QCOMPARE(UnstorableCharacters(character).isEmpty(), storable);
+    }
+}
+
+void TestLineCodec::everyByteDecodesAsQtsConverterDoes() {
+    for (int code = 0; code <= 255; ++code) {
+        const QByteArray byte(1, static_cast<char>(code));
+        QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
+        const QString byQt = decoder.decode(byte);
+        QCOMPARE(DecodeCodePage(byte), byQt);
+        if (code + LineShift <= 255)
+            QCOMPARE(DecodeLine(QByteArray(1, static_cast<char>(code + LineShift))),
+                     std::optional<QString>(byQt));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLineCodec)
