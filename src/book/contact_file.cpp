@@ -6,7 +6,7 @@
 #include "book/safe_write.h"
 
 #include <QFile>
-#include <cstring>
+#include <vector>
 
 namespace book {
 
@@ -36,18 +36,37 @@ int FieldOf(int line) {
     return (line - 2) % FieldCount + 1;
 }
 
-// A value that shares the buffer the whole file was decoded into: 5,500 strings without 5,500
-// allocations. Qt's strings count their references, so a field that is changed later gets its
-// own copy then, and the buffer goes with its last field. The buffer holds a NUL after each
-// value, as every string of Qt's own has.
-QString sharedSlice(const QString& buffer, qsizetype offset, qsizetype length) {
-    if (length == 0)
-        return QString();
-    QString::DataPointer slice = buffer.data_ptr(); // one more reference to the buffer
-    slice.ptr += offset;
-    slice.size = length;
-    return QString(std::move(slice));
-}
+// Values that share the buffer the whole file was decoded into: 5,500 strings without 5,500
+// allocations. Qt's strings count their references, so a field changed later gets its own copy
+// then, and the buffer goes with its last field. The buffer holds a NUL after each value, as
+// every string of Qt's own has. The references of all shared values are added in one step when
+// this object ends (before the buffer's own reference can go), not one atomic step a field.
+class SharedValues {
+public:
+    explicit SharedValues(QString& buffer) : buffer(buffer) {}
+    SharedValues(const SharedValues&) = delete;
+    SharedValues& operator=(const SharedValues&) = delete;
+    ~SharedValues() {
+        if (sharedCount > 0)
+            buffer.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(sharedCount);
+    }
+
+    QString shared(qsizetype offset, qsizetype length) {
+        if (length == 0)
+            return QString();
+        ++sharedCount;
+        QString::DataPointer& whole = buffer.data_ptr();
+        return QString(QString::DataPointer(whole.d_ptr(), whole.data() + offset, length));
+    }
+    // A value with a reference of its own, for code that may keep or drop it at once.
+    QString copied(qsizetype offset, qsizetype length) const {
+        return QString(reinterpret_cast<const QChar*>(buffer.constData()) + offset, length);
+    }
+
+private:
+    QString& buffer;
+    int sharedCount = 0;
+};
 
 QString readErrorReason(QIODevice& device, int line) {
     return QStringLiteral("line %1 could not be read: %2").arg(line).arg(device.errorString());
@@ -137,8 +156,8 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
 
 Result ReadContactFile(QIODevice& device, ContactTable& table,
                        const PasswordCallback& onPasswordLine) {
-    // The whole file at once, then a split at its line ends: reading line by line costs an
-    // allocation a line, and a file always has 5,501 of them.
+    // The whole file at once, decoded in one pass: reading line by line costs an allocation a
+    // line, and a file always has 5,501 of them.
     const QByteArray bytes = device.readAll();
     const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
     const bool readFailed =
@@ -146,41 +165,42 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
     if (readFailed && bytes.isEmpty())
         return readFailure(1, readErrorReason(device, 1));
 
-    // Every value is decoded into one buffer at the offset of its bytes, so the buffer has room
-    // for each and a NUL where its line end was; the fields share that buffer (sharedSlice).
+    // A character for each byte, the line ends becoming the NULs that end each value; the
+    // fields share this buffer (SharedValues).
     QString decoded(bytes.size(), Qt::Uninitialized);
-    char16_t* const out = reinterpret_cast<char16_t*>(decoded.data());
-    const char* const begin = bytes.constData();
-    const char* const end = begin + bytes.size();
-    const char* next = begin;
+    std::vector<qsizetype> lineFeeds;
+    lineFeeds.reserve(ContactFileLineCount + 1);
+    const qsizetype firstStray =
+        DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds);
+    const qsizetype stray = firstStray < 0 ? bytes.size() : firstStray;
+    SharedValues values(decoded);
+
+    qsizetype next = 0;
     for (int line = 1; line <= ContactFileLineCount; ++line) {
-        const char* lineEnd =
-            static_cast<const char*>(std::memchr(next, '\n', static_cast<size_t>(end - next)));
-        if (!lineEnd) {
+        const bool ended = static_cast<size_t>(line) <= lineFeeds.size();
+        const qsizetype lineEnd = ended ? lineFeeds[line - 1] : bytes.size();
+        if (stray < lineEnd)
+            return readFailure(line, undecodableReason(line));
+        if (!ended) {
             // A line without its line end is the last one of a file cut short: its value may
             // be cut too, so it is not stored.
             if (readFailed)
                 return readFailure(line, readErrorReason(device, line));
-            return readFailure(line, next == end ? endedReason(line) : cutLineReason(line));
+            return readFailure(line,
+                               next == bytes.size() ? endedReason(line) : cutLineReason(line));
         }
-        const qsizetype offset = next - begin;
-        const char* valueEnd = lineEnd > next && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-        const QByteArrayView value(next, valueEnd - next);
-        if (!DecodeLineInto(value, out + offset))
-            return readFailure(line, undecodableReason(line));
-        out[offset + value.size()] = u'\0';
-        next = lineEnd + 1;
-
-        const QString text = sharedSlice(decoded, offset, value.size());
+        const qsizetype valueEnd =
+            lineEnd > next && bytes.constData()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
         if (line == 1)
-            onPasswordLine(text);
+            onPasswordLine(values.copied(next, valueEnd - next));
         else
-            table.setField(RecordOf(line), FieldOf(line), text);
+            table.setField(RecordOf(line), FieldOf(line), values.shared(next, valueEnd - next));
+        next = lineEnd + 1;
     }
     if (readFailed)
         return readFailure(ContactFileLineCount + 1,
                            readErrorReason(device, ContactFileLineCount + 1));
-    if (next != end)
+    if (next != bytes.size())
         return readFailure(ContactFileLineCount + 1,
                            QStringLiteral("the file goes on after line %1, the last line of a "
                                           "contact file")

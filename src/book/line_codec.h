@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 // Every line of a contact file holds one value, one byte per character: the character's code in
 // IBM 858 plus LineShift. A shift above 13 keeps CR and LF out of the encoded bytes; the price is
@@ -35,6 +36,12 @@ std::optional<QString> DecodeLine(QByteArrayView line);
 // Decodes an encoded line into `out`, which has room for line.size() characters; false when a
 // byte lies below LineShift (what `out` then holds is unspecified).
 bool DecodeLineInto(QByteArrayView line, char16_t* out);
+
+// Decodes the bytes of a whole file at once into `out` (room for bytes.size() characters), one
+// character for each byte at the same index; the bytes of each line end (LF or CR LF) become NUL,
+// and the index of every LF is appended to lineFeeds. Gives the index of the first byte below
+// LineShift that is no line end, or -1.
+qsizetype DecodeFileLines(QByteArrayView bytes, char16_t* out, std::vector<qsizetype>& lineFeeds);
 
 // The distinct characters of a text that cannot be stored, in order of first appearance
 // (empty when the whole text can be stored).
