@@ -1,6 +1,7 @@
 // What the user waits for in the main window, offscreen with the window shown, beside its floor:
 // a slot switch until the names are listed, and a search of all five groups.
 #include "bench_data.h"
+#include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
@@ -124,19 +125,17 @@ void refreshNameList(benchmark::State& state) {
         settle();
     }
 }
-BENCHMARK(refreshNameList)->Unit(benchmark::kMillisecond);
+void searchOneInTen_floor(benchmark::State& state) {
+    refreshNameList(state);
+}
+BENCHMARK(searchOneInTen_floor)->Unit(benchmark::kMillisecond);
+void searchNone_floor(benchmark::State& state) {
+    refreshNameList(state);
+}
+BENCHMARK(searchNone_floor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    window.reset();
-    return 0;
+    return bench::RunWithApplication(argc, argv, [] { window.reset(); });
 }

@@ -143,13 +143,11 @@ template <bool CheckOnly> qsizetype encodeStored(QStringView text, char* out) {
             const __m128i printable =
                 _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(codes, lowest), codes),
                               _mm_cmpeq_epi8(_mm_min_epu8(codes, highest), codes));
-            if ((_mm_movemask_epi8(printable) & 0xff) == 0xff) {
-                if (!CheckOnly)
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
-                                     _mm_add_epi8(codes, shift));
-                continue;
-            }
-            for (qsizetype at = i; at < i + 8; ++at) {
+            if (!CheckOnly)
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(codes, shift));
+            for (unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(printable)) & 0xffu;
+                 others != 0; others &= others - 1) {
+                const qsizetype at = i + __builtin_ctz(others);
                 if (!encodeAt(at))
                     return at;
             }

@@ -76,8 +76,9 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
                                  : QStringLiteral("not all of the data could be written"));
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return abandon(file, systemReason(file));
-    // A full disk may show itself only when the data reaches it.
-    if (::fsync(file.handle()) != 0)
+    // A full disk may show itself only when the data reaches it. fdatasync: the bytes and the
+    // size of a new file are all that must reach the disk here, not its times.
+    if (::fdatasync(file.handle()) != 0)
         return abandon(file, QString::fromLocal8Bit(std::strerror(errno)));
 
     if (!options.backupPath.isEmpty())
