@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,17 +35,23 @@ namespace {
 constexpr auto ProgramChild = "--child=program";
 constexpr auto FloorChild = "--child=floor";
 
-// Tells the parent at the first paint of `window` (once the paint is done) and ends at once.
+// Tells the parent at the first paint of `window` (once the paint is done) and ends at once,
+// after `beforeEnd`.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget& window) { window.installEventFilter(this); }
+    explicit FirstPaint(
+        QWidget& window, std::function<void()> beforeEnd = [] {})
+        : beforeEnd(std::move(beforeEnd)) {
+        window.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             QMetaObject::invokeMethod(
                 qApp,
-                [] {
+                [this] {
+                    beforeEnd();
                     const char painted = 'p';
                     (void)!::write(STDOUT_FILENO, &painted, 1);
                     ::_exit(0);
@@ -52,6 +59,9 @@ protected:
                 Qt::QueuedConnection);
         return false;
     }
+
+private:
+    std::function<void()> beforeEnd;
 };
 
 // What main() does up to the first paint.
@@ -71,7 +81,8 @@ int runProgram(int argc, char** argv) {
     Contacts window(contactBook, services);
     services.setParentWindow(&window);
     window.Startup();
-    FirstPaint firstPaint(window);
+    // As a run that ends normally leaves no lock for the next start.
+    FirstPaint firstPaint(window, [&lock] { lock.unlock(); });
     window.show();
     return app.exec();
 }

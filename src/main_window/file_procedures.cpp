@@ -38,9 +38,7 @@ QString unreadableFileMessage(const QString& path, const book::Result& read, boo
 
 void Contacts::Startup() {
     LoadSettings();
-    LoadContactFile();
-    RefreshSlotButtons();
-    RefreshNameList();
+    LoadContactFile(); // lists the names and shows the slot buttons
     ApplyLockState();
 }
 

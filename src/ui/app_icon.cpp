@@ -1,18 +1,23 @@
 #include "ui/app_icon.h"
 
+#include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
 // Drawn on a 32 x 32 grid and scaled, so every size shows the same card.
-QPixmap drawCard(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+// An image, not a pixmap: drawn sizes are kept past the end of the application object.
+QImage drawCard(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
 
@@ -45,15 +50,38 @@ QPixmap drawCard(int size) {
     painter.drawLine(QPointF(17.5, 14), QPointF(26, 14));
     painter.drawLine(QPointF(17.5, 18), QPointF(26, 18));
     painter.drawLine(QPointF(17.5, 22), QPointF(23, 22));
-    return pixmap;
+    return image;
 }
+
+const QList<QSize> IconSizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                             {64, 64}, {128, 128}, {256, 256}};
+
+// Draws a size only when someone asks for it, once: at start nothing may need the icon at all
+// (the window system asks for the sizes it shows), and the search window shares it.
+class CardIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        QImage& drawn = drawnSizes[side];
+        if (drawn.isNull())
+            drawn = drawCard(side);
+        return QPixmap::fromImage(drawn);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return IconSizes; }
+    QIconEngine* clone() const override { return new CardIconEngine(*this); }
+
+private:
+    QHash<int, QImage> drawnSizes;
+};
 
 } // namespace
 
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawCard(size));
+    static const QIcon icon(new CardIconEngine);
     return icon;
 }
 
