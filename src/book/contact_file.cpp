@@ -170,8 +170,8 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
     QString decoded(bytes.size(), Qt::Uninitialized);
     std::vector<qsizetype> lineFeeds;
     lineFeeds.reserve(ContactFileLineCount + 1);
-    const qsizetype firstStray =
-        DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds);
+    const qsizetype firstStray = DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()),
+                                                 lineFeeds, ContactFileLineCount);
     const qsizetype stray = firstStray < 0 ? bytes.size() : firstStray;
     SharedValues values(decoded);
 

@@ -59,10 +59,10 @@ int codeOf(const CodePageTables& t, QChar character) {
     return character.isSurrogate() ? NoByte : t.byteOf[character.unicode()];
 }
 
-// Decodes stored bytes. Bytes below LineShift become NUL and are handed to
-// onLow(index of the first byte, bit mask of them) a group at a time. Printable ASCII, nearly
-// every byte of a real file, is shifted 16 bytes at a time; only the other bytes go through the
-// table one by one.
+// Decodes stored bytes until onLow returns false. Bytes below LineShift become NUL and are
+// handed to onLow(index of the first byte, bit mask of them) a group at a time. Printable ASCII,
+// nearly every byte of a real file, is shifted 16 bytes at a time; only the other bytes go
+// through the table one by one.
 template <typename OnLow>
 void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char16_t* out,
                   OnLow&& onLow) {
@@ -91,15 +91,15 @@ void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char
                 const qsizetype at = i + __builtin_ctz(others);
                 out[at] = t.storedCharacterOf[in[at]];
             }
-            if (lowBits != 0)
-                onLow(i, lowBits);
+            if (lowBits != 0 && !onLow(i, lowBits))
+                return;
         }
     }
 #endif
     for (; i < size; ++i) {
         out[i] = t.storedCharacterOf[in[i]];
-        if (in[i] < LineShift)
-            onLow(i, 1u);
+        if (in[i] < LineShift && !onLow(i, 1u))
+            return;
     }
 }
 
@@ -177,22 +177,28 @@ std::optional<QByteArray> EncodeLine(const QString& text) {
 bool DecodeLineInto(QByteArrayView line, char16_t* out) {
     bool decodable = true;
     decodeStored(tables(), bytesOf(line), line.size(), out,
-                 [&](qsizetype, unsigned) { decodable = false; });
+                 [&](qsizetype, unsigned) { return decodable = false; });
     return decodable;
 }
 
-qsizetype DecodeFileLines(QByteArrayView bytes, char16_t* out, std::vector<qsizetype>& lineFeeds) {
+qsizetype DecodeFileLines(QByteArrayView bytes, char16_t* out, std::vector<qsizetype>& lineFeeds,
+                          qsizetype lineLimit) {
     const uchar* const in = bytesOf(bytes);
     const qsizetype size = bytes.size();
     qsizetype firstStray = -1;
     decodeStored(tables(), in, size, out, [&](qsizetype first, unsigned bits) {
         for (; bits != 0; bits &= bits - 1) {
             const qsizetype at = first + __builtin_ctz(bits);
-            if (in[at] == '\n')
+            if (in[at] == '\n') {
                 lineFeeds.push_back(at);
-            else if ((in[at] != '\r' || at + 1 == size || in[at + 1] != '\n') && firstStray < 0)
+                if (static_cast<qsizetype>(lineFeeds.size()) == lineLimit)
+                    return false;
+            } else if (in[at] != '\r' || at + 1 == size || in[at + 1] != '\n') {
                 firstStray = at;
+                return false;
+            }
         }
+        return true;
     });
     return firstStray;
 }

@@ -40,8 +40,10 @@ bool DecodeLineInto(QByteArrayView line, char16_t* out);
 // Decodes the bytes of a whole file at once into `out` (room for bytes.size() characters), one
 // character for each byte at the same index; the bytes of each line end (LF or CR LF) become NUL,
 // and the index of every LF is appended to lineFeeds. Gives the index of the first byte below
-// LineShift that is no line end, or -1.
-qsizetype DecodeFileLines(QByteArrayView bytes, char16_t* out, std::vector<qsizetype>& lineFeeds);
+// LineShift that is no line end, or -1. Decoding stops at that byte or at the LF of line
+// `lineLimit`: what `out` holds past the line that holds it is unspecified.
+qsizetype DecodeFileLines(QByteArrayView bytes, char16_t* out, std::vector<qsizetype>& lineFeeds,
+                          qsizetype lineLimit);
 
 // The distinct characters of a text that cannot be stored, in order of first appearance
 // (empty when the whole text can be stored).
