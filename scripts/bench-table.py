@@ -10,8 +10,9 @@ import sys
 
 
 def medians(paths):
+    """The median run of each benchmark by name, in the order the programs declare them."""
     runs = {}
-    for path in paths:
+    for order, path in enumerate(paths):
         with open(path) as f:
             text = f.read()
         if not text.strip():  # a program whose benchmarks were all filtered out
@@ -19,8 +20,9 @@ def medians(paths):
         for run in json.loads(text)["benchmarks"]:
             if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
                 continue
+            run["order"] = (order, run.get("family_index", 0))
             runs[run["run_name"]] = run
-    return runs
+    return dict(sorted(runs.items(), key=lambda item: item[1]["order"]))
 
 
 def floor_name(name):

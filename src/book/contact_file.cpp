@@ -176,6 +176,8 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
     SharedValues values(decoded);
 
     qsizetype next = 0;
+    int recordNumber = 1;
+    int fieldNumber = 0; // of the line just read; 0 while on line 1
     for (int line = 1; line <= ContactFileLineCount; ++line) {
         const bool ended = static_cast<size_t>(line) <= lineFeeds.size();
         const qsizetype lineEnd = ended ? lineFeeds[line - 1] : bytes.size();
@@ -191,10 +193,15 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
         }
         const qsizetype valueEnd =
             lineEnd > next && bytes.constData()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
-        if (line == 1)
+        if (line == 1) {
             onPasswordLine(values.copied(next, valueEnd - next));
-        else
-            table.setField(RecordOf(line), FieldOf(line), values.shared(next, valueEnd - next));
+        } else {
+            if (++fieldNumber > FieldCount) {
+                fieldNumber = 1;
+                ++recordNumber;
+            }
+            table.setField(recordNumber, fieldNumber, values.shared(next, valueEnd - next));
+        }
         next = lineEnd + 1;
     }
     if (readFailed)

@@ -3,8 +3,8 @@
 #include <QStringDecoder>
 #include <array>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
+#ifdef __x86_64__
+#include <immintrin.h>
 #endif
 
 namespace book {
@@ -59,14 +59,65 @@ int codeOf(const CodePageTables& t, QChar character) {
     return character.isSurrogate() ? NoByte : t.byteOf[character.unicode()];
 }
 
+// Writes the characters of the bytes at `at` that are neither printable ASCII nor below
+// LineShift (bit mask `others`) through the table.
+inline void decodeOthers(const CodePageTables& t, const uchar* in, char16_t* out, qsizetype at,
+                         unsigned others) {
+    for (; others != 0; others &= others - 1) {
+        const qsizetype index = at + __builtin_ctz(others);
+        out[index] = t.storedCharacterOf[in[index]];
+    }
+}
+
+#ifdef __x86_64__
+// 32 bytes at a time where the processor has AVX2. Gives the index it reached, or -1 when
+// onLow asked to stop.
+template <typename OnLow>
+__attribute__((target("avx2"))) qsizetype decodeStoredWide(const CodePageTables& t, const uchar* in,
+                                                           qsizetype size, char16_t* out,
+                                                           OnLow& onLow) {
+    const __m256i lowest = _mm256_set1_epi8(static_cast<char>(FirstPrintable + LineShift));
+    const __m256i highest = _mm256_set1_epi8(static_cast<char>(LastPrintable + LineShift));
+    const __m256i belowShift = _mm256_set1_epi8(static_cast<char>(LineShift - 1));
+    const __m256i shift = _mm256_set1_epi8(static_cast<char>(LineShift));
+    qsizetype i = 0;
+    for (; i + 32 <= size; i += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i printable =
+            _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_max_epu8(bytes, lowest), bytes),
+                             _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, highest), bytes));
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, belowShift), bytes);
+        const __m256i codes = _mm256_andnot_si256(low, _mm256_sub_epi8(bytes, shift));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_cvtepu8_epi16(_mm256_castsi256_si128(codes)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16),
+                            _mm256_cvtepu8_epi16(_mm256_extracti128_si256(codes, 1)));
+        const unsigned lowBits = static_cast<unsigned>(_mm256_movemask_epi8(low));
+        decodeOthers(t, in, out, i,
+                     ~(static_cast<unsigned>(_mm256_movemask_epi8(printable)) | lowBits));
+        if (lowBits != 0 && !onLow(i, lowBits))
+            return -1;
+    }
+    return i;
+}
+#endif
+
 // Decodes stored bytes until onLow returns false. Bytes below LineShift become NUL and are
 // handed to onLow(index of the first byte, bit mask of them) a group at a time. Printable ASCII,
-// nearly every byte of a real file, is shifted 16 bytes at a time; only the other bytes go
+// nearly every byte of a real file, is shifted 16 or 32 bytes at a time; only the other bytes go
 // through the table one by one.
 template <typename OnLow>
 void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char16_t* out,
                   OnLow&& onLow) {
     qsizetype i = 0;
+#ifdef __x86_64__
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (t.printableIsAscii && hasAvx2) {
+        i = decodeStoredWide(t, in, size, out, onLow);
+        if (i < 0)
+            return;
+    }
+#endif
 #ifdef __SSE2__
     if (t.printableIsAscii) {
         const __m128i lowest = _mm_set1_epi8(static_cast<char>(FirstPrintable + LineShift));
@@ -85,12 +136,9 @@ void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8),
                              _mm_unpackhi_epi8(codes, zero));
             const unsigned lowBits = static_cast<unsigned>(_mm_movemask_epi8(low));
-            for (unsigned others =
-                     ~(static_cast<unsigned>(_mm_movemask_epi8(printable)) | lowBits) & 0xffffu;
-                 others != 0; others &= others - 1) {
-                const qsizetype at = i + __builtin_ctz(others);
-                out[at] = t.storedCharacterOf[in[at]];
-            }
+            decodeOthers(t, in, out, i,
+                         ~(static_cast<unsigned>(_mm_movemask_epi8(printable)) | lowBits) &
+                             0xffffu);
             if (lowBits != 0 && !onLow(i, lowBits))
                 return;
         }
