@@ -19,6 +19,8 @@ private slots:
     void bytesBelowTheShiftHaveNoValue();
     void everyCharacterEncodesAsQtsConverterDoes();
     void everyByteDecodesAsQtsConverterDoes();
+    void aWholeFileDecodesAsItsLinesDo();
+    void aStrayByteIsFoundWhereverItLies();
 };
 
 void TestLineCodec::storableTextRoundTrips_data() {
@@ -119,6 +121,64 @@ void TestLineCodec::everyByteDecodesAsQtsConverterDoes() {
         if (code + LineShift <= 255)
             QCOMPARE(DecodeLine(QByteArray(1, static_cast<char>(code + LineShift))),
                      std::optional<QString>(byQt));
+    }
+}
+
+namespace {
+
+// Lines of every length from 0 to 80, each with letters from both halves of the code page at
+// every offset, so that every place inside and across the blocks the decoder takes at once is
+// met.
+QByteArray linesOfEveryLength(const char* lineEnd) {
+    const QString letters = QStringLiteral("Müller & Søn, Zürich € 12 ± ") + QChar(u'\u00e9');
+    QByteArray bytes;
+    for (int length = 0; length <= 80; ++length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += letters.at((length + i) % letters.size());
+        bytes += EncodeLine(text).value() + lineEnd;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestLineCodec::aWholeFileDecodesAsItsLinesDo() {
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        const QByteArray bytes = linesOfEveryLength(lineEnd);
+        QString decoded(bytes.size(), Qt::Uninitialized);
+        std::vector<qsizetype> lineFeeds;
+        QCOMPARE(DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds,
+                                 bytes.size()),
+                 qsizetype(-1));
+        QCOMPARE(static_cast<qsizetype>(lineFeeds.size()), bytes.count('\n'));
+        qsizetype start = 0;
+        for (const qsizetype lineFeed : lineFeeds) {
+            const qsizetype end = bytes.at(lineFeed - 1) == '\r' ? lineFeed - 1 : lineFeed;
+            QCOMPARE(decoded.mid(start, end - start),
+                     DecodeLine(bytes.mid(start, end - start)).value());
+            QCOMPARE(decoded.at(end), QChar(u'\0'));
+            start = lineFeed + 1;
+        }
+    }
+}
+
+void TestLineCodec::aStrayByteIsFoundWhereverItLies() {
+    const QByteArray lines = linesOfEveryLength("\r\n");
+    for (qsizetype at = 0; at < 200; ++at) {
+        if (lines.at(at) == '\r' || lines.at(at) == '\n')
+            continue;
+        for (const char stray : {'\r', '\x05'}) {
+            if (stray == '\r' && lines.at(at + 1) == '\n')
+                continue; // that is a line end
+            QByteArray bytes = lines;
+            bytes[at] = stray;
+            QString decoded(bytes.size(), Qt::Uninitialized);
+            std::vector<qsizetype> lineFeeds;
+            QCOMPARE(DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds,
+                                     bytes.size()),
+                     at);
+        }
     }
 }
 
