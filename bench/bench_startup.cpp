@@ -23,9 +23,12 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +37,7 @@ namespace {
 
 constexpr auto ProgramChild = "--child=program";
 constexpr auto FloorChild = "--child=floor";
+constexpr int ChildPatienceMs = 60000;
 
 // Tells the parent at the first paint of `window` (once the paint is done) and ends at once,
 // after `beforeEnd`.
@@ -193,6 +197,7 @@ ChildRun runChild(const char* role, const QByteArray& argument) {
     const auto started = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL); // ends with the benchmark, however that ends
         ::dup2(toParent[1], STDOUT_FILENO);
         ::close(toParent[0]);
         ::close(toParent[1]);
@@ -203,10 +208,15 @@ ChildRun runChild(const char* role, const QByteArray& argument) {
         ::_exit(127);
     }
     ::close(toParent[1]);
+    // A child that has not painted within a minute will not: it is ended, not waited for.
+    pollfd toldFd{toParent[0], POLLIN, 0};
     char painted = 0;
-    const bool told = ::read(toParent[0], &painted, 1) == 1;
+    const bool told =
+        ::poll(&toldFd, 1, ChildPatienceMs) == 1 && ::read(toParent[0], &painted, 1) == 1;
     const auto ended = std::chrono::steady_clock::now();
     ::close(toParent[0]);
+    if (!told)
+        ::kill(child, SIGKILL);
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
