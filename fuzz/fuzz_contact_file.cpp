@@ -1,5 +1,6 @@
-// Any bytes as a contact file: the reader must return a result, never crash or hang, and a
-// successful read must write back out (every decoded value is storable again).
+// Any bytes as a contact file: the reader must return a result, never crash or hang. A file
+// read to its end writes back out as the same bytes (every value storable again, each line
+// ended with CR LF), which holds the one-pass decoder to the encoder, a separate walk.
 #include "book/contact_file.h"
 
 #include <QBuffer>
@@ -15,9 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString password;
     const book::Result result =
         book::ReadContactFile(input, table, [&password](const QString& line) { password = line; });
-    if (result.ok != (result.line == 0))
+    if (result.ok != (result.line == 0) || result.line > book::ContactFileLineCount + 1)
         std::abort();
-    if (result.ok && !book::EncodeContactFile(password, table))
+    if (!result.ok)
+        return 0;
+    const book::Made<QByteArray> written = book::EncodeContactFile(password, table);
+    if (!written)
+        std::abort();
+    const QByteArray withCrLf = QByteArray(bytes).replace("\r\n", "\n").replace("\n", "\r\n");
+    if (written.value != withCrLf)
         std::abort();
     return 0;
 }

@@ -26,6 +26,7 @@ struct ContactRecord {
 
     const QString& field(int fieldNumber) const { return fields[fieldNumber - 1]; }
     void setField(int fieldNumber, const QString& text) { fields[fieldNumber - 1] = text; }
+    void setField(int fieldNumber, QString&& text) { fields[fieldNumber - 1] = std::move(text); }
     // A record is in use when its Name is not empty, whatever its other fields hold.
     bool inUse() const { return !fields[0].isEmpty(); }
     void clear();
@@ -54,6 +55,9 @@ public:
     }
     void setField(int recordNumber, int fieldNumber, const QString& text) {
         record(recordNumber).setField(fieldNumber, text);
+    }
+    void setField(int recordNumber, int fieldNumber, QString&& text) {
+        record(recordNumber).setField(fieldNumber, std::move(text));
     }
     void clearRecord(int recordNumber) { record(recordNumber).clear(); }
 

@@ -6,6 +6,8 @@
 #include "book/safe_write.h"
 
 #include <QFile>
+#include <algorithm>
+#include <vector>
 
 namespace book {
 
@@ -27,42 +29,96 @@ Result readFailure(int line, const QString& reason) {
     return Result::failure(reason, line);
 }
 
-enum class LineStatus { Read, Missing, Undecodable };
-
-struct DecodedLine {
-    LineStatus status;
-    QString text;
-};
-
-DecodedLine readDecodedLine(QIODevice& device) {
-    const std::optional<QByteArray> bytes = ReadLineBytes(device);
-    if (!bytes)
-        return {LineStatus::Missing, {}};
-    std::optional<QString> text = DecodeLine(*bytes);
-    if (!text)
-        return {LineStatus::Undecodable, {}};
-    return {LineStatus::Read, *text};
+int RecordOf(int line) {
+    return (line - 2) / FieldCount + 1;
 }
 
-QString missingLineReason(QIODevice& device, int line) {
-    if (!device.atEnd())
-        return QStringLiteral("line %1 could not be read: %2").arg(line).arg(device.errorString());
+int FieldOf(int line) {
+    return (line - 2) % FieldCount + 1;
+}
+
+// Values that share the buffer the whole file was decoded into: 5,500 strings without 5,500
+// allocations. Qt's strings count their references, so a field changed later gets its own copy
+// then, and the buffer goes with its last field. The buffer holds a NUL after each value, as
+// every string of Qt's own has. The references of all shared values are added in one step when
+// this object ends (before the buffer's own reference can go), not one atomic step a field.
+class SharedValues {
+public:
+    explicit SharedValues(QString& buffer) : buffer(buffer) {}
+    SharedValues(const SharedValues&) = delete;
+    SharedValues& operator=(const SharedValues&) = delete;
+    ~SharedValues() {
+        if (sharedCount > 0)
+            buffer.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(sharedCount);
+    }
+
+    QString shared(qsizetype offset, qsizetype length) {
+        if (length == 0)
+            return QString();
+        ++sharedCount;
+        QString::DataPointer& whole = buffer.data_ptr();
+        return QString(QString::DataPointer(whole.d_ptr(), whole.data() + offset, length));
+    }
+    // A value with a reference of its own, for code that may keep or drop it at once.
+    QString copied(qsizetype offset, qsizetype length) const {
+        return QString(reinterpret_cast<const QChar*>(buffer.constData()) + offset, length);
+    }
+
+private:
+    QString& buffer;
+    int sharedCount = 0;
+};
+
+QString readErrorReason(const QString& deviceReason, int line) {
+    return QStringLiteral("line %1 could not be read: %2").arg(line).arg(deviceReason);
+}
+
+// Everything the device holds, in as few reads as its size allows. A read that fails keeps the
+// device's reason in `failure` (Qt 6.4's readAll() loses it).
+QByteArray readWhole(QIODevice& device, QString& failure) {
+    constexpr qint64 Chunk = 64 * 1024;
+    const qint64 expected =
+        device.isSequential() ? 0 : std::max<qint64>(device.size() - device.pos(), 0);
+    QByteArray bytes(expected + 1, Qt::Uninitialized); // one more, so the end shows at once
+    qint64 filled = 0;
+    for (;;) {
+        if (bytes.size() - filled < 1)
+            bytes.resize(bytes.size() + Chunk);
+        const qint64 got = device.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            failure = device.errorString();
+            break;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+QString endedReason(int line) {
     if (line == 1)
         return QStringLiteral("the file is empty");
-    const int recordNumber = (line - 2) / FieldCount + 1;
+    const int lastLine = line - 1;
+    if (lastLine == 1)
+        return QStringLiteral("the file ends after line 1, before the first record");
+    if (FieldOf(lastLine) == FieldCount)
+        return QStringLiteral("the file ends after line %1, after record %2 of %3")
+            .arg(lastLine)
+            .arg(RecordOf(lastLine))
+            .arg(RecordCount);
     return QStringLiteral("the file ends after line %1, inside record %2")
-        .arg(line - 1)
-        .arg(recordNumber);
+        .arg(lastLine)
+        .arg(RecordOf(lastLine));
+}
+
+QString cutLineReason(int line) {
+    return QStringLiteral("line %1 has no line end: the file was cut short").arg(line);
 }
 
 QString undecodableReason(int line) {
     return QStringLiteral("line %1 holds a byte that no stored text contains").arg(line);
-}
-
-Result lineFailure(QIODevice& device, const DecodedLine& decoded, int line) {
-    if (decoded.status == LineStatus::Missing)
-        return readFailure(line, missingLineReason(device, line));
-    return readFailure(line, undecodableReason(line));
 }
 
 QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
@@ -74,12 +130,16 @@ QString unstorableReason(const ContactTable& table, int recordNumber, int fieldN
              UnstorableCharacters(table.field(recordNumber, fieldNumber)));
 }
 
+// Encodes straight onto the end of the file's bytes (reserved beforehand), without a
+// QByteArray a line.
 bool appendEncodedLine(QByteArray& bytes, const QString& text) {
-    const std::optional<QByteArray> line = EncodeLine(text);
-    if (!line)
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size() + 2);
+    char* out = bytes.data() + start;
+    if (!EncodeLineInto(text, out))
         return false;
-    bytes += *line;
-    bytes += LineEnd;
+    out[text.size()] = LineEnd[0];
+    out[text.size() + 1] = LineEnd[1];
     return true;
 }
 
@@ -119,21 +179,64 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
 
 Result ReadContactFile(QIODevice& device, ContactTable& table,
                        const PasswordCallback& onPasswordLine) {
-    const DecodedLine passwordLine = readDecodedLine(device);
-    if (passwordLine.status != LineStatus::Read)
-        return lineFailure(device, passwordLine, 1);
-    onPasswordLine(passwordLine.text);
+    // The whole file at once, decoded in one pass: reading line by line costs an allocation a
+    // line, and a file always has 5,501 of them.
+    QString failure;
+    const QByteArray bytes = readWhole(device, failure);
+    const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
+    if (failure.isEmpty() && fileDevice && fileDevice->error() != QFileDevice::NoError)
+        failure = fileDevice->errorString();
+    const bool readFailed = !failure.isEmpty();
+    if (readFailed && bytes.isEmpty())
+        return readFailure(1, readErrorReason(failure, 1));
 
-    // The end of the file is tested only before a record: a file may hold fewer than 500,
-    // but a record cut short is damage.
-    for (int r = 1; r <= RecordCount && !device.atEnd(); ++r) {
-        for (int f = 1; f <= FieldCount; ++f) {
-            const DecodedLine field = readDecodedLine(device);
-            if (field.status != LineStatus::Read)
-                return lineFailure(device, field, LineOf(r, f));
-            table.setField(r, f, field.text);
+    // A character for each byte, the line ends becoming the NULs that end each value; the
+    // fields share this buffer (SharedValues).
+    QString decoded(bytes.size(), Qt::Uninitialized);
+    std::vector<qsizetype> lineFeeds;
+    lineFeeds.reserve(ContactFileLineCount + 1);
+    const qsizetype firstStray = DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()),
+                                                 lineFeeds, ContactFileLineCount);
+    const qsizetype stray = firstStray < 0 ? bytes.size() : firstStray;
+    SharedValues values(decoded);
+
+    qsizetype next = 0;
+    int recordNumber = 1;
+    int fieldNumber = 0; // of the line just read; 0 while on line 1
+    for (int line = 1; line <= ContactFileLineCount; ++line) {
+        const bool ended = static_cast<size_t>(line) <= lineFeeds.size();
+        const qsizetype lineEnd = ended ? lineFeeds[line - 1] : bytes.size();
+        if (stray < lineEnd)
+            return readFailure(line, undecodableReason(line));
+        if (!ended) {
+            // A line without its line end is the last one of a file cut short: its value may
+            // be cut too, so it is not stored.
+            if (readFailed)
+                return readFailure(line, readErrorReason(failure, line));
+            return readFailure(line,
+                               next == bytes.size() ? endedReason(line) : cutLineReason(line));
         }
+        const qsizetype valueEnd =
+            lineEnd > next && bytes.constData()[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+        if (line == 1) {
+            onPasswordLine(values.copied(next, valueEnd - next));
+        } else {
+            if (++fieldNumber > FieldCount) {
+                fieldNumber = 1;
+                ++recordNumber;
+            }
+            table.setField(recordNumber, fieldNumber, values.shared(next, valueEnd - next));
+        }
+        next = lineEnd + 1;
     }
+    if (readFailed)
+        return readFailure(ContactFileLineCount + 1,
+                           readErrorReason(failure, ContactFileLineCount + 1));
+    if (next != bytes.size())
+        return readFailure(ContactFileLineCount + 1,
+                           QStringLiteral("the file goes on after line %1, the last line of a "
+                                          "contact file")
+                               .arg(ContactFileLineCount));
     return {};
 }
 
@@ -149,6 +252,12 @@ Result ReadContactFile(const QString& path, ContactTable& table,
 Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& table) {
     Made<QByteArray> encoded;
     QByteArray& bytes = encoded.value;
+    qsizetype size = password.size() + 2;
+    for (int r = 1; r <= RecordCount; ++r) {
+        for (int f = 1; f <= FieldCount; ++f)
+            size += table.field(r, f).size() + 2;
+    }
+    bytes.reserve(size);
     // The password line is not named in the reason: its characters are not for a message.
     if (!appendEncodedLine(bytes, password))
         return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};

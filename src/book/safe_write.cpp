@@ -119,9 +119,10 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return abandon(file, reasonOf(errno, file));
-    // A full disk may show itself only when the data reaches it.
+    // A full disk may show itself only when the data reaches it. fdatasync: the bytes and the
+    // size of a new file are all that must reach the disk here, not its times.
     errno = 0;
-    if (::fsync(file.handle()) != 0)
+    if (::fdatasync(file.handle()) != 0)
         return abandon(file, reasonOf(errno, file));
 
     if (!options.backupPath.isEmpty())

@@ -1,14 +1,26 @@
 #include "book/search_matching.h"
 
+#include <QStringMatcher>
+
 namespace book {
 
 namespace {
 
 // Fields in table order meet the groups in the order the search tests them (fields.cpp).
-bool recordMatches(const ContactRecord& record, const QString& searchText,
+// Qt compares case-insensitively by case folding, which covers every letter that has a case
+// ("ü" finds "Ü"), not only A to Z. The matcher prepares the search text once for every field.
+QStringMatcher matcherFor(const QString& searchText) {
+    return QStringMatcher(searchText, Qt::CaseInsensitive);
+}
+
+bool fieldMatches(const QString& fieldText, const QStringMatcher& matcher) {
+    return !fieldText.isEmpty() && matcher.indexIn(fieldText) >= 0;
+}
+
+bool recordMatches(const ContactRecord& record, const QStringMatcher& matcher,
                    const SearchGroups& groups) {
     for (const FieldDescription& field : Fields) {
-        if (groups[field.group] && MatchField(record.field(field.number), searchText))
+        if (groups[field.group] && fieldMatches(record.field(field.number), matcher))
             return true;
     }
     return false;
@@ -26,16 +38,15 @@ QString SearchTextFrom(const QString& typed) {
 }
 
 bool MatchField(const QString& fieldText, const QString& searchText) {
-    // Qt compares case-insensitively by case folding, which covers every letter that has a
-    // case ("ü" finds "Ü"), not only A to Z.
-    return !fieldText.isEmpty() && fieldText.contains(searchText, Qt::CaseInsensitive);
+    return fieldMatches(fieldText, matcherFor(searchText));
 }
 
 QList<int> SearchRecords(const ContactTable& table, const QString& searchText,
                          const SearchGroups& groups) {
+    const QStringMatcher matcher = matcherFor(searchText);
     QList<int> found;
     for (int r = 1; r <= RecordCount; ++r) {
-        if (recordMatches(table.record(r), searchText, groups))
+        if (recordMatches(table.record(r), matcher, groups))
             found.append(r);
     }
     return found;

@@ -7,8 +7,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cmath>
 
 namespace book {
@@ -27,8 +25,7 @@ std::optional<QString> readTextLine(QIODevice& device) {
     const qsizetype carriageReturn = bytes->indexOf('\r');
     if (carriageReturn >= 0)
         bytes->truncate(carriageReturn);
-    QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
-    return decoder.decode(*bytes);
+    return DecodeCodePage(*bytes);
 }
 
 enum class Item { Read, Stop };
@@ -137,17 +134,16 @@ Result WriteSettings(QIODevice& device, const SettingsRecord& settings) {
         lines.append(slotName);
     lines.append(QString::number(settings.CurrentSlot));
 
-    QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
     QByteArray bytes;
     for (int line = 1; line <= lines.size(); ++line) {
-        const QByteArray encoded = encoder.encode(lines[line - 1]);
-        if (encoder.hasError())
+        const std::optional<QByteArray> encoded = EncodeCodePage(lines[line - 1]);
+        if (!encoded)
             return Result::failure(
                 QStringLiteral("line %1 holds characters that cannot be stored").arg(line), line);
         // A line break inside a text would shift every later line.
-        if (encoded.contains('\n') || encoded.contains('\r'))
+        if (encoded->contains('\n') || encoded->contains('\r'))
             return Result::failure(QStringLiteral("line %1 holds a line break").arg(line), line);
-        bytes += encoded;
+        bytes += *encoded;
         bytes += "\r\n";
     }
     if (device.write(bytes) != bytes.size())

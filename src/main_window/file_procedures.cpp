@@ -57,9 +57,7 @@ QString leftoverSavesMessage(const QStringList& kept) {
 void Contacts::Startup() {
     LoadSettings();
     TidyLeftoverSaves();
-    LoadContactFile();
-    RefreshSlotButtons();
-    RefreshNameList();
+    LoadContactFile(); // lists the names and shows the slot buttons
     ApplyLockState();
 }
 

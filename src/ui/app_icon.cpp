@@ -1,9 +1,12 @@
 #include "ui/app_icon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace ui {
 
@@ -48,10 +51,40 @@ QImage appIconImage(int size) {
     return image;
 }
 
+namespace {
+
+// Draws a size only when someone asks for it, once: at start nothing may need the icon at all
+// (the window system asks for the sizes it shows), and the search window shares it.
+class CardIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        QImage& drawn = drawnSizes[side];
+        if (drawn.isNull())
+            drawn = appIconImage(side);
+        return QPixmap::fromImage(drawn);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : AppIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CardIconEngine(*this); }
+
+private:
+    // Images, not pixmaps: drawn sizes are kept past the end of the application object.
+    QHash<int, QImage> drawnSizes;
+};
+
+} // namespace
+
 QIcon appIcon() {
-    QIcon icon;
-    for (int size : AppIconSizes)
-        icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
+    static const QIcon icon(new CardIconEngine);
     return icon;
 }
 

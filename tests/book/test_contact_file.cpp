@@ -119,28 +119,48 @@ void TestContactFile::readStopsWhereTheFileIsDamaged_data() {
     const QByteArray password = linesOf({QStringLiteral("pw")});
     const QByteArray record1 = linesOf(recordValues(1));
 
+    // A whole file: these lines first, then empty lines up to line 5,501.
+    const auto whole = [](const QByteArray& firstLines) {
+        return firstLines + QByteArray("\r\n").repeated(ContactFileLineCount -
+                                                        static_cast<int>(firstLines.count('\n')));
+    };
+    const int everyField = RecordCount * FieldCount;
+
+    QTest::newRow("a whole file reads to its end")
+        << whole(password + record1) << 0 << true << everyField << "";
+    QTest::newRow("lines ending in LF only read as well")
+        << QByteArray(whole(password + record1)).replace("\r\n", "\n") << 0 << true << everyField
+        << "";
+    QTest::newRow("lines of any length are one value each")
+        << whole(password + linesOf(QStringList{QString(100000, QLatin1Char('x')), QString()} +
+                                    recordValues(1, 9)))
+        << 0 << true << everyField << "";
     QTest::newRow("a zero-length file fails on line 1 before the password")
         << QByteArray() << 1 << false << 0 << "the file is empty";
-    QTest::newRow("a file of only the password line changes no record")
-        << password << 0 << true << 0 << "";
-    QTest::newRow("a file that ends after a whole record reads that record")
-        << password + record1 << 0 << true << 11 << "";
+    QTest::newRow("a file of only the password line is cut short after it")
+        << password << 2 << true << 0 << "the file ends after line 1, before the first record";
+    QTest::newRow("a file that ends after a whole record keeps that record and says it was cut")
+        << password + record1 << 13 << true << 11 << "the file ends after line 12, after record 1";
     QTest::newRow("a record cut after its fifth line fails at its sixth with five fields stored")
         << password + record1 + linesOf(recordValues(2, 5)) << 18 << true << 16
         << "the file ends after line 17, inside record 2";
+    QTest::newRow("a file one line short of whole fails at its last line")
+        << whole(password + record1).chopped(2) << ContactFileLineCount << true << everyField - 1
+        << "the file ends after line 5500, inside record 500";
+    QTest::newRow("a last line without its line end is cut and not stored")
+        << QByteArray(password + record1).chopped(2) << 12 << true << 10
+        << "line 12 has no line end";
+    QTest::newRow("a whole file whose very last line end is missing fails there")
+        << whole(password + record1).chopped(2) + "x" << ContactFileLineCount << true
+        << everyField - 1 << "line 5501 has no line end";
+    QTest::newRow("lines after the last line of a contact file are told")
+        << whole(password + record1) + linesOf({QStringLiteral("added by hand")})
+        << ContactFileLineCount + 1 << true << everyField << "the file goes on after line 5501";
     QTest::newRow("a byte below the shift fails at its line")
         << password + linesOf({QStringLiteral("r1 f1")}) + QByteArray("ab\x05\r\n") + record1 << 3
         << true << 1 << "line 3 holds a byte";
     QTest::newRow("a byte below the shift in line 1 fails before the password")
         << QByteArray("\x01\r\n") + record1 << 1 << false << 0 << "line 1 holds a byte";
-    QTest::newRow("lines ending in LF only read as well")
-        << QByteArray(password + record1).replace("\r\n", "\n") << 0 << true << 11 << "";
-    QTest::newRow("a last line without its line end still counts")
-        << QByteArray(password + record1).chopped(2) << 0 << true << 11 << "";
-    QTest::newRow("lines of any length are one value each")
-        << password + linesOf(QStringList{QString(100000, QLatin1Char('x')), QString()} +
-                              recordValues(1, 9))
-        << 0 << true << 11 << "";
 }
 
 void TestContactFile::readStopsWhereTheFileIsDamaged() {

@@ -1,5 +1,7 @@
 #include "book/line_codec.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace book;
@@ -15,6 +17,10 @@ private slots:
     void unstorableCharactersAreReportedAndRefused();
     void bytesBelowTheShiftHaveNoValue_data();
     void bytesBelowTheShiftHaveNoValue();
+    void everyCharacterEncodesAsQtsConverterDoes();
+    void everyByteDecodesAsQtsConverterDoes();
+    void aWholeFileDecodesAsItsLinesDo();
+    void aStrayByteIsFoundWhereverItLies();
 };
 
 void TestLineCodec::storableTextRoundTrips_data() {
@@ -85,6 +91,95 @@ void TestLineCodec::bytesBelowTheShiftHaveNoValue_data() {
 void TestLineCodec::bytesBelowTheShiftHaveNoValue() {
     QFETCH(QByteArray, line);
     QCOMPARE(DecodeLine(line), std::nullopt);
+}
+
+// The codec's tables are derived from Qt's converter once; these hold them to it for every
+// character of the basic plane and every byte, with and without the shift.
+void TestLineCodec::everyCharacterEncodesAsQtsConverterDoes() {
+    for (int code = 0; code <= 0xffff; ++code) {
+        const QString character(QChar(static_cast<char16_t>(code)));
+        QStringEncoder encoder(CodePage, QStringConverter::Flag::Stateless);
+        const QByteArray byQt = encoder.encode(character);
+        const std::optional<QByteArray> expected =
+            encoder.hasError() ? std::nullopt : std::optional<QByteArray>(byQt);
+        QVERIFY2(EncodeCodePage(character) == expected, qPrintable(QString::number(code, 16)));
+
+        const bool storable =
+            expected && static_cast<unsigned char>(expected->at(0)) <= 255 - LineShift;
+        QVERIFY2(EncodeLine(character).has_value() == storable,
+                 qPrintable(QString::number(code, 16)));
+        QCOMPARE(UnstorableCharacters(character).isEmpty(), storable);
+    }
+}
+
+void TestLineCodec::everyByteDecodesAsQtsConverterDoes() {
+    for (int code = 0; code <= 255; ++code) {
+        const QByteArray byte(1, static_cast<char>(code));
+        QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
+        const QString byQt = decoder.decode(byte);
+        QCOMPARE(DecodeCodePage(byte), byQt);
+        if (code + LineShift <= 255)
+            QCOMPARE(DecodeLine(QByteArray(1, static_cast<char>(code + LineShift))),
+                     std::optional<QString>(byQt));
+    }
+}
+
+namespace {
+
+// Lines of every length from 0 to 80, each with letters from both halves of the code page at
+// every offset, so that every place inside and across the blocks the decoder takes at once is
+// met.
+QByteArray linesOfEveryLength(const char* lineEnd) {
+    const QString letters = QStringLiteral("Müller & Søn, Zürich € 12 ± ") + QChar(u'\u00e9');
+    QByteArray bytes;
+    for (int length = 0; length <= 80; ++length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += letters.at((length + i) % letters.size());
+        bytes += EncodeLine(text).value() + lineEnd;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestLineCodec::aWholeFileDecodesAsItsLinesDo() {
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        const QByteArray bytes = linesOfEveryLength(lineEnd);
+        QString decoded(bytes.size(), Qt::Uninitialized);
+        std::vector<qsizetype> lineFeeds;
+        QCOMPARE(DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds,
+                                 bytes.size()),
+                 qsizetype(-1));
+        QCOMPARE(static_cast<qsizetype>(lineFeeds.size()), bytes.count('\n'));
+        qsizetype start = 0;
+        for (const qsizetype lineFeed : lineFeeds) {
+            const qsizetype end = bytes.at(lineFeed - 1) == '\r' ? lineFeed - 1 : lineFeed;
+            QCOMPARE(decoded.mid(start, end - start),
+                     DecodeLine(bytes.mid(start, end - start)).value());
+            QCOMPARE(decoded.at(end), QChar(u'\0'));
+            start = lineFeed + 1;
+        }
+    }
+}
+
+void TestLineCodec::aStrayByteIsFoundWhereverItLies() {
+    const QByteArray lines = linesOfEveryLength("\r\n");
+    for (qsizetype at = 0; at < 200; ++at) {
+        if (lines.at(at) == '\r' || lines.at(at) == '\n')
+            continue;
+        for (const char stray : {'\r', '\x05'}) {
+            if (stray == '\r' && lines.at(at + 1) == '\n')
+                continue; // that is a line end
+            QByteArray bytes = lines;
+            bytes[at] = stray;
+            QString decoded(bytes.size(), Qt::Uninitialized);
+            std::vector<qsizetype> lineFeeds;
+            QCOMPARE(DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()), lineFeeds,
+                                     bytes.size()),
+                     at);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLineCodec)

@@ -71,7 +71,9 @@ void TestReaderJunk::contactReaderGivesAResult() {
     const Result result = ReadContactFile(device, table, [&](const QString&) { ++passwordCalls; });
 
     QCOMPARE(result.reason.isEmpty(), result.ok);
-    QVERIFY(result.ok ? result.line == 0 : result.line >= 1 && result.line <= ContactFileLineCount);
+    // Line 5,502 stands for lines after the last one a contact file has.
+    QVERIFY(result.ok ? result.line == 0
+                      : result.line >= 1 && result.line <= ContactFileLineCount + 1);
     QCOMPARE(passwordCalls, (result.ok || result.line > 1) ? 1 : 0);
 }
 

@@ -21,6 +21,11 @@ void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt_data() {
         << "straße" << QStringList{"Berger", "Adler"};
     QTest::newRow("a capitalised street finds it in capitals with its sharp s")
         << "Straße" << QStringList{"Berger", "Adler"};
+    QTest::newRow("a double s does not find a sharp s") << "hauptSTRASSE" << QStringList{};
+    QTest::newRow("a small umlaut finds its capital") << "ringwüg" << QStringList{"Carl"};
+    QTest::newRow("a text in no field finds nothing") << "Bahnhof" << QStringList{};
+    QTest::newRow("an empty text finds every record whose group holds something")
+        << "" << QStringList{"Berger", "Adler", "Carl"};
 }
 
 void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
@@ -33,7 +38,7 @@ void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
     table.setField(2, Name, QStringLiteral("Adler"));
     table.setField(2, Address2, QStringLiteral("LINDENSTRAßE 12"));
     table.setField(3, Name, QStringLiteral("Carl"));
-    table.setField(3, Address1, QStringLiteral("Ringweg 2"));
+    table.setField(3, Address1, QStringLiteral("RINGWÜG 2"));
 
     SearchGroups groups{};
     groups[AddressGroup] = true;

@@ -281,6 +281,16 @@ private slots:
         QTest::newRow("a byte that no stored text contains")
             << undecodable << 15 << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")};
         QTest::newRow("an empty file") << QByteArray() << 1 << QStringList();
+        // Record 2 ends with line 23; a whole file has 5,501 lines.
+        QTest::newRow("a file cut after a whole record")
+            << ProgramFixture::firstLines(whole, 23) << 24
+            << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")};
+        QTest::newRow("a file whose last line lost its line end")
+            << whole.chopped(2) << 5501
+            << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Cleo")};
+        QTest::newRow("a file with a line added after its last")
+            << whole + QByteArray("\x50\r\n") << 5502
+            << QStringList{QStringLiteral("Ada"), QStringLiteral("Bob"), QStringLiteral("Cleo")};
     }
     void damagedContactFile() {
         QFETCH(QByteArray, contents);

@@ -19,7 +19,8 @@ private slots:
         program.writeSettings(settings);
         program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")},
                               *book::MakePasswordVerifier(QStringLiteral("one")));
-        // A file of one record: the records past it are not in the file at all.
+        // A file cut after one record: that record is shown, the cut is told, and the records
+        // past it hold nothing of the slot open before.
         program.writeFile(program.contactFile(3),
                           ProgramFixture::firstLines(
                               ProgramFixture::contactFileBytes({QStringLiteral("Cleo")}), 12));
@@ -35,6 +36,10 @@ private slots:
         QVERIFY(window.But_File3->font().bold());
         QVERIFY(!window.But_File1->font().bold());
         QCOMPARE(window.But_File3->accessibleDescription(), QStringLiteral("open"));
+        QCOMPARE(program.services.messages.size(), 1);
+        QVERIFY2(program.services.messages.first().contains(QStringLiteral("line 13")),
+                 qPrintable(program.services.messages.first()));
+        program.services.messages.clear();
         // Slot 1's password went with its contacts.
         QVERIFY(program.book.Password.isEmpty());
         QVERIFY(program.book.table.field(2, book::Name).isEmpty());

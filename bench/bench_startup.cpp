@@ -1,0 +1,264 @@
+// Start-up to the first paint of the main window with a full slot, beside a floor program: a
+// window with as many plain widgets of each kind as the main window has and a 500-name list.
+// Each iteration starts this program anew as a child (offscreen) and times it until the child
+// says it has painted; the child's peak memory comes back with its exit.
+#include "bench_data.h"
+#include "bench_main.h"
+#include "book/contact_file.h"
+#include "book/data_folder.h"
+#include "book/password_verifier.h"
+#include "main_window/contacts.h"
+#include "ui/application_font.h"
+#include "ui/qt_window_services.h"
+#include "ui/scripted_window_services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto ProgramChild = "--child=program";
+constexpr auto FloorChild = "--child=floor";
+constexpr int ChildPatienceMs = 60000;
+
+// Tells the parent at the first paint of `window` (once the paint is done) and ends at once,
+// after `beforeEnd`.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(
+        QWidget& window, std::function<void()> beforeEnd = [] {})
+        : beforeEnd(std::move(beforeEnd)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(
+                qApp,
+                [this] {
+                    beforeEnd();
+                    const char painted = 'p';
+                    (void)!::write(STDOUT_FILENO, &painted, 1);
+                    ::_exit(0);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> beforeEnd;
+};
+
+// What main() does up to the first paint.
+int runProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dexmoor"));
+    ui::applyApplicationFont();
+    const QString dataFolder = book::ChooseDataFolder();
+    ui::QtWindowServices services(dataFolder);
+    if (!book::InitPasswordVerifier())
+        return 1;
+    QDir().mkpath(dataFolder);
+    QLockFile lock(book::LockFilePath(dataFolder));
+    lock.setStaleLockTime(0);
+    lock.tryLock(0);
+    book::ContactBook contactBook;
+    Contacts window(contactBook, services);
+    services.setParentWindow(&window);
+    window.Startup();
+    // As a run that ends normally leaves no lock for the next start.
+    FirstPaint firstPaint(window, [&lock] { lock.unlock(); });
+    window.show();
+    return app.exec();
+}
+
+// The kinds of widget the main window is made of, in the order the floor's counts come.
+QWidget* makePlain(int kind, QWidget* parent) {
+    switch (kind) {
+    case 0:
+        return new QPushButton(QStringLiteral("Button"), parent);
+    case 1:
+        return new QLineEdit(QStringLiteral("Text"), parent);
+    case 2:
+        return new QLabel(QStringLiteral("Label"), parent);
+    case 3:
+        return new QCheckBox(QStringLiteral("Check"), parent);
+    case 4:
+        return new QGroupBox(QStringLiteral("Group"), parent);
+    default: {
+        auto* list = new QListWidget(parent);
+        for (int n = 1; n <= book::RecordCount; ++n)
+            list->addItem(QStringLiteral("Name %1").arg(n));
+        return list;
+    }
+    }
+}
+constexpr int KindCount = 6;
+
+int kindOf(const QWidget* widget) {
+    if (qobject_cast<const QPushButton*>(widget))
+        return 0;
+    if (qobject_cast<const QLineEdit*>(widget))
+        return 1;
+    if (qobject_cast<const QLabel*>(widget))
+        return 2;
+    if (qobject_cast<const QCheckBox*>(widget))
+        return 3;
+    if (qobject_cast<const QGroupBox*>(widget))
+        return 4;
+    if (qobject_cast<const QListWidget*>(widget))
+        return 5;
+    return -1;
+}
+
+// argv: the count of each kind, comma-separated.
+int runFloor(int argc, char** argv, const char* counts) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(560, 270);
+    const QStringList each = QString::fromLatin1(counts).split(QLatin1Char(','));
+    int placed = 0;
+    for (int kind = 0; kind < KindCount && kind < each.size(); ++kind) {
+        for (int n = 0; n < each[kind].toInt(); ++n, ++placed) {
+            QWidget* widget = makePlain(kind, &window);
+            widget->setGeometry(8 + (placed % 6) * 90, 8 + (placed / 6) * 24, 86, 22);
+        }
+    }
+    FirstPaint firstPaint(window);
+    window.show();
+    return app.exec();
+}
+
+// A data folder with a full slot 1, and the main window's widget counts.
+struct StartFixture {
+    QTemporaryDir folder{bench::benchFolderTemplate()};
+    QByteArray floorCounts;
+
+    StartFixture() {
+        const QString dataFolder = folder.filePath(QStringLiteral("Dexmoor"));
+        QDir().mkpath(dataFolder);
+        book::WriteContactFile(book::ContactFilePath(dataFolder, book::SlotFileBase(1)), QString(),
+                               bench::fullTable());
+        ui::ScriptedWindowServices services(folder.filePath(QStringLiteral("none")));
+        book::ContactBook book;
+        Contacts window(book, services);
+        QList<int> counts(KindCount, 0);
+        for (QObject* child : window.children()) {
+            const int kind = child->isWidgetType() ? kindOf(static_cast<QWidget*>(child)) : -1;
+            if (kind >= 0)
+                ++counts[kind];
+        }
+        for (int kind = 0; kind < KindCount; ++kind)
+            floorCounts += (kind ? "," : "") + QByteArray::number(counts[kind]);
+    }
+};
+
+// Made at first use, ended in main() while the application still stands.
+std::unique_ptr<StartFixture> made;
+
+StartFixture& fixture() {
+    if (!made)
+        made = std::make_unique<StartFixture>();
+    return *made;
+}
+
+QByteArray programPath;
+
+// Starts this program as the given child; the seconds until it painted, and its peak memory.
+struct ChildRun {
+    double seconds = 0;
+    long peakKib = 0;
+};
+ChildRun runChild(const char* role, const QByteArray& argument) {
+    // Made before the fork: a child must find the folder, not make one of its own.
+    const QByteArray dataHome = QFile::encodeName(fixture().folder.path());
+    int toParent[2];
+    if (::pipe(toParent) != 0)
+        return {};
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL); // ends with the benchmark, however that ends
+        ::dup2(toParent[1], STDOUT_FILENO);
+        ::close(toParent[0]);
+        ::close(toParent[1]);
+        ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(programPath.constData(), programPath.constData(), role,
+                argument.isEmpty() ? nullptr : argument.constData(), nullptr);
+        ::_exit(127);
+    }
+    ::close(toParent[1]);
+    // A child that has not painted within a minute will not: it is ended, not waited for.
+    pollfd toldFd{toParent[0], POLLIN, 0};
+    char painted = 0;
+    const bool told =
+        ::poll(&toldFd, 1, ChildPatienceMs) == 1 && ::read(toParent[0], &painted, 1) == 1;
+    const auto ended = std::chrono::steady_clock::now();
+    ::close(toParent[0]);
+    if (!told)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (!told)
+        return {};
+    return {std::chrono::duration<double>(ended - started).count(), usage.ru_maxrss};
+}
+
+void startRun(benchmark::State& state, const char* role, const QByteArray& argument) {
+    double peakKib = 0;
+    for (auto _ : state) {
+        const ChildRun run = runChild(role, argument);
+        if (run.seconds == 0) {
+            state.SkipWithError("the child did not paint");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        peakKib += static_cast<double>(run.peakKib);
+    }
+    state.counters["peak_rss"] = benchmark::Counter(peakKib, benchmark::Counter::kAvgIterations);
+}
+
+void startUpToFirstPaint(benchmark::State& state) {
+    startRun(state, ProgramChild, {});
+    state.counters["goal"] = 1.1;
+    state.counters["rss_goal"] = 1.15;
+}
+BENCHMARK(startUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void startUpToFirstPaint_floor(benchmark::State& state) {
+    startRun(state, FloorChild, fixture().floorCounts);
+}
+BENCHMARK(startUpToFirstPaint_floor)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], ProgramChild) == 0)
+        return runProgram(1, argv);
+    if (argc >= 3 && std::strcmp(argv[1], FloorChild) == 0)
+        return runFloor(1, argv, argv[2]);
+
+    programPath = "/proc/self/exe"; // this program, wherever it was started from
+    return bench::RunWithApplication(argc, argv, [] { made.reset(); });
+}

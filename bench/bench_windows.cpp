@@ -1,0 +1,141 @@
+// What the user waits for in the main window, offscreen with the window shown, beside its floor:
+// a slot switch until the names are listed, and a search of all five groups.
+#include "bench_data.h"
+#include "bench_main.h"
+#include "book/contact_file.h"
+#include "book/data_folder.h"
+#include "main_window/contacts.h"
+#include "ui/scripted_window_services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Two full slots on disk and the real main window over them, shown.
+struct ShownWindow {
+    QTemporaryDir folder{bench::benchFolderTemplate()};
+    ui::ScriptedWindowServices services{folder.path()};
+    book::ContactBook book;
+    std::unique_ptr<Contacts> window;
+
+    ShownWindow() {
+        const book::ContactTable table = bench::fullTable();
+        for (int slot : {1, 2})
+            book::WriteContactFile(book::ContactFilePath(folder.path(), book::SlotFileBase(slot)),
+                                   QString(), table);
+        window = std::make_unique<Contacts>(book, services);
+        window->Startup();
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+// Made at first use, ended in main() while the application still stands.
+std::unique_ptr<ShownWindow> window;
+
+ShownWindow& shownWindow() {
+    if (!window)
+        window = std::make_unique<ShownWindow>();
+    return *window;
+}
+
+// Until the list has painted what it now holds.
+void settle() {
+    QApplication::processEvents();
+}
+
+void switchSlot(benchmark::State& state) {
+    ShownWindow& shown = shownWindow();
+    int slot = 1;
+    for (auto _ : state) {
+        slot = 3 - slot;
+        shown.window->slotButton(slot)->click();
+        settle();
+    }
+    if (shown.window->List_Names->count() != book::RecordCount)
+        state.SkipWithError("the slot's names were not listed");
+    state.counters["goal"] = 2.0;
+}
+BENCHMARK(switchSlot)->Unit(benchmark::kMillisecond);
+
+// Sorting the same 500 names with the same collator into a shown list at once.
+void switchSlot_floor(benchmark::State& state) {
+    const QStringList names = bench::fullTable().ListedNames();
+    QListWidget list;
+    list.setUniformItemSizes(true); // as the name list is set up
+    list.resize(shownWindow().window->List_Names->size());
+    list.show();
+    settle();
+    for (auto _ : state) {
+        QStringList sorted = names;
+        book::SortForNameList(sorted);
+        list.clear();
+        list.addItems(sorted);
+        settle();
+    }
+}
+BENCHMARK(switchSlot_floor)->Unit(benchmark::kMillisecond);
+
+// The search window open with every group ticked and this text typed.
+Search& searchFor(const QString& text) {
+    ShownWindow& shown = shownWindow();
+    if (!shown.window->searchWindow() || !shown.window->searchWindow()->isVisible())
+        shown.window->But_Search->click();
+    Search& search = *shown.window->searchWindow();
+    for (QCheckBox* group : {search.Check_Names, search.Check_Phones, search.Check_Address,
+                             search.Check_Products, search.Check_Internet})
+        group->setChecked(true);
+    search.Text_Search->setText(text);
+    settle();
+    return search;
+}
+
+void searchRun(benchmark::State& state, const QString& text, int found) {
+    Search& search = searchFor(text);
+    for (auto _ : state) {
+        search.But_Search->click();
+        settle();
+    }
+    if (shownWindow().window->List_Names->count() != found)
+        state.SkipWithError("the search found another number of names");
+    state.counters["goal"] = 1.5;
+}
+
+void searchOneInTen(benchmark::State& state) {
+    searchRun(state, QStringLiteral("verkauf"), book::RecordCount / 10);
+}
+BENCHMARK(searchOneInTen)->Unit(benchmark::kMillisecond);
+
+void searchNone(benchmark::State& state) {
+    searchRun(state, QStringLiteral("xylophon"), 0);
+}
+BENCHMARK(searchNone)->Unit(benchmark::kMillisecond);
+
+// Both searches have the same floor: listing every name of the slot again.
+void refreshNameList(benchmark::State& state) {
+    ShownWindow& shown = shownWindow();
+    for (auto _ : state) {
+        shown.window->RefreshNameList();
+        settle();
+    }
+}
+void searchOneInTen_floor(benchmark::State& state) {
+    refreshNameList(state);
+}
+BENCHMARK(searchOneInTen_floor)->Unit(benchmark::kMillisecond);
+void searchNone_floor(benchmark::State& state) {
+    refreshNameList(state);
+}
+BENCHMARK(searchNone_floor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithApplication(argc, argv, [] { window.reset(); });
+}

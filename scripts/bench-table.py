@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Prints Google Benchmark results (JSON files) as a table: each benchmark beside its floor.
+
+A benchmark named X has the floor X_floor (the same suffix after "/" when there is one). The
+median of the repetitions is compared. The counter "goal" of X is the ratio it may reach; the
+counters "peak_rss" (KiB) and "rss_goal" add a row for memory.
+"""
+import json
+import sys
+
+
+def medians(paths):
+    """The median run of each benchmark by name, in the order the programs declare them."""
+    runs = {}
+    for order, path in enumerate(paths):
+        with open(path) as f:
+            text = f.read()
+        if not text.strip():  # a program whose benchmarks were all filtered out
+            continue
+        for run in json.loads(text)["benchmarks"]:
+            if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+                continue
+            run["order"] = (order, run.get("family_index", 0))
+            runs[run["run_name"]] = run
+    return dict(sorted(runs.items(), key=lambda item: item[1]["order"]))
+
+
+def floor_name(name):
+    base, slash, rest = name.partition("/")
+    return base + "_floor" + slash + rest
+
+
+def shown_time(run):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    seconds = run["real_time"] * scale
+    for unit, size in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
+        if seconds >= size:
+            return f"{seconds / size:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+def verdict(ratio, goal):
+    if not goal:
+        return ""
+    return "within" if ratio <= goal else "MISSED"
+
+
+def main(paths):
+    runs = medians(paths)
+    rows = []
+    met = total = 0
+    for name, run in runs.items():
+        if name.split("/")[0].endswith("_floor"):
+            continue
+        floor = runs.get(floor_name(name))
+        if floor is None:
+            rows.append((name, shown_time(run), "", "", "", ""))
+            continue
+        compared = [(name, shown_time(run), shown_time(floor),
+                     run["real_time"] / floor["real_time"], run.get("goal"))]
+        if "peak_rss" in run and "peak_rss" in floor:
+            compared.append((name + " (peak RSS)", f"{run['peak_rss'] / 1024:.1f} MiB",
+                             f"{floor['peak_rss'] / 1024:.1f} MiB",
+                             run["peak_rss"] / floor["peak_rss"], run.get("rss_goal")))
+        for shown_name, measured, floor_measured, ratio, goal in compared:
+            total += bool(goal)
+            met += bool(goal) and ratio <= goal
+            rows.append((shown_name, measured, floor_measured, f"{ratio:.2f}",
+                         f"{goal:g}" if goal else "", verdict(ratio, goal)))
+
+    header = ("Benchmark", "Median", "Floor", "Ratio", "Goal", "")
+    widths = [max(len(row[i]) for row in rows + [header]) for i in range(len(header))]
+    print("| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |")
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for row in rows:
+        print("| " + " | ".join(c.ljust(w) for c, w in zip(row, widths)) + " |")
+    print(f"{met} of {total} goals met.")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
