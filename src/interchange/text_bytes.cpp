@@ -1,0 +1,91 @@
+#include "interchange/text_bytes.h"
+
+#include <QStringDecoder>
+
+namespace interchange {
+
+namespace {
+
+QString decodeWith(QStringDecoder& decoder, const QByteArray& bytes, bool* failed) {
+    QString text = decoder.decode(bytes);
+    if (failed)
+        *failed = decoder.hasError();
+    return text;
+}
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+book::Made<TextBytes> TextFromBytes(QByteArray bytes) {
+    TextBytes text;
+    const auto startsWith = [&bytes](const char* mark, int length) {
+        return bytes.size() >= length && memcmp(bytes.constData(), mark, length) == 0;
+    };
+    if (startsWith("\xEF\xBB\xBF", 3)) {
+        text.bytes = bytes.mid(3);
+        text.unicode = true;
+    } else if (startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)) {
+        QStringDecoder decoder(startsWith("\xFF\xFE", 2) ? QStringConverter::Utf16LE
+                                                         : QStringConverter::Utf16BE);
+        const QString decoded = decoder.decode(bytes.mid(2));
+        if (decoder.hasError() || bytes.size() % 2 != 0)
+            return {{}, book::Result::failure(QStringLiteral("its UTF-16 text is damaged"))};
+        text.bytes = decoded.toUtf8();
+        text.unicode = true;
+    } else {
+        text.bytes = std::move(bytes);
+    }
+    if (text.bytes.contains('\0'))
+        return {{}, book::Result::failure(QStringLiteral("it is not a text file"))};
+    return {std::move(text), book::Result::success()};
+}
+
+book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+        return {{}, book::Result::failure(device.errorString())};
+    if (!device.isSequential() && device.size() > MaxImportBytes)
+        return {{},
+                book::Result::failure(
+                    QStringLiteral("it is larger than %1 MB").arg(MaxImportBytes / (1024 * 1024)))};
+    QByteArray bytes = device.read(MaxImportBytes + 1);
+    if (bytes.size() > MaxImportBytes)
+        return {{},
+                book::Result::failure(
+                    QStringLiteral("it is larger than %1 MB").arg(MaxImportBytes / (1024 * 1024)))};
+    return TextFromBytes(std::move(bytes));
+}
+
+QString DecodeUnlabelled(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    bool failed = false;
+    QString text = decodeWith(utf8, bytes, &failed);
+    if (!failed)
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QString DecodeCharset(const QByteArray& bytes, const QString& charset) {
+    const QString name = charset.trimmed().toLower();
+    if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
+        return QString::fromUtf8(bytes);
+    if (name == QLatin1String("windows-1252") || name == QLatin1String("cp1252"))
+        return decodeWindows1252(bytes);
+    // ISO-8859-1 labels are written over Windows-1252 text so often that the two are read
+    // alike; they differ only in the C1 range, which holds no text in ISO-8859-1.
+    if (name == QLatin1String("iso-8859-1") || name == QLatin1String("latin1"))
+        return decodeWindows1252(bytes);
+    if (!name.isEmpty()) {
+        QStringDecoder decoder(name.toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(bytes);
+    }
+    return DecodeUnlabelled(bytes);
+}
+
+} // namespace interchange

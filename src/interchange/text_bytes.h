@@ -1,0 +1,33 @@
+#pragma once
+
+#include "book/result.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+// The bytes of a text file to import, and the characters they stand for. Exporters write UTF-8
+// with or without a byte-order mark, UTF-16 with one, or an 8-bit code page without any label.
+
+namespace interchange {
+
+// Files larger than this are refused before they are read: no address book exports that much.
+constexpr qint64 MaxImportBytes = 64 * 1024 * 1024;
+
+struct TextBytes {
+    QByteArray bytes;     // UTF-16 turned into UTF-8; any byte-order mark removed
+    bool unicode = false; // the file began with a byte-order mark, so its bytes are UTF-8
+};
+
+// Everything the device holds, or a failure when it cannot be read, is too large, or is not
+// text (it holds NUL bytes).
+book::Made<TextBytes> ReadTextBytes(QIODevice& device);
+book::Made<TextBytes> TextFromBytes(QByteArray bytes);
+
+// Bytes without a label: UTF-8 when they are valid UTF-8, else Windows-1252.
+QString DecodeUnlabelled(const QByteArray& bytes);
+// Bytes in the named character set (UTF-8, Windows-1252, ISO-8859-1, MACINTOSH, ...); an
+// unknown name is read as unlabelled bytes.
+QString DecodeCharset(const QByteArray& bytes, const QString& charset);
+
+} // namespace interchange

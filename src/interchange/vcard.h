@@ -1,0 +1,70 @@
+#pragma once
+
+#include "book/result.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// vCard 2.1, 3.0 and 4.0 as real exporters write them. A card keeps every property it was read
+// with, also those the eleven fields never use, each with its lines exactly as read, so that a
+// card written back changes only what was changed in it.
+
+namespace interchange {
+
+struct VCardParameter {
+    QString name;       // upper-case; a bare 2.1 token (TEL;WORK) is read as TYPE (or ENCODING,
+                        // CHARSET, VALUE where the token says so)
+    QStringList values; // TYPE=a,b, TYPE="a,b" and TYPE=a;TYPE=b all give ["a", "b"]
+};
+
+struct VCardProperty {
+    QString group; // "item1" of item1.TEL; empty when none
+    QString name;  // upper-case
+    QList<VCardParameter> parameters;
+    // Decoded (quoted-printable, charset) and unescaped. Binary values (ENCODING=B or BASE64)
+    // keep their base64 text without white space. A nested card (AGENT) keeps its lines.
+    QString value;
+    // The value split at its unescaped semicolons, each part unescaped: N, ADR and ORG read
+    // their parts from here. Always at least one part for a read property. A property made in
+    // code may leave it empty; the writer then writes `value` as one text.
+    QStringList components;
+    // The property exactly as read, folded lines and line ends included. The writer writes a
+    // property with raw lines back as they are; a changed property must have them cleared.
+    QByteArray rawLines;
+
+    // The values of a parameter, lower-cased, across every occurrence of it.
+    QStringList parameterValues(const QString& parameterName) const;
+    bool hasType(const QString& type) const; // TYPE=type, any letter case
+    bool isPreferred() const;                // TYPE=pref or PREF=n (4.0)
+};
+
+struct VCard {
+    QString version; // "2.1", "3.0", "4.0" as read; empty when the card had none
+    // In the order read; VERSION is one of them (BEGIN and END are not).
+    QList<VCardProperty> properties;
+    QByteArray raw; // the card from BEGIN to END as read, line ends included
+
+    // The first property of that name (upper-case), or nullptr.
+    const VCardProperty* first(const QString& name) const;
+    // The card's UID, empty when it has none. A card read keeps its own; CardFromRecord makes a
+    // new one.
+    QString uid() const;
+};
+
+// Every card of the device. Text in UTF-16 with a byte-order mark is read as well; `raw` and
+// `rawLines` then hold its UTF-8 form. A device without a single card is a failure, as is one
+// that is not text.
+book::Made<QList<VCard>> ReadVCards(QIODevice& device);
+book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
+
+// One card as vCard 3.0 text in UTF-8 with CR LF line ends, lines folded at 75 octets. Every
+// property that still has its raw lines is written back as them, byte for byte.
+QByteArray WriteVCard(const VCard& card);
+
+// Escapes a text value for writing (backslash, line break, comma, semicolon).
+QString EscapeVCardText(const QString& text);
+
+} // namespace interchange

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The escapes of vCard text values.
+
+namespace interchange {
+
+// A value split at its unescaped semicolons, each part unescaped: \n and \N give a line break,
+// \\ \, \; and \: their character; any other backslash stays as it is.
+QStringList SplitVCardComponents(const QString& escaped);
+
+} // namespace interchange

@@ -1,0 +1,283 @@
+#include "interchange/card_mapping.h"
+#include "interchange/vcard.h"
+#include "interchange_fixture.h"
+
+#include <QBuffer>
+#include <QStringDecoder>
+
+// Reading vCards as exporters write them, the eleven fields taken from them, writing them back.
+
+class TestVCard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsFixtureCards_data();
+    void mapsFixtureCards();
+    void readsParameterSpellingsAlike_data();
+    void readsParameterSpellingsAlike();
+    void unescapesValues_data();
+    void unescapesValues();
+    void keepsBase64AndNestedCardsWhole();
+    void refusesWhatIsNoVCard_data();
+    void refusesWhatIsNoVCard();
+    void writesAnUnchangedCardBackByteForByte();
+    void foldsLongLinesAtWholeCharacters();
+    void recordSurvivesWritingAndReading();
+    void newCardsGetTheirOwnUid();
+    void patchChangesOnlyTheChangedField();
+    void patchAddsAndRemovesProperties();
+};
+
+void TestVCard::mapsFixtureCards_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("leftOut");
+
+    QTest::newRow("2.1 quoted-printable: soft breaks inside a character and an escape")
+        << "vcard21_quoted_printable.vcf" << 0
+        << fields11({"Jörg Müller", "", "+49 30 3333", "+49 30 1111", "", "Hauptstraße 5",
+                     "Berlin 10115", "Germany", "Wood screws", "Brass hinges", "joerg@example.org"})
+        << QStringList{"extra numbers", "longer notes", "extra e-mail and web addresses"};
+    QTest::newRow("2.1 labelled Windows-1252 in quoted-printable")
+        << "vcard21_windows1252.vcf" << 0 << fields11({"Françoise Léger", "", "01 23 45 67 89"})
+        << QStringList{};
+    QTest::newRow("2.1 without charset in Windows-1252, with a company")
+        << "vcard21_windows1252.vcf" << 1 << fields11({"Café du Nord", "Renée Café"})
+        << QStringList{};
+    QTest::newRow("3.0 with folding, escapes, work numbers first and a five-line address")
+        << "vcard30.vcf" << 0
+        << fields11({"Example Tools, Inc.", "Ann Example", "555-0101", "555-0103", "",
+                     "100 Main Street, Building B, Suite 4", "Springfield, IL 62702", "USA",
+                     "Hammers and nails, mostly", "Garden tools", "ann@example.com"})
+        << QStringList{"departments",
+                       "extra numbers",
+                       "extra addresses",
+                       "longer notes",
+                       "extra e-mail and web addresses",
+                       "birthdays and anniversaries"};
+    QTest::newRow("4.0 tel URIs, the preferred number and e-mail, a name from N alone")
+        << "vcard40.vcf" << 0
+        << fields11({"Dr. Sam Q. Sample Jr.", "", "+1-555-0111", "", "+1-555-0112", "", "", "", "",
+                     "", "sam.sample@example.com"})
+        << QStringList{"extra numbers", "extra e-mail and web addresses"};
+    QTest::newRow("4.0 with nothing but an e-mail address is named by it")
+        << "vcard40.vcf" << 1
+        << fields11(
+               {"nobody@example.com", "", "", "", "", "", "", "", "", "", "nobody@example.com"})
+        << QStringList{};
+    QTest::newRow("4.0 without any name gives an empty Name")
+        << "vcard40.vcf" << 2
+        << fields11({"", "", "555-0199", "", "", "", "", "", "A number without a name"})
+        << QStringList{};
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << "vcard_utf16_bom.vcf" << 0 << fields11({"Zoë Ångström", "", "+46 8 555 0120"})
+        << QStringList{};
+    QTest::newRow("Apple labels: a data line, main before mobile, a company card")
+        << "vcard_apple_labels.vcf" << 0
+        << fields11({"Northwind Widgets", "", "555-0132", "", "555-0130", "1 Harbour Road",
+                     "Unit 7", "Port Town 4000"})
+        << QStringList{"extra numbers", "photos"};
+    QTest::newRow("2.1 unfolded base64 photo and a nested card with CR CR LF line ends")
+        << "vcard21_base64_agent.vcf" << 0 << fields11({"Dana Director", "", "555-0140"})
+        << QStringList{"photos", "other details"};
+}
+
+void TestVCard::mapsFixtureCards() {
+    QFETCH(QString, file);
+    QFETCH(int, card);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, leftOut);
+
+    QBuffer buffer;
+    buffer.setData(fixtureBytes(file));
+    const book::Made<QList<interchange::VCard>> read = interchange::ReadVCards(buffer);
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    QVERIFY(card < read.value.size());
+    interchange::CardReading reading;
+    const book::ContactRecord record = interchange::RecordFromCard(read.value[card], &reading);
+    QCOMPARE(fieldsOf(record), fields);
+    QCOMPARE(reading.leftOut, leftOut);
+}
+
+void TestVCard::readsParameterSpellingsAlike_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("bare 2.1 tokens") << QByteArray("TEL;WORK;FAX:1");
+    QTest::newRow("one TYPE with two values") << QByteArray("TEL;TYPE=work,fax:1");
+    QTest::newRow("one quoted TYPE") << QByteArray("TEL;TYPE=\"WORK,FAX\":1");
+    QTest::newRow("TYPE twice, in lower case") << QByteArray("tel;type=Work;type=fax:1");
+}
+
+void TestVCard::readsParameterSpellingsAlike() {
+    QFETCH(QByteArray, line);
+    const auto read =
+        interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:3.0\r\n" + line + "\r\nEND:VCARD\r\n");
+    QVERIFY(read.result.ok);
+    const interchange::VCardProperty* phone = read.value.first().first("TEL");
+    QVERIFY(phone);
+    QCOMPARE(phone->parameterValues("TYPE"), (QStringList{"work", "fax"}));
+    QCOMPARE(phone->value, QString("1"));
+}
+
+void TestVCard::unescapesValues_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("components");
+    QTest::newRow("line breaks in both letter cases")
+        << QByteArray("NOTE:a\\nb\\Nc") << QStringList{"a\nb\nc"};
+    QTest::newRow("escaped backslash, comma, semicolon and a stray colon")
+        << QByteArray("NOTE:a\\\\b\\,c\\;d\\:e") << QStringList{"a\\b,c;d:e"};
+    QTest::newRow("unescaped semicolons part a structured value")
+        << QByteArray("ADR:;;1 Main St\\; rear;Town;;;")
+        << QStringList{"", "", "1 Main St; rear", "Town", "", "", ""};
+    QTest::newRow("the value starts at the first colon outside quotes")
+        << QByteArray("X-THING;X-P=\"a:b\":c:d") << QStringList{"c:d"};
+    QTest::newRow("an unknown escape keeps its backslash")
+        << QByteArray("NOTE:C:\\temp") << QStringList{"C:\\temp"};
+}
+
+void TestVCard::unescapesValues() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, components);
+    const auto read =
+        interchange::ReadVCards("BEGIN:VCARD\nVERSION:3.0\n" + line + "\nEND:VCARD\n");
+    QVERIFY(read.result.ok);
+    QCOMPARE(read.value.first().properties.last().components, components);
+}
+
+void TestVCard::keepsBase64AndNestedCardsWhole() {
+    const auto read = interchange::ReadVCards(fixtureBytes("vcard21_base64_agent.vcf"));
+    QVERIFY(read.result.ok);
+    const interchange::VCard& card = read.value.first();
+    QStringList names;
+    for (const auto& property : card.properties)
+        names.append(property.name);
+    QCOMPARE(names, (QStringList{"VERSION", "N", "PHOTO", "AGENT", "TEL"}));
+    QCOMPARE(card.first("PHOTO")->value,
+             QString("R0lGODdhAQABAIAAAP///////ywAAAAAAQABAAACAkQBADs="
+                     "R0lGODdhAQABAIAAAP///////ywAAAAAAQABAAACAkQBADs="));
+    const interchange::VCardProperty* agent = card.first("AGENT");
+    QVERIFY(agent->rawLines.startsWith("AGENT:\r\r\nBEGIN:VCARD\r\r\n"));
+    QVERIFY(agent->rawLines.endsWith("END:VCARD\r\r\n"));
+    QVERIFY(agent->value.contains("TEL:555-0141"));
+    QCOMPARE(card.raw, fixtureBytes("vcard21_base64_agent.vcf"));
+}
+
+void TestVCard::refusesWhatIsNoVCard_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an empty file") << QByteArray() << "it holds no vCard";
+    QTest::newRow("a text without any card")
+        << QByteArray("Name,Phone\r\nAnn,1\r\n") << "it holds no vCard";
+    QTest::newRow("a binary file")
+        << QByteArray("BEGIN:VCARD\0\x01\x02", 14) << "it is not a text file";
+    QTest::newRow("UTF-16 cut inside a character")
+        << QByteArray("\xFF\xFE\x42\x00\x45", 5) << "its UTF-16 text is damaged";
+}
+
+void TestVCard::refusesWhatIsNoVCard() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const auto read = interchange::ReadVCards(bytes);
+    QVERIFY(!read.result.ok);
+    QCOMPARE(read.result.reason, reason);
+}
+
+void TestVCard::writesAnUnchangedCardBackByteForByte() {
+    for (const char* file : {"vcard_apple_labels.vcf", "vcard21_quoted_printable.vcf"}) {
+        const auto read = interchange::ReadVCards(fixtureBytes(file));
+        QVERIFY(read.result.ok);
+        QCOMPARE(interchange::WriteVCard(read.value.first()), fixtureBytes(file));
+    }
+}
+
+void TestVCard::foldsLongLinesAtWholeCharacters() {
+    book::ContactRecord record;
+    record.setField(book::Name, "Long");
+    record.setField(book::Products1, QString(100, QChar(0x00E9)) + "x" + QString(50, 'a'));
+    const QByteArray written = interchange::WriteVCard(interchange::CardFromRecord(record));
+    for (const QByteArray& line : written.split('\n')) {
+        QVERIFY2(line.size() <= 76, line.constData()); // 75 octets and the CR
+        QStringDecoder utf8(QStringConverter::Utf8);
+        utf8.decode(line);
+        QVERIFY2(!utf8.hasError(), "a line ends inside a character");
+    }
+    const auto read = interchange::ReadVCards(written);
+    QVERIFY(read.result.ok);
+    QCOMPARE(interchange::RecordFromCard(read.value.first()).field(book::Products1),
+             record.field(book::Products1));
+}
+
+void TestVCard::recordSurvivesWritingAndReading() {
+    const QList<QStringList> records{
+        {"Smith & Sons; Ltd.", "Anne-Marie O'Neil", "+1 555 0100", "+1 555 0101", "+1 555 0102",
+         "Unit 4, Mill Yard", "Back\\Lane", "Ørby 1234", "Nails, screws; bolts", "Cables",
+         "anne@example.com"},
+        {"Ann", "", "1", "", "", "", "", "", "", "Second line only", "https://example.com/a,b"},
+    };
+    for (const QStringList& fields : records) {
+        const book::ContactRecord record = recordOf(fields);
+        const QByteArray written = interchange::WriteVCard(interchange::CardFromRecord(record));
+        QVERIFY(written.startsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));
+        const auto read = interchange::ReadVCards(written);
+        QVERIFY(read.result.ok);
+        QCOMPARE(fieldsOf(interchange::RecordFromCard(read.value.first())), fields);
+    }
+}
+
+void TestVCard::newCardsGetTheirOwnUid() {
+    const book::ContactRecord record = recordOf({"Ann"});
+    const QString first = interchange::CardFromRecord(record).uid();
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first != interchange::CardFromRecord(record).uid());
+    const auto read =
+        interchange::ReadVCards(interchange::WriteVCard(interchange::CardFromRecord(record)));
+    QVERIFY(!read.value.first().uid().isEmpty());
+}
+
+namespace {
+
+QList<QByteArray> linesOf(const QByteArray& card) {
+    return card.split('\n');
+}
+
+} // namespace
+
+void TestVCard::patchChangesOnlyTheChangedField() {
+    const QByteArray original = fixtureBytes("vcard_apple_labels.vcf");
+    const interchange::VCard card = interchange::ReadVCards(original).value.first();
+    const book::ContactRecord before = interchange::RecordFromCard(card);
+    book::ContactRecord after = before;
+    after.setField(book::Voice, "555-0999");
+    const QByteArray patched = interchange::WriteVCard(interchange::PatchCard(card, before, after));
+
+    QList<QByteArray> expected = linesOf(original);
+    expected.replace(expected.indexOf("item3.TEL:555-0132\r"), "item3.TEL:555-0999\r");
+    QCOMPARE(linesOf(patched), expected);
+    const auto reread = interchange::ReadVCards(patched);
+    QCOMPARE(interchange::RecordFromCard(reread.value.first()).field(book::Voice),
+             QString("555-0999"));
+}
+
+void TestVCard::patchAddsAndRemovesProperties() {
+    const QByteArray original = fixtureBytes("vcard21_quoted_printable.vcf");
+    const interchange::VCard card = interchange::ReadVCards(original).value.first();
+    const book::ContactRecord before = interchange::RecordFromCard(card);
+    book::ContactRecord after = before;
+    after.setField(book::Fax, QString());
+    after.setField(book::Data, "+49 30 4444");
+    after.setField(book::Products1, "Brass screws");
+    const interchange::VCard patched = interchange::PatchCard(card, before, after);
+    const QByteArray written = interchange::WriteVCard(patched);
+
+    QVERIFY(!written.contains("+49 30 1111"));
+    QVERIFY(written.contains("TEL;TYPE=MODEM:+49 30 4444\r\n"));
+    // The rest of the note stays; the rewritten note is UTF-8 text, no longer quoted-printable.
+    QVERIFY(written.contains("NOTE:Brass screws\\nBrass hinges\\nCall before noon\\; thanks\r\n"));
+    QVERIFY(written.contains("EMAIL;INTERNET:j.mueller@example.net\r\n"));
+    QVERIFY(written.contains("N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC=\r\nller"));
+    const auto reread = interchange::ReadVCards(written);
+    QCOMPARE(fieldsOf(interchange::RecordFromCard(reread.value.first())), fieldsOf(after));
+}
+
+QTEST_GUILESS_MAIN(TestVCard)
+#include "test_vcard.moc"
