@@ -1,17 +1,13 @@
 #include "sync/carddav_client.h"
 
+#include "sync/failed.h"
+
 namespace cardsync {
 
 namespace {
 
 constexpr int MultigetBatch = 100;
 constexpr int MaxSyncRounds = 50; // a server that truncates its answer is asked again this often
-
-template <typename Value> book::Made<Value> failed(const book::Result& result) {
-    book::Made<Value> made;
-    made.result = result;
-    return made;
-}
 
 template <typename Value> book::Made<Value> made(Value value) {
     book::Made<Value> result;
@@ -93,7 +89,7 @@ void CardDavClient::propfind(
                                   {{"Depth", QByteArray::number(depth)}}};
     http.send(request, [done](const HttpAnswer& answer) {
         if (!isMultistatus(answer)) {
-            done(failed<Multistatus>(StatusFailure(answer)), answer.url);
+            done(Failed<Multistatus>(StatusFailure(answer)), answer.url);
             return;
         }
         done(ParseMultistatus(answer.body), answer.url);
@@ -110,7 +106,7 @@ void CardDavClient::discoverAddressBooks(Callback<QList<AddressBookInfo>> done) 
             "PROPFIND", url, PrincipalQuery(), "application/xml; charset=utf-8", {{"Depth", "0"}}};
         http.send(request, [this, done, otherwise](const HttpAnswer& answer) {
             if (!answer.result || answer.status == 401) {
-                done(failed<QList<AddressBookInfo>>(StatusFailure(answer)));
+                done(Failed<QList<AddressBookInfo>>(StatusFailure(answer)));
                 return;
             }
             if (isMultistatus(answer)) {
@@ -127,7 +123,7 @@ void CardDavClient::discoverAddressBooks(Callback<QList<AddressBookInfo>> done) 
     };
     principalFrom(wellKnown, [principalFrom, server, done]() {
         principalFrom(server, [server, done]() {
-            done(failed<QList<AddressBookInfo>>(book::Result::failure(
+            done(Failed<QList<AddressBookInfo>>(book::Result::failure(
                 QStringLiteral("the server does not offer CardDAV at this address"), 0,
                 server.toDisplayString(QUrl::RemoveUserInfo))));
         });
@@ -138,7 +134,7 @@ void CardDavClient::findHomeSet(const QUrl& principal, Callback<QList<AddressBoo
     propfind(principal, 0, HomeSetQuery(),
              [this, done](const book::Made<Multistatus>& answer, const QUrl& from) {
                  if (!answer) {
-                     done(failed<QList<AddressBookInfo>>(answer.result));
+                     done(Failed<QList<AddressBookInfo>>(answer.result));
                      return;
                  }
                  for (const DavResponse& response : answer.value.responses) {
@@ -147,7 +143,7 @@ void CardDavClient::findHomeSet(const QUrl& principal, Callback<QList<AddressBoo
                          return;
                      }
                  }
-                 done(failed<QList<AddressBookInfo>>(book::Result::failure(
+                 done(Failed<QList<AddressBookInfo>>(book::Result::failure(
                      QStringLiteral("the server names no address books for this user"), 0,
                      from.toDisplayString(QUrl::RemoveUserInfo))));
              });
@@ -157,7 +153,7 @@ void CardDavClient::listAddressBooks(const QUrl& homeSet, Callback<QList<Address
     propfind(homeSet, 1, CollectionListingQuery(),
              [done](const book::Made<Multistatus>& answer, const QUrl& from) {
                  if (!answer) {
-                     done(failed<QList<AddressBookInfo>>(answer.result));
+                     done(Failed<QList<AddressBookInfo>>(answer.result));
                      return;
                  }
                  QList<AddressBookInfo> books;
@@ -189,11 +185,11 @@ void CardDavClient::syncCollection(const QUrl& addressBook, const QString& syncT
     http.send(request, [this, addressBook, syncToken, sofar, roundsLeft,
                         done](const HttpAnswer& answer) mutable {
         if (!answer.result) {
-            done(failed<CollectionChanges>(answer.result));
+            done(Failed<CollectionChanges>(answer.result));
             return;
         }
         if (answer.status == 401 || answer.status == 404) {
-            done(failed<CollectionChanges>(StatusFailure(answer)));
+            done(Failed<CollectionChanges>(StatusFailure(answer)));
             return;
         }
         const bool tokenRefused =
@@ -213,7 +209,7 @@ void CardDavClient::syncCollection(const QUrl& addressBook, const QString& syncT
         }
         const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
         if (!parsed) {
-            done(failed<CollectionChanges>(parsed.result));
+            done(Failed<CollectionChanges>(parsed.result));
             return;
         }
         if (parsed.value.syncToken.isEmpty()) {
@@ -251,7 +247,7 @@ void CardDavClient::listCollection(const QUrl& addressBook, Callback<CollectionC
     propfind(addressBook, 1, CollectionListingQuery(),
              [addressBook, done](const book::Made<Multistatus>& answer, const QUrl& from) {
                  if (!answer) {
-                     done(failed<CollectionChanges>(answer.result));
+                     done(Failed<CollectionChanges>(answer.result));
                      return;
                  }
                  CollectionChanges changes;
@@ -288,12 +284,12 @@ void CardDavClient::fetchBatch(const QUrl& addressBook, QStringList paths, QList
                                   {{"Depth", "1"}}};
     http.send(request, [this, addressBook, paths, sofar, done](const HttpAnswer& answer) mutable {
         if (!isMultistatus(answer)) {
-            done(failed<QList<ServerCard>>(StatusFailure(answer)));
+            done(Failed<QList<ServerCard>>(StatusFailure(answer)));
             return;
         }
         const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
         if (!parsed) {
-            done(failed<QList<ServerCard>>(parsed.result));
+            done(Failed<QList<ServerCard>>(parsed.result));
             return;
         }
         for (const DavResponse& response : parsed.value.responses) {
@@ -332,10 +328,10 @@ void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const 
             if (const QString more = bodyReason(answer.body); !more.isEmpty()) {
                 reason += QStringLiteral(": ") + more;
             }
-            done(failed<CardWrite>(book::Result::failure(
+            done(Failed<CardWrite>(book::Result::failure(
                 reason, 0, answer.url.toDisplayString(QUrl::RemoveUserInfo))));
         } else {
-            done(failed<CardWrite>(StatusFailure(answer)));
+            done(Failed<CardWrite>(StatusFailure(answer)));
         }
     });
 }
@@ -354,7 +350,7 @@ void CardDavClient::deleteCard(const QUrl& addressBook, const QString& path, con
                    (answer.status / 100 == 2 || answer.status == 404 || answer.status == 410)) {
             done(made(CardWrite{}));
         } else {
-            done(failed<CardWrite>(StatusFailure(answer)));
+            done(Failed<CardWrite>(StatusFailure(answer)));
         }
     });
 }

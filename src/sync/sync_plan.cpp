@@ -238,6 +238,29 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
     return plan;
 }
 
+void Remerge(PlannedContact& contact, const ServerCardState* newer) {
+    const bool deleting = contact.step == Step::DeleteThere;
+    contact.keptConflict = false;
+    contact.overriddenCard.clear();
+    contact.overriddenFields.reset();
+    if (!newer) {
+        // Gone there meanwhile: a deletion is done; a change is made again there.
+        contact.step = deleting ? Step::Forget : Step::SendAgain;
+        contact.etag.clear();
+        return;
+    }
+    contact.path = newer->path;
+    contact.etag = newer->etag;
+    contact.serverCard = newer->vcard;
+    contact.theirs = contact.serverFields = newer->fields;
+    if (deleting) {
+        contact.step = Step::RestoreHere; // changed there after all: the change wins
+        return;
+    }
+    contact.merge = MergeFields(contact.base, contact.mine, newer->fields);
+    contact.step = stepForMerge(contact.merge, contact.mine, newer->fields);
+}
+
 void ApplyHere(const SyncPlan& plan, book::ContactTable& table) {
     for (const PlannedContact& contact : plan.contacts) {
         if (!contact.changesHere() || contact.record == 0) {

@@ -78,6 +78,10 @@ struct SyncPlan {
 SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
                   const QList<ServerCardState>& server);
 
+// Plans a contact again against a newer version of its card on the server (the card changed
+// between the pull and the write). Without a card, it was deleted there meanwhile.
+void Remerge(PlannedContact& contact, const ServerCardState* newer);
+
 // Carries out the plan's changes to this slot's records.
 void ApplyHere(const SyncPlan& plan, book::ContactTable& table);
 
