@@ -14,6 +14,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class SlotSync;
+class SyncPrompts;
+namespace cardsync {
+class Credentials;
+}
 
 // The main window. Its controls carry the names they have in the window's control table (as
 // objectName and as member); its handlers call the procedures declared below, which work on the
@@ -55,6 +60,11 @@ public:
     void But_Password_Click();
     void But_About_Click();
     void But_Import_Click();
+
+    // Linking the slots to CardDAV address books (slot_sync.cpp): the slot buttons get their
+    // context menu. Without it the slots are never synced.
+    void enableSync(cardsync::Credentials& credentials, SyncPrompts& prompts);
+    SlotSync* slotSync() const { return sync; }
 
     // The search window (contacts.cpp): shown beside this window, or hidden again.
     void But_Search_Click();
@@ -104,6 +114,7 @@ private:
     std::array<QLineEdit*, book::FieldCount> recordBox{};
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
+    SlotSync* sync = nullptr;
     bool ending = false; // EndProgram was asked: let the close through
     // Files that could not be read through are copied aside before the first write over them.
     QString damagedContactFile;       // the open slot's file, when its reading stopped early

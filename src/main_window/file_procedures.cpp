@@ -3,6 +3,7 @@
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -186,6 +187,9 @@ void Contacts::SaveSettings() {
 }
 
 void Contacts::CloseMainWindow() {
+    // Nothing of a running sync may be merged into a slot after its window is gone.
+    if (sync && !sync->offerToCancel())
+        return;
     SaveSettings();
     hideSearchWindow();
     if (!ConfirmSaveChanges())
