@@ -273,7 +273,7 @@ void SlotSync::SyncSlot(int slot) {
             QString password = secret.value;
             if (!secret) {
                 password =
-                    services.AskPassword(QStringLiteral("Password of %1 on %2")
+                    services.AskPassword(QStringLiteral("Server password of %1 on %2")
                                              .arg(sidecar.link.user, sidecar.link.server.host()));
                 if (password.isEmpty()) {
                     running = false;

@@ -60,7 +60,6 @@ SyncPreview::SyncPreview(const QString& addressBookName, cardsync::SyncPlan& pla
     Table_SyncPlan->verticalHeader()->hide();
     Table_SyncPlan->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_SyncPlan->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table_SyncPlan->horizontalHeader()->setStretchLastSection(true);
     int conflicts = 0;
     int unchanged = 0;
     for (cardsync::PlannedContact& contact : plan.contacts) {
@@ -72,14 +71,25 @@ SyncPreview::SyncPreview(const QString& addressBookName, cardsync::SyncPlan& pla
         const int row = Table_SyncPlan->rowCount();
         Table_SyncPlan->insertRow(row);
         Table_SyncPlan->setItem(row, NameColumn, new QTableWidgetItem(contactName(contact)));
-        Table_SyncPlan->setItem(row, HereColumn, new QTableWidgetItem(words.here));
-        Table_SyncPlan->setItem(row, ThereColumn, new QTableWidgetItem(words.there));
+        const QString leftAlone = QStringLiteral("-");
+        Table_SyncPlan->setItem(
+            row, HereColumn, new QTableWidgetItem(words.here.isEmpty() ? leftAlone : words.here));
+        Table_SyncPlan->setItem(
+            row, ThereColumn,
+            new QTableWidgetItem(words.there.isEmpty() ? leftAlone : words.there));
         if (contact.step == Step::Conflict) {
             ++conflicts;
             Table_SyncPlan->setCellWidget(row, ChoiceColumn, sideChooser(contact, Table_SyncPlan));
         }
     }
-    Table_SyncPlan->resizeColumnsToContents();
+    QHeaderView* header = Table_SyncPlan->horizontalHeader();
+    header->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(HereColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ThereColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ChoiceColumn, QHeaderView::ResizeToContents);
+    Table_SyncPlan->setColumnHidden(ChoiceColumn, conflicts == 0);
+    Table_SyncPlan->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
+    Table_SyncPlan->setWordWrap(false);
     Table_SyncPlan->sortItems(NameColumn);
     layout->addWidget(Table_SyncPlan);
     QString summary = QStringLiteral("%1 contacts change; %2 stay as they are.")

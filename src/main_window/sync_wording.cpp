@@ -12,12 +12,15 @@ QString counted(int count, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
-QString conflictFields(const cardsync::PlannedContact& contact) {
-    QStringList labels;
+// "Voice # 222, Fax # 333": the conflicting fields as one side holds them.
+QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::FieldValues& side) {
+    QStringList values;
     for (int field : contact.merge.conflicts) {
-        labels.append(book::FieldLabel(field));
+        const QString& value = side[field - 1];
+        values.append(book::FieldLabel(field) + QLatin1Char(' ') +
+                      (value.isEmpty() ? QStringLiteral("(empty)") : value));
     }
-    return labels.join(QStringLiteral(", "));
+    return values.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -35,9 +38,10 @@ StepWords DescribeStep(const cardsync::PlannedContact& contact) {
     case Step::MergeBoth:
         return {QStringLiteral("updated"), QStringLiteral("updated")};
     case Step::Conflict:
-        return {QStringLiteral("changed on both sides: ") + conflictFields(contact),
-                contact.keptConflict ? QStringLiteral("the server's values were kept aside")
-                                     : QStringLiteral("changed differently")};
+        return {QStringLiteral("yours: ") + conflictValues(contact, contact.mine),
+                (contact.keptConflict ? QStringLiteral("kept aside at the last sync: ")
+                                      : QStringLiteral("the server's: ")) +
+                    conflictValues(contact, contact.theirs)};
     case Step::DeleteHere:
         return {QStringLiteral("deleted (deleted on the server)"), {}};
     case Step::DeleteThere:

@@ -151,7 +151,7 @@ private slots:
         chooseFromMenu(program->window->But_File1, "Action_Sync", false);
         waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
         QCOMPARE(program->services.passwordPrompts.last(),
-                 QStringLiteral("Password of alice on 127.0.0.1"));
+                 QStringLiteral("Server password of alice on 127.0.0.1"));
     }
 
     void aWrongPasswordIsToldAndNothingChanges() {
