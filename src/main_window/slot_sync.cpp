@@ -380,22 +380,27 @@ bool SlotSync::offerToCancel() {
 void SlotSync::begin(const QString& label) {
     running = true;
     cancelled = false;
-    if (!progress) {
-        progress = new QProgressDialog(&window);
-        progress->setObjectName(QStringLiteral("SyncProgress"));
-        progress->setWindowTitle(QStringLiteral("Dexmoor"));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->setAutoClose(false);
-        progress->setAutoReset(false);
-        connect(progress, &QProgressDialog::canceled, this, [this] {
+    // A dialog per step: a hidden QProgressDialog shows itself again from its own timer (Qt 6.4).
+    delete progress;
+    progress = new QProgressDialog(&window);
+    progress->setObjectName(QStringLiteral("SyncProgress"));
+    // Not "Dexmoor": that is the title of the prompts that wait for an answer.
+    progress->setWindowTitle(QStringLiteral("Dexmoor: sync"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    // Cancelling ends the dialog: done from the event loop, not inside its own signal.
+    connect(
+        progress, &QProgressDialog::canceled, this,
+        [this] {
             cancelled = true;
             if (session) {
                 session->cancel();
             }
             client.cancel();
-        });
-    }
+        },
+        Qt::QueuedConnection);
     progress->setLabelText(label);
     progress->setRange(0, 0);
     progress->show();
@@ -404,7 +409,7 @@ void SlotSync::begin(const QString& label) {
 void SlotSync::end() {
     running = false;
     if (progress) {
-        progress->hide();
+        delete progress;
     }
 }
 

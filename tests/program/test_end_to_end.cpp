@@ -1,12 +1,16 @@
 // The real program on its own X server, driven with xdotool as a user would drive it: first
 // start, a contact typed in, saved, found again at the next start, a password set, and a wrong
-// password at the start after that. The files are checked with the program's own reader.
+// password at the start after that; and a slot linked to a CardDAV server and synced. The files are
+// checked with the program's own reader.
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "common/file_bytes.h"
+#include "sync/radicale_server.h"
+#include "sync/secret_store_session.h"
+#include "sync/sidecar.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,6 +36,7 @@ const QRectF NameListTwips(60, 840, 2535, 2985);
 const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
 const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
 const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
+const QPointF FirstSlotButtonTwips(60 + 1275 / 2, 60 + 255 / 2);
 
 const QString MainWindowName = QStringLiteral("^Dexmoor \\(DEFAULT\\)$");
 const QString PromptName = QStringLiteral("^Dexmoor$");
@@ -45,6 +50,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void aUsersFirstDays();
+    void aSlotLinkedAndSyncedThroughItsMenu();
 
 private:
     QStringList xdotool(const QStringList& arguments);
@@ -63,12 +69,16 @@ private:
     bool answerPrompt(const QString& text = {}, const QString& finalKey = "Return", qint64 pid = 0);
     int darkPixelsInNameList(const QString& window);
 
-    QString dataFolder() const { return home.filePath("data/Dexmoor"); }
+    QString dataHome() const {
+        return otherDataHome.isEmpty() ? home.filePath("data") : otherDataHome;
+    }
+    QString dataFolder() const { return dataHome() + QStringLiteral("/Dexmoor"); }
     QString contactFile() const {
         return book::ContactFilePath(dataFolder(), book::DefaultFileBase());
     }
 
     QTemporaryDir home;
+    QString otherDataHome; // a test that needs files of its own
     QProcess xvfb;
     QString display;
     double pixelsPerTwip = 1 / TwipsPerPixel;
@@ -147,7 +157,7 @@ void TestEndToEnd::startProgram(QProcess& program) {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_SCALE_FACTOR", "1");
     environment.insert("HOME", home.filePath("home"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_DATA_HOME", dataHome());
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
     environment.insert("XDG_RUNTIME_DIR", home.path());
@@ -306,6 +316,89 @@ void TestEndToEnd::aUsersFirstDays() {
     QFile file(contactFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), savedFile);
+}
+
+// A slot linked to a real Radicale through its button's context menu and synced, the password
+// kept in a real secret store of the test's own D-Bus session.
+void TestEndToEnd::aSlotLinkedAndSyncedThroughItsMenu() {
+    QTemporaryDir data;
+    otherDataHome = data.path();
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QVERIFY(server.makeAddressBook("work", "Work contacts"));
+    QVERIFY(!server
+                 .putCard("work", "ada.vcf",
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:ada\r\nFN:Ada Lovelace\r\n"
+                          "N:Lovelace;Ada;;;\r\nTEL;TYPE=VOICE:555 1815\r\nBDAY:1815-12-10\r\n"
+                          "END:VCARD\r\n")
+                 .isEmpty());
+    QVERIFY(!server
+                 .putCard("work", "grace.vcf",
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:grace\r\nFN:Grace Hopper\r\n"
+                          "N:Hopper;Grace;;;\r\nEND:VCARD\r\n")
+                 .isEmpty());
+    SecretStoreSession store; // the program finds it on the session bus this sets
+    QVERIFY(store.start());
+    QTRY_VERIFY_WITH_TIMEOUT(SecretStoreSession::storeAnswers(), StartTimeoutMs);
+
+    QProcess program;
+    startProgram(program);
+    std::optional<QString> window = waitForWindow(MainWindowName, program.processId());
+    QVERIFY2(window, "the main window did not appear");
+    focus(*window);
+    // A click gives the slot button the focus (and opens its slot again); Shift+F10 opens its
+    // menu. The menu is a window of the program's class beside the main window; it takes keys
+    // once it is shown.
+    auto openSlotMenu = [&] {
+        clickAt(*window, FirstSlotButtonTwips);
+        key("shift+F10");
+        QDeadlineTimer deadline(StartTimeoutMs);
+        while (xdotool({"search", "--onlyvisible", "--class", "dexmoor"}).size() < 2) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(PollMs);
+        }
+        return true;
+    };
+
+    QVERIFY2(openSlotMenu(), "the slot menu did not open");
+    key("l");
+    const std::optional<QString> linkDialog =
+        waitForWindow("^Link DEFAULT to a CardDAV", program.processId());
+    QVERIFY2(linkDialog, "the link dialog did not appear");
+    focus(*linkDialog);
+    type(server.url().toString());
+    key("Tab");
+    type(server.user());
+    key("Tab");
+    type(server.password());
+    key("Return");
+    const std::optional<QString> chooser =
+        waitForWindow("^Choose an address book$", program.processId());
+    QVERIFY2(chooser, "the address books were not offered");
+    focus(*chooser);
+    key("Return");
+    QVERIFY2(answerPrompt({}, "Return", program.processId()), "no message after linking");
+
+    focus(*window);
+    QVERIFY2(openSlotMenu(), "the slot menu did not open");
+    key("s");
+    QVERIFY2(answerPrompt({}, "Return", program.processId()), "no summary after the sync");
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(program, 0));
+
+    book::ContactTable table;
+    QVERIFY(book::ReadContactFile(contactFile(), table, [](const QString&) {}).ok);
+    QStringList names = table.ListedNames();
+    names.sort();
+    QCOMPARE(names, QStringList({"Ada Lovelace", "Grace Hopper"}));
+    const auto sidecar = cardsync::LoadSidecar(book::SyncFilePath(contactFile()));
+    QVERIFY(sidecar.result.ok && sidecar.value);
+    QCOMPARE(sidecar.value->cards.size(), 2);
+    QVERIFY(!FileBytes(book::SyncFilePath(contactFile())).contains(server.password().toUtf8()));
+    QVERIFY(FileBytes(book::SyncFilePath(contactFile())).contains("BDAY:1815-12-10"));
+    otherDataHome.clear();
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
