@@ -267,7 +267,9 @@ void SlotSync::SyncSlot(int slot) {
         window.RefreshNameList();
     }
     const Sidecar sidecar = *loaded.value;
-    running = true; // from here on, no second sync and no command may start
+    // From here on the window waits under the progress dialog: nothing may change the slot.
+    begin(QStringLiteral("Syncing %1 with %2...")
+              .arg(book.currentSlotName(), sidecar.link.displayName));
     credentials.readPassword(
         secretKey(sidecar.link), [this, sidecar, stored](const book::Made<QString>& secret) {
             QString password = secret.value;
@@ -289,8 +291,6 @@ void SlotSync::startSync(const Sidecar& sidecar, const book::ContactTable& store
                          const QString& password) {
     client.setAccount({sidecar.link.server, sidecar.link.user, password});
     session = std::make_unique<SyncSession>(client, stored, sidecar);
-    begin(QStringLiteral("Syncing %1 with %2...")
-              .arg(book.currentSlotName(), sidecar.link.displayName));
     session->prepare([this, sidecar, stored](const book::Made<SyncPlan>& plan) {
         planned(sidecar, stored, plan);
     });

@@ -183,9 +183,10 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                     return;
                 }
                 if (!sslReasons->isEmpty()) {
-                    answer.result = failure(QStringLiteral("its certificate was refused: %1")
-                                                .arg(sslReasons->join(QStringLiteral("; "))),
-                                            request.url);
+                    answer.result =
+                        failure(QStringLiteral("the server's certificate was refused (%1)")
+                                    .arg(sslReasons->join(QStringLiteral("; "))),
+                                request.url);
                     done(answer);
                     return;
                 }

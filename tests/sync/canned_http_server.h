@@ -7,7 +7,8 @@
 #include <QUrl>
 
 // A one-trick HTTP server on 127.0.0.1 for answers Radicale never gives (a redirect elsewhere,
-// a broken body): every request gets the same raw response, then the connection closes.
+// a broken body): every request gets the same raw response, then the connection closes. With
+// an empty response it never answers at all.
 class CannedHttpServer : public QTcpServer {
 public:
     explicit CannedHttpServer(QByteArray response) : response(std::move(response)) {
@@ -16,7 +17,7 @@ public:
             while (QTcpSocket* socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
                     request += socket->readAll();
-                    if (request.contains("\r\n\r\n")) {
+                    if (request.contains("\r\n\r\n") && !this->response.isEmpty()) {
                         socket->write(this->response);
                         socket->disconnectFromHost();
                     }

@@ -4,6 +4,8 @@
 #include "sync_test_support.h"
 
 #include <QNetworkAccessManager>
+#include <QSslKey>
+#include <QSslServer>
 #include <QtTest>
 
 using namespace cardsync;
@@ -104,6 +106,10 @@ private slots:
                 "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
                 "40\r\n\r\n<d:multistatus xmlns:d=\"DAV:\"><d:respon");
             book = canned->url();
+        } else if (failure == QLatin1String("silent")) {
+            canned = std::make_unique<CannedHttpServer>(QByteArray());
+            book = canned->url();
+            client->transport().setTimeout(300);
         } else if (failure == QLatin1String("huge")) {
             for (int i = 0; i < 40; ++i) {
                 server->putCard(
@@ -117,6 +123,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pulled.done, 20000);
         QVERIFY(!pulled.made.result.ok);
         QVERIFY2(pulled.made.result.reason.contains(expected),
+                 qPrintable(pulled.made.result.reason));
+    }
+
+    void aCertificateThatFailsIsRefusedWithTheReason() {
+        QTemporaryDir keys;
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-keyout", keys.filePath("key.pem"), "-out",
+                       keys.filePath("cert.pem")});
+        QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        QFile certificate(keys.filePath("cert.pem"));
+        QFile key(keys.filePath("key.pem"));
+        QVERIFY(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+        tls.setLocalCertificate(QSslCertificate(&certificate));
+        tls.setPrivateKey(QSslKey(&key, QSsl::Rsa));
+        QSslServer https;
+        https.setSslConfiguration(tls);
+        QVERIFY(https.listen(QHostAddress::LocalHost, 0));
+        Awaited<CollectionChanges> pulled;
+        client->pullChanges(
+            QUrl(QStringLiteral("https://127.0.0.1:%1/alice/work/").arg(https.serverPort())),
+            QString(), pulled.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(pulled.done, 20000);
+        QVERIFY(!pulled.made.result.ok);
+        // Qt's own words for what is wrong with it.
+        QVERIFY2(pulled.made.result.reason.contains(QLatin1String("certificate was refused")) &&
+                     pulled.made.result.reason.contains(QLatin1String("self-signed"),
+                                                        Qt::CaseInsensitive),
                  qPrintable(pulled.made.result.reason));
     }
 

@@ -168,6 +168,17 @@ private slots:
         QVERIFY(server->cardNames(Book).isEmpty());
     }
 
+    void aSlotLockedByItsPasswordIsNeitherLinkedNorSynced() {
+        program->writeContacts(1, {QStringLiteral("Anna")}, QStringLiteral("SECRET"));
+        program->services.queuePassword(QStringLiteral("wrong"));
+        startProgram();
+        QVERIFY(!program->book.Authorized);
+        chooseFromMenu(program->window->But_File1, "Action_Link", false);
+        QVERIFY(
+            program->services.messages.last().contains(QLatin1String("is locked by its password")));
+        QVERIFY(!QFile::exists(book::SyncFilePath(program->contactFile(1))));
+    }
+
     void unlinkRemovesTheSidecarAndTheStoredPassword() {
         startProgram();
         link(false);

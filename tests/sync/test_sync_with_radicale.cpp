@@ -54,6 +54,7 @@ private:
     std::unique_ptr<CardDavClient> client;
     book::ContactTable table;
     Sidecar sidecar;
+    SyncSession* running = nullptr; // the sync under way, for a test that cancels it
 
     // One whole sync of `table`; on success the table and sidecar become the outcome.
     // `settle` may change the plan before anything is written, as the preview does.
@@ -61,6 +62,7 @@ private:
                                  std::function<void()> betweenPullAndWrite = {},
                                  std::function<void()> afterFirstWrite = {}) {
         SyncSession session(*client, table, throughFile(sidecar));
+        running = &session;
         session.afterFirstWrite = afterFirstWrite;
         Awaited<SyncPlan> planned;
         session.prepare(planned.callback());
@@ -343,22 +345,35 @@ private slots:
         QVERIFY(sidecar.cards.isEmpty());
     }
 
-    void aServerStoppedMidSyncIsCaughtUpNextTimeWithoutDoubles() {
+    void anInterruptedSyncIsCaughtUpNextTimeWithoutDoubles_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("the server stopped mid-sync") << false;
+        QTest::newRow("the user cancelled mid-sync") << true;
+    }
+    void anInterruptedSyncIsCaughtUpNextTimeWithoutDoubles() {
+        QFETCH(bool, cancelled);
         for (int record = 1; record <= 40; ++record) {
             putRecord(table, record, QStringLiteral("Person %1").arg(record));
         }
         putServerCard(QStringLiteral("there.vcf"), QStringLiteral("From there"));
         const book::ContactTable before = table;
-        const book::Made<SyncOutcome> broken = sync({}, {}, [&] { server->stop(); });
+        const book::Made<SyncOutcome> broken = sync({}, {}, [&] {
+            if (cancelled) {
+                running->cancel();
+            } else {
+                server->stop();
+            }
+        });
         QVERIFY(!broken.result.ok);
-        QVERIFY2(broken.result.reason.contains(QLatin1String("could not be reached")) ||
-                     broken.result.reason.contains(QLatin1String("closed")) ||
-                     broken.result.reason.contains(QLatin1String("connection")),
-                 qPrintable(broken.result.reason));
+        const QString expected =
+            cancelled ? QStringLiteral("cancelled") : QStringLiteral("could not be reached");
+        QVERIFY2(broken.result.reason.contains(expected), qPrintable(broken.result.reason));
         QVERIFY(table == before);
         QVERIFY(sidecar.cards.isEmpty());
 
-        QVERIFY2(server->start(), qPrintable(server->error()));
+        if (!cancelled) {
+            QVERIFY2(server->start(), qPrintable(server->error()));
+        }
         syncOk();
         QCOMPARE(server->cardNames(Book).size(), 41);
         QCOMPARE(usedRecords(table), 41);
