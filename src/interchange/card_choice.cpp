@@ -35,7 +35,7 @@ PhoneKind phoneKind(const QStringList& types, const QString& label) {
         types.contains(QLatin1String("bbs")) || label.contains(QLatin1String("data")) ||
         label.contains(QLatin1String("modem")))
         return PhoneKind::Data;
-    for (const char* notVoice : {"pager", "telex", "tty", "textphone"}) {
+    for (const char* notVoice : {"pager", "telex", "tty", "textphone", "assistant"}) {
         if (types.contains(QLatin1String(notVoice)))
             return PhoneKind::Other;
     }

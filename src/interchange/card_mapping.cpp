@@ -119,6 +119,16 @@ QStringList recordProducts(const book::ContactRecord& record) {
     return {record.field(book::Products1), record.field(book::Products2)};
 }
 
+// The person a record names, and its company: Name is the company when Contact names a person.
+QString personOf(const book::ContactRecord& record) {
+    const QString& contact = record.field(book::ContactPerson);
+    return contact.isEmpty() ? record.field(book::Name) : contact;
+}
+
+QString companyOf(const book::ContactRecord& record) {
+    return record.field(book::ContactPerson).isEmpty() ? QString() : record.field(book::Name);
+}
+
 bool differs(const book::ContactRecord& before, const book::ContactRecord& after,
              std::initializer_list<book::Field> fields) {
     return std::any_of(fields.begin(), fields.end(), [&](book::Field field) {
@@ -153,16 +163,16 @@ QString SingleLine(const QString& text) {
 book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
     const CardChoice choice = ChooseProperties(card);
     book::ContactRecord record;
-    const QString person = PersonName(card, choice).trimmed();
+    const QString person = PersonName(card, choice);
     const QString company = CompanyName(card, choice);
     const VCardProperty* internet =
         choice.internet >= 0 ? &card.properties[choice.internet] : nullptr;
     if (!company.trimmed().isEmpty()) {
         record.setField(book::Name, company);
         // Some exporters name a company's card after the company in FN as well.
-        if (person != company.trimmed())
+        if (person.trimmed() != company.trimmed())
             record.setField(book::ContactPerson, person);
-    } else if (!person.isEmpty()) {
+    } else if (!person.trimmed().isEmpty()) {
         record.setField(book::Name, person);
     } else if (internet && internet->name == QLatin1String("EMAIL")) {
         record.setField(book::Name, internet->value.trimmed());
@@ -214,6 +224,13 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
     return record;
 }
 
+QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records) {
+    QByteArray bytes;
+    for (const book::ContactRecord& record : records)
+        bytes += WriteVCard(CardFromRecord(record));
+    return bytes;
+}
+
 VCard CardFromRecord(const book::ContactRecord& record) {
     VCard card;
     card.version = QStringLiteral("3.0");
@@ -221,7 +238,7 @@ VCard CardFromRecord(const book::ContactRecord& record) {
     card.properties.append(
         textProperty(QStringLiteral("UID"), QUuid::createUuid().toString(QUuid::WithoutBraces)));
     const QString& contact = record.field(book::ContactPerson);
-    const QString person = contact.isEmpty() ? record.field(book::Name) : contact;
+    const QString person = personOf(record);
     card.properties.append(textProperty(QStringLiteral("FN"), person));
     card.properties.append(structuredProperty(QStringLiteral("N"), guessedNameParts(person)));
     if (!contact.isEmpty())
@@ -283,15 +300,17 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
         setText(property, value, found->components);
     };
 
-    if (differs(before, after, {book::Name, book::ContactPerson})) {
+    if (personOf(before) != personOf(after)) {
         patch(choice.formattedName, QStringLiteral("FN"), true, {});
         patch(choice.structuredName, QStringLiteral("N"), true, {});
-        const bool hasCompany = !after.field(book::ContactPerson).isEmpty();
+    }
+    if (companyOf(before) != companyOf(after)) {
+        const bool hasCompany = !companyOf(after).isEmpty();
         if (hasCompany && choice.organization >= 0) {
             // Departments after the company stay.
             VCardProperty& organization = card.properties[choice.organization];
             QStringList parts = organization.components;
-            parts[0] = after.field(book::Name);
+            parts[0] = companyOf(after);
             setText(organization, {}, parts.size() > 1 ? parts : QStringList());
             if (parts.size() == 1)
                 organization.value = parts.first();
@@ -337,6 +356,16 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
     for (int index : removed)
         card.properties.removeAt(index);
     card.properties.append(added);
+    // A 2.1 card's text is taken for ASCII unless a charset says otherwise.
+    if (card.version == QLatin1String("2.1")) {
+        for (VCardProperty& property : card.properties) {
+            const bool ascii = std::all_of(property.value.begin(), property.value.end(),
+                                           [](QChar c) { return c.unicode() < 0x80; });
+            if (property.rawLines.isEmpty() && !ascii &&
+                property.parameterValues(QStringLiteral("CHARSET")).isEmpty())
+                property.parameters.append({QStringLiteral("CHARSET"), {QStringLiteral("UTF-8")}});
+        }
+    }
     return card;
 }
 

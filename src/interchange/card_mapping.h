@@ -27,6 +27,9 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading = nul
 // A new vCard 3.0 of the record's fields, with a new UID.
 VCard CardFromRecord(const book::ContactRecord& record);
 
+// A vCard file of the records, one new card each.
+QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records);
+
 // The card as last seen with the fields that differ between `before` and `after` written into
 // the properties they map to (FN, N and ORG; the TEL chosen for each number; the chosen ADR; the
 // NOTE's first two lines; the chosen EMAIL or URL). Every other property, UID included, stays as

@@ -1,17 +1,11 @@
 #include "interchange/text_bytes.h"
 
 #include <QStringDecoder>
+#include <QUtf8StringView>
 
 namespace interchange {
 
 namespace {
-
-QString decodeWith(QStringDecoder& decoder, const QByteArray& bytes, bool* failed) {
-    QString text = decoder.decode(bytes);
-    if (failed)
-        *failed = decoder.hasError();
-    return text;
-}
 
 QString decodeWindows1252(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1252");
@@ -62,11 +56,8 @@ book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
 }
 
 QString DecodeUnlabelled(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    bool failed = false;
-    QString text = decodeWith(utf8, bytes, &failed);
-    if (!failed)
-        return text;
+    if (QUtf8StringView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
     return decodeWindows1252(bytes);
 }
 

@@ -12,10 +12,16 @@ namespace interchange {
 
 namespace {
 
+// Views into the file's bytes, which outlive every line.
 struct PhysicalLine {
-    QByteArray content; // without its line end
-    QByteArray raw;     // with it, as read
+    QByteArrayView content; // without its line end
+    QByteArrayView raw;     // with it, as read
 };
+
+// The bytes from the start of one line to the end of another, as read.
+QByteArray rawBetween(const PhysicalLine& first, const PhysicalLine& last) {
+    return QByteArray(first.raw.data(), last.raw.data() + last.raw.size() - first.raw.data());
+}
 
 // Line ends as exporters write them: CR LF, LF, a lone CR, and CR CR LF.
 QList<PhysicalLine> splitLines(const QByteArray& bytes) {
@@ -35,36 +41,37 @@ QList<PhysicalLine> splitLines(const QByteArray& bytes) {
             next += 2;
         else if (next < size)
             next += 1;
-        lines.append(
-            {QByteArray(data + start, end - start), QByteArray(data + start, next - start)});
+        lines.append({QByteArrayView(data + start, end - start),
+                      QByteArrayView(data + start, next - start)});
         start = next;
     }
     return lines;
 }
 
-bool equalsIgnoringCase(const QByteArray& text, const char* word) {
+bool equalsIgnoringCase(QByteArrayView text, const char* word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
 }
 
-bool opensCard(const QByteArray& content) {
-    const QByteArray trimmed = content.trimmed();
+bool opensCard(QByteArrayView content) {
+    const QByteArrayView trimmed = content.trimmed();
+    if (trimmed.size() < 11)
+        return false;
     if (equalsIgnoringCase(trimmed, "BEGIN:VCARD"))
         return true;
     // A nested card on its property's own line: AGENT:BEGIN:VCARD.
-    return trimmed.size() > 11 &&
-           trimmed.right(11).compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0 &&
-           trimmed.left(5).compare("AGENT", Qt::CaseInsensitive) == 0;
+    return trimmed.last(11).compare("BEGIN:VCARD", Qt::CaseInsensitive) == 0 &&
+           trimmed.first(5).compare("AGENT", Qt::CaseInsensitive) == 0;
 }
 
-bool closesCard(const QByteArray& content) {
-    return equalsIgnoringCase(content, "END:VCARD");
+bool closesCard(QByteArrayView content) {
+    return content.size() >= 9 && equalsIgnoringCase(content, "END:VCARD");
 }
 
-bool isFoldedLine(const QByteArray& content) {
+bool isFoldedLine(QByteArrayView content) {
     return !content.isEmpty() && (content[0] == ' ' || content[0] == '\t');
 }
 
-bool isBase64Line(const QByteArray& content) {
+bool isBase64Line(QByteArrayView content) {
     if (content.trimmed().isEmpty())
         return false;
     return std::all_of(content.begin(), content.end(), [](char c) {
@@ -174,8 +181,7 @@ public:
 
     VCard read() {
         VCard card;
-        for (qsizetype i = first; i <= last && i < lines.size(); ++i)
-            card.raw += lines[i].raw;
+        card.raw = rawBetween(lines[first], lines[std::min(last, lines.size() - 1)]);
         version = findVersion();
         card.version = version;
         qsizetype i = first + 1;
@@ -197,21 +203,21 @@ private:
     QString findVersion() const {
         int depth = 0;
         for (qsizetype i = first + 1; i < last; ++i) {
-            const QByteArray& content = lines[i].content;
+            const QByteArrayView content = lines[i].content;
             if (opensCard(content))
                 ++depth;
             else if (closesCard(content) && depth > 0)
                 --depth;
-            else if (depth == 0 && content.left(8).compare("VERSION:", Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(content.mid(8)).trimmed();
+            else if (depth == 0 && content.size() >= 8 &&
+                     content.first(8).compare("VERSION:", Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(content.sliced(8)).trimmed();
         }
         return {};
     }
 
     // Reads the property that starts at line i into `property`; returns the line after it.
     qsizetype readProperty(qsizetype i, VCardProperty& property) {
-        QByteArray logical = lines[i].content;
-        property.rawLines = lines[i].raw;
+        QByteArray logical = lines[i].content.toByteArray();
         const qsizetype colon = valueStart(logical);
         if (colon < 0) {
             // Not a property: a stray line is kept in the card's raw text only.
@@ -234,15 +240,15 @@ private:
             } else if (isFoldedLine(line.content)) {
                 // 2.1 folds before white space that belongs to the value; 3.0 and 4.0 fold
                 // with one added space or tab.
-                logical += version21 ? line.content : line.content.mid(1);
+                logical += version21 ? line.content : line.content.sliced(1);
             } else if (base64 && isBase64Line(line.content)) {
                 logical += line.content; // 2.1 writes base64 lines without folding
             } else {
                 break;
             }
-            property.rawLines += line.raw;
             ++next;
         }
+        property.rawLines = rawBetween(lines[i], lines[next - 1]);
 
         QByteArray valueBytes = logical.mid(colon + 1);
         if (property.name == QLatin1String("AGENT") && next < last &&
@@ -263,7 +269,9 @@ private:
         const QString text = charset.isEmpty() ? DecodeUnlabelled(valueBytes)
                                                : DecodeCharset(valueBytes, charset.first());
         property.components = SplitVCardComponents(text);
-        property.value = property.components.join(QLatin1Char(';'));
+        property.value = property.components.size() == 1
+                             ? property.components.first()
+                             : property.components.join(QLatin1Char(';'));
         return next;
     }
 
@@ -273,7 +281,8 @@ private:
         while (next < last) {
             const PhysicalLine& line = lines[next];
             property.rawLines += line.raw;
-            text += line.content + "\r\n";
+            text += line.content;
+            text += "\r\n";
             ++next;
             if (opensCard(line.content))
                 ++depth;

@@ -166,9 +166,8 @@ void Contacts::createControls() {
 
     Check_Locked->setChecked(true);
 
-    // An enabled button that did nothing would read as broken.
-    But_Import->setEnabled(false);
-    But_Import->setToolTip(QStringLiteral("Importing contacts comes with a later version."));
+    // The menu key and Shift+F10 open the same menu as a right click.
+    List_Names->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void Contacts::connectHandlers() {
@@ -192,6 +191,9 @@ void Contacts::connectHandlers() {
     connect(But_About, &QPushButton::clicked, this, &Contacts::But_About_Click);
     connect(But_Password, &QPushButton::clicked, this, &Contacts::But_Password_Click);
     connect(But_Import, &QPushButton::clicked, this, &Contacts::But_Import_Click);
+    connect(List_Names, &QWidget::customContextMenuRequested, this,
+            &Contacts::List_Names_ContextMenu);
+    List_Names->installEventFilter(this);
     connect(But_Save, &QPushButton::clicked, this, &Contacts::But_Save_Click);
     connect(But_Exit, &QPushButton::clicked, this, &Contacts::CloseMainWindow);
 }
@@ -206,6 +208,18 @@ bool Contacts::eventFilter(QObject* watched, QEvent* event) {
         }
         if (key->key() == Qt::Key_J && modifiers == Qt::ControlModifier) {
             CurrentFileName_KeyPress(ui::LineFeedCode);
+            return true;
+        }
+    }
+    // Not every platform turns the menu key or Shift+F10 into a context menu request.
+    if (watched == List_Names && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+            QListWidgetItem* current = List_Names->currentItem();
+            List_Names_ContextMenu(current ? List_Names->visualItemRect(current).center()
+                                           : QPoint(0, 0));
             return true;
         }
     }

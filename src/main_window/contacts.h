@@ -1,13 +1,17 @@
 #pragma once
 
 #include "book/contact_book.h"
+#include "interchange/csv_contacts.h"
+#include "interchange/import_plan.h"
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
+class ImportDialog;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -59,7 +63,17 @@ public:
     void But_Save_Click();
     void But_Password_Click();
     void But_About_Click();
+
+    // Import and export (interchange_commands.cpp).
     void But_Import_Click();
+    // Reads a file of contacts and shows the preview of what importing it would do.
+    void ImportFile(const QString& path);
+    void ApplyImportPlan(const interchange::ImportPlan& plan);
+    // The name list's menu: exporting every contact of the open slot.
+    void List_Names_ContextMenu(const QPoint& position);
+    void ExportContactsAsVCard();
+    void ExportContactsAsCsv();
+    ImportDialog* importDialog() const; // the open preview, or nullptr
 
     // Linking the slots to CardDAV address books (slot_sync.cpp): the slot buttons get their
     // context menu. Without it the slots are never synced.
@@ -108,6 +122,15 @@ private:
     // Where the user's contacts are read from and written to.
     QString contactFilePath() const;
     QString settingsFilePath() const;
+    void importContactFile(const QString& path);
+    interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
+    void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);
+    void openImportPreview(
+        const QString& path, const QStringList& columnNames,
+        const interchange::ColumnChoice& firstChoice,
+        const std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>& planner);
+    void exportContacts(const QString& extension, const QString& filter,
+                        QByteArray (*write)(const QList<book::ContactRecord>&));
 
     book::ContactBook& book;
     ui::WindowServices& services;
@@ -115,6 +138,7 @@ private:
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
     SlotSync* sync = nullptr;
+    QPointer<ImportDialog> importPreview;
     bool ending = false; // EndProgram was asked: let the close through
     // Files that could not be read through are copied aside before the first write over them.
     QString damagedContactFile;       // the open slot's file, when its reading stopped early

@@ -73,7 +73,3 @@ void Contacts::But_About_Click() {
                                         "\r\rThe contact files are kept in\r") +
                          QDir::toNativeSeparators(services.DataFolder()));
 }
-
-// Importing contacts into the open slot comes with the import formats; until then the button
-// is disabled (contacts.cpp).
-void Contacts::But_Import_Click() {}

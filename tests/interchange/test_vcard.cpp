@@ -13,6 +13,8 @@ class TestVCard : public QObject {
 private slots:
     void mapsFixtureCards_data();
     void mapsFixtureCards();
+    void decodesEncodingsAndLineEnds_data();
+    void decodesEncodingsAndLineEnds();
     void readsParameterSpellingsAlike_data();
     void readsParameterSpellingsAlike();
     void unescapesValues_data();
@@ -26,6 +28,7 @@ private slots:
     void newCardsGetTheirOwnUid();
     void patchChangesOnlyTheChangedField();
     void patchAddsAndRemovesProperties();
+    void patchOfTheCompanyKeepsThePersonsName();
 };
 
 void TestVCard::mapsFixtureCards_data() {
@@ -98,6 +101,39 @@ void TestVCard::mapsFixtureCards() {
     const book::ContactRecord record = interchange::RecordFromCard(read.value[card], &reading);
     QCOMPARE(fieldsOf(record), fields);
     QCOMPARE(reading.leftOut, leftOut);
+}
+
+void TestVCard::decodesEncodingsAndLineEnds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a UTF-8 byte-order mark and lone CR line ends")
+        << QByteArray("\xEF\xBB\xBF"
+                      "BEGIN:VCARD\rVERSION:3.0\rFN:J\xC3\xBCrgen\rEND:VCARD")
+        << "Jürgen";
+    QTest::newRow("CHARSET=MACINTOSH")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=MACINTOSH:J\x9Frgen\nEND:VCARD\n")
+        << "Jürgen";
+    QTest::newRow("CHARSET=ISO-8859-1 in quoted-printable, every byte encoded")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:"
+                      "=4A=FC=72=67=65=6E\nEND:VCARD\n")
+        << "Jürgen";
+    QTest::newRow("bytes that are not UTF-8 and have no charset are Windows-1252")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:J\xFCrgen \x80\nEND:VCARD\n") << "Jürgen €";
+    QTest::newRow("2.1 folding keeps the white space it folds before")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:J\xC3\xBCrgen\r\n  Meier\r\nEND:VCARD\r\n")
+        << "Jürgen  Meier";
+    QTest::newRow("3.0 folding takes off the one space it added")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:J\xC3\r\n \xBCrgen\r\nEND:VCARD\r\n")
+        << "Jürgen";
+}
+
+void TestVCard::decodesEncodingsAndLineEnds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    const auto read = interchange::ReadVCards(bytes);
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    QCOMPARE(read.value.size(), 1);
+    QCOMPARE(read.value.first().first("FN")->value, name);
 }
 
 void TestVCard::readsParameterSpellingsAlike_data() {
@@ -277,6 +313,31 @@ void TestVCard::patchAddsAndRemovesProperties() {
     QVERIFY(written.contains("N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BC=\r\nller"));
     const auto reread = interchange::ReadVCards(written);
     QCOMPARE(fieldsOf(interchange::RecordFromCard(reread.value.first())), fieldsOf(after));
+}
+
+void TestVCard::patchOfTheCompanyKeepsThePersonsName() {
+    const interchange::VCard card =
+        interchange::ReadVCards(fixtureBytes("vcard30.vcf")).value.first();
+    const book::ContactRecord before = interchange::RecordFromCard(card);
+    book::ContactRecord after = before;
+    after.setField(book::Name, "Example; Tools GmbH");
+    const QByteArray written = interchange::WriteVCard(interchange::PatchCard(card, before, after));
+    QVERIFY(written.contains("\nORG:Example\\; Tools GmbH;Sales\r\n"));
+    QVERIFY(written.contains("\nFN:Ann Example\n"));
+    QVERIFY(written.contains("\nN:Example;Ann;;;\n"));
+
+    // In a 2.1 card, new text says it is UTF-8.
+    const interchange::VCard old =
+        interchange::ReadVCards(fixtureBytes("vcard21_windows1252.vcf")).value.first();
+    const book::ContactRecord oldBefore = interchange::RecordFromCard(old);
+    book::ContactRecord oldAfter = oldBefore;
+    oldAfter.setField(book::Name, "Françoise Léger-Dupont");
+    const QByteArray oldWritten =
+        interchange::WriteVCard(interchange::PatchCard(old, oldBefore, oldAfter));
+    QVERIFY(oldWritten.contains("\r\nFN;CHARSET=UTF-8:Françoise Léger-Dupont\r\n"));
+    QCOMPARE(interchange::RecordFromCard(interchange::ReadVCards(oldWritten).value.first())
+                 .field(book::Name),
+             QString("Françoise Léger-Dupont"));
 }
 
 QTEST_GUILESS_MAIN(TestVCard)

@@ -28,7 +28,7 @@ private slots:
     void accessKeyPressesItsButton();
     void slotButtonsShowTheSlotNames();
     void slotNameTakesAtMostElevenCharacters();
-    void importIsDisabledUntilItCanImport();
+    void importIsOfferedAndTheNameListHasAMenu();
 };
 
 void TestMainWindow::controlStandsAsDesigned_data() {
@@ -258,10 +258,11 @@ void TestMainWindow::slotNameTakesAtMostElevenCharacters() {
     QCOMPARE(f.window.CurrentFileName->text(), QStringLiteral("ABCDEFGHIJK"));
 }
 
-void TestMainWindow::importIsDisabledUntilItCanImport() {
+void TestMainWindow::importIsOfferedAndTheNameListHasAMenu() {
     MainWindowFixture f;
-    QVERIFY(!f.window.But_Import->isEnabled());
-    QVERIFY(f.window.But_Import->toolTip().contains(QLatin1String("Import")));
+    QVERIFY(f.window.But_Import->isEnabled());
+    QVERIFY(f.window.But_Import->toolTip().isEmpty());
+    QCOMPARE(f.window.List_Names->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 QTEST_MAIN(TestMainWindow)

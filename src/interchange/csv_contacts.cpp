@@ -1,0 +1,372 @@
+#include "interchange/csv_contacts.h"
+
+#include "interchange/card_mapping.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace interchange {
+
+namespace {
+
+QString lower(const QString& text) {
+    return text.trimmed().toLower();
+}
+
+// The name parts of N in its order: family, given, additional, prefix, suffix.
+int namePart(const QString& header) {
+    static const QHash<QString, int> parts{
+        {"last name", 0},   {"family name", 0}, {"surname", 0},         {"first name", 1},
+        {"given name", 1},  {"middle name", 2}, {"additional name", 2}, {"title", 3},
+        {"name prefix", 3}, {"prefix", 3},      {"suffix", 4},          {"name suffix", 4}};
+    return parts.value(header, -1);
+}
+
+bool isFullName(const QString& header) {
+    return header == QLatin1String("name") || header == QLatin1String("display name") ||
+           header == QLatin1String("full name");
+}
+
+bool isCompany(const QString& header) {
+    return header == QLatin1String("company") || header == QLatin1String("organization") ||
+           header == QLatin1String("organisation") ||
+           header == QLatin1String("organization name") ||
+           header == QLatin1String("organization 1 - name");
+}
+
+// Words of a header or a label that say what kind of number, address or e-mail it is.
+QStringList typesOf(const QString& text) {
+    QStringList types;
+    QStringList words;
+    QString word;
+    for (const QChar c : lower(text)) {
+        if (c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    const auto has = [&words](const char* start) {
+        return std::any_of(words.begin(), words.end(), [start](const QString& each) {
+            return each.startsWith(QLatin1String(start));
+        });
+    };
+    if (has("business") || has("work") || has("company"))
+        types << QStringLiteral("work");
+    if (has("home") || has("personal"))
+        types << QStringLiteral("home");
+    if (has("mobile") || has("cell") || words.contains(QLatin1String("car")))
+        types << QStringLiteral("cell");
+    if (has("fax"))
+        types << QStringLiteral("fax");
+    if (has("pager"))
+        types << QStringLiteral("pager");
+    if (has("telex"))
+        types << QStringLiteral("telex");
+    if (has("tty"))
+        types << QStringLiteral("tty");
+    if (has("isdn"))
+        types << QStringLiteral("isdn");
+    if (has("modem") || has("data"))
+        types << QStringLiteral("modem");
+    if (has("main"))
+        types << QStringLiteral("main");
+    if (has("assistant"))
+        types << QStringLiteral("assistant");
+    if (has("primary"))
+        types << QStringLiteral("pref");
+    return types;
+}
+
+bool isPhoneHeader(const QString& header) {
+    static const QRegularExpression phone(
+        QStringLiteral("\\b(phone|fax|pager|mobile|telex|tty|isdn|callback)\\b"));
+    return phone.match(header).hasMatch();
+}
+
+bool isEmailHeader(const QString& header) {
+    return (header.contains(QLatin1String("e-mail")) || header.contains(QLatin1String("email"))) &&
+           !header.contains(QLatin1String("type")) && !header.contains(QLatin1String("display")) &&
+           !header.contains(QLatin1String("label"));
+}
+
+bool isWebHeader(const QString& header) {
+    return header.contains(QLatin1String("web page")) ||
+           header.contains(QLatin1String("website")) ||
+           header.contains(QLatin1String("web address")) || header == QLatin1String("homepage");
+}
+
+// Where an address column goes in ADR: po box, extended, street, city, region, code, country;
+// 7 stands for a block of lines (Google's formatted address).
+int addressPart(const QString& rest) {
+    static const QHash<QString, int> parts{
+        {"po box", 0},    {"address po box", 0}, {"pobox", 0},          {"extended address", 1},
+        {"street", 2},    {"street 2", 2},       {"street 3", 2},       {"address", 2},
+        {"address 2", 2}, {"street address", 2}, {"city", 3},           {"state", 4},
+        {"region", 4},    {"postal code", 5},    {"zipcode", 5},        {"zip code", 5},
+        {"zip", 5},       {"country", 6},        {"country/region", 6}, {"formatted", 7}};
+    return parts.value(rest, -1);
+}
+
+// "Business Street" → ("business", "street"); "Address 1 - City" → ("address 1", "city").
+bool splitAddressHeader(const QString& header, QString* prefix, QString* part) {
+    static const QRegularExpression google(QStringLiteral("^(address \\d+) - (.+)$"));
+    const QRegularExpressionMatch match = google.match(header);
+    if (match.hasMatch()) {
+        *prefix = match.captured(1);
+        *part = match.captured(2);
+        return addressPart(*part) >= 0 || *part == QLatin1String("label") ||
+               *part == QLatin1String("type");
+    }
+    for (const char* start : {"business ", "work ", "home ", "other "}) {
+        if (header.startsWith(QLatin1String(start))) {
+            *prefix = QString::fromLatin1(start).trimmed();
+            *part = header.mid(qstrlen(start));
+            return addressPart(*part) >= 0;
+        }
+    }
+    return false;
+}
+
+// Google's "Phone 1 - Label" and "Phone 1 - Value" (older files: "- Type").
+bool splitGoogleHeader(const QString& header, QString* kind, QString* part) {
+    static const QRegularExpression google(
+        QStringLiteral("^(phone|e-mail|website|relation|im|event) (\\d+) - (label|type|value)$"));
+    const QRegularExpressionMatch match = google.match(header);
+    if (!match.hasMatch())
+        return false;
+    *kind = match.captured(1) + QLatin1Char(' ') + match.captured(2);
+    *part = match.captured(3);
+    return true;
+}
+
+VCardProperty typedProperty(const QString& name, const QStringList& types, const QString& value) {
+    VCardProperty property;
+    property.name = name;
+    if (!types.isEmpty())
+        property.parameters.append({QStringLiteral("TYPE"), types});
+    property.value = value;
+    property.components = QStringList{value};
+    return property;
+}
+
+// Google joins several values of one cell with " ::: " and marks the primary one with "* ".
+QStringList cellValues(const QString& cell) {
+    QStringList values;
+    for (const QString& value : cell.split(QStringLiteral(" ::: "))) {
+        if (!value.trimmed().isEmpty())
+            values.append(value.trimmed());
+    }
+    return values;
+}
+
+// Outlook fills some columns of every contact with values that say nothing.
+bool isFiller(const QString& cell) {
+    // Google puts every contact into its own "My Contacts" group.
+    static const QStringList nothing{"",       "unspecified", "normal",       "false",
+                                     "0/0/00", "0/0/0000",    "* mycontacts", "* my contacts"};
+    return nothing.contains(lower(cell));
+}
+
+QString otherPropertyName(const QString& header) {
+    if (header.contains(QLatin1String("birth")) || header.contains(QLatin1String("anniversary")))
+        return QStringLiteral("BDAY");
+    if (header == QLatin1String("photo"))
+        return QStringLiteral("PHOTO");
+    if (header.contains(QLatin1String("nickname")))
+        return QStringLiteral("NICKNAME");
+    if (header.endsWith(QLatin1String("title")))
+        return QStringLiteral("TITLE");
+    if (header.contains(QLatin1String("group")) || header == QLatin1String("categories") ||
+        header == QLatin1String("labels"))
+        return QStringLiteral("CATEGORIES");
+    return QStringLiteral("X-COLUMN");
+}
+
+} // namespace
+
+QStringList OwnCsvHeader() {
+    QStringList header;
+    for (const book::FieldDescription& field : book::Fields)
+        header.append(QString::fromLatin1(field.csvHeader));
+    return header;
+}
+
+CsvDialect DetectCsvDialect(const QStringList& header) {
+    const ColumnChoice own = GuessColumns(header);
+    bool allOwn = true;
+    for (int field = 0; field < book::FieldCount; ++field) {
+        if (own[field] < 0 || lower(header[own[field]]) != lower(book::Fields[field].csvHeader))
+            allOwn = false;
+    }
+    if (allOwn)
+        return CsvDialect::Own;
+    for (const QString& column : header) {
+        const QString name = lower(column);
+        if (namePart(name) >= 0 || isFullName(name) || isCompany(name) || isEmailHeader(name))
+            return CsvDialect::Known;
+    }
+    return CsvDialect::Unknown;
+}
+
+ColumnChoice GuessColumns(const QStringList& header) {
+    ColumnChoice columns;
+    columns.fill(-1);
+    for (int field = 0; field < book::FieldCount; ++field) {
+        for (int column = 0; column < header.size(); ++column) {
+            const QString name = lower(header[column]);
+            if (name == lower(book::Fields[field].csvHeader) ||
+                name == lower(book::Fields[field].label)) {
+                columns[field] = column;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
+    VCard card;
+    card.version = QStringLiteral("3.0");
+    QStringList nameParts(5);
+    struct Address {
+        QStringList parts = QStringList(7);
+        QString block;
+        QStringList types;
+    };
+    QList<QString> addressOrder;
+    QHash<QString, Address> addresses;
+    QHash<QString, QString> googleLabels;
+    QList<std::pair<QString, QString>> googleValues; // (kind, cell) in column order
+    QList<VCardProperty> others;
+
+    for (int column = 0; column < header.size(); ++column) {
+        const QString name = lower(header[column]);
+        const QString cell = row.value(column);
+        QString prefix, part;
+        if (splitGoogleHeader(name, &prefix, &part)) {
+            if (part == QLatin1String("value"))
+                googleValues.append({prefix, cell});
+            else
+                googleLabels.insert(prefix, cell);
+            continue;
+        }
+        if (splitAddressHeader(name, &prefix, &part)) {
+            if (!addresses.contains(prefix)) {
+                addressOrder.append(prefix);
+                addresses[prefix].types = typesOf(prefix);
+            }
+            Address& address = addresses[prefix];
+            const int index = addressPart(part);
+            if (part == QLatin1String("label") || part == QLatin1String("type"))
+                address.types = typesOf(cell);
+            else if (index == 7)
+                address.block = cell;
+            else if (!cell.trimmed().isEmpty())
+                address.parts[index] +=
+                    (address.parts[index].isEmpty() ? QString() : QStringLiteral("\n")) + cell;
+            continue;
+        }
+        if (isFiller(cell))
+            continue;
+        if (namePart(name) >= 0) {
+            nameParts[namePart(name)] = cell.trimmed();
+        } else if (isFullName(name)) {
+            card.properties.append(typedProperty(QStringLiteral("FN"), {}, cell.trimmed()));
+        } else if (isCompany(name)) {
+            card.properties.append(typedProperty(QStringLiteral("ORG"), {}, cell.trimmed()));
+        } else if (name == QLatin1String("notes") || name == QLatin1String("note")) {
+            card.properties.append(typedProperty(QStringLiteral("NOTE"), {}, cell));
+        } else if (isPhoneHeader(name)) {
+            for (const QString& value : cellValues(cell))
+                card.properties.append(typedProperty(QStringLiteral("TEL"), typesOf(name), value));
+        } else if (isEmailHeader(name)) {
+            for (const QString& value : cellValues(cell))
+                card.properties.append(
+                    typedProperty(QStringLiteral("EMAIL"), typesOf(name), value));
+        } else if (isWebHeader(name)) {
+            for (const QString& value : cellValues(cell))
+                card.properties.append(typedProperty(QStringLiteral("URL"), {}, value));
+        } else if (!name.contains(QLatin1String("e-mail"))) {
+            // E-mail types and display names only describe the addresses themselves.
+            others.append(typedProperty(otherPropertyName(name), {}, cell));
+        }
+    }
+    for (const auto& [kind, cell] : googleValues) {
+        const QString propertyName =
+            kind.startsWith(QLatin1String("phone"))     ? QStringLiteral("TEL")
+            : kind.startsWith(QLatin1String("e-mail"))  ? QStringLiteral("EMAIL")
+            : kind.startsWith(QLatin1String("website")) ? QStringLiteral("URL")
+                                                        : QStringLiteral("X-COLUMN");
+        const QStringList labels = googleLabels.value(kind).split(QStringLiteral(" ::: "));
+        const QStringList values = cellValues(cell);
+        for (int i = 0; i < values.size(); ++i) {
+            QString label = labels.value(i, labels.value(0)).trimmed();
+            QString value = values[i];
+            QStringList types;
+            for (QString* text : {&label, &value}) {
+                if (text->startsWith(QLatin1String("* "))) {
+                    *text = text->mid(2);
+                    types << QStringLiteral("pref");
+                }
+            }
+            types << typesOf(label);
+            VCardProperty property = typedProperty(propertyName, types, value);
+            if (propertyName == QLatin1String("TEL") && !label.isEmpty()) {
+                // The label itself decides a data line, as an Apple label does.
+                property.group = QStringLiteral("csv%1").arg(card.properties.size());
+                card.properties.append(property);
+                card.properties.append(typedProperty(QStringLiteral("X-ABLABEL"), {}, label));
+                card.properties.last().group = property.group;
+                continue;
+            }
+            card.properties.append(property);
+        }
+    }
+    if (!QStringList(nameParts).join(QString()).isEmpty()) {
+        VCardProperty n = typedProperty(QStringLiteral("N"), {}, nameParts.join(QLatin1Char(';')));
+        n.components = nameParts;
+        card.properties.append(n);
+    }
+    for (const QString& prefix : addressOrder) {
+        Address address = addresses.value(prefix);
+        if (QStringList(address.parts).join(QString()).trimmed().isEmpty()) {
+            if (address.block.trimmed().isEmpty())
+                continue;
+            address.parts[2] = address.block; // one block of lines
+        }
+        VCardProperty adr = typedProperty(QStringLiteral("ADR"), address.types,
+                                          address.parts.join(QLatin1Char(';')));
+        adr.components = address.parts;
+        card.properties.append(adr);
+    }
+    card.properties.append(others);
+    return card;
+}
+
+book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns) {
+    book::ContactRecord record;
+    for (int field = 0; field < book::FieldCount; ++field) {
+        if (columns[field] >= 0)
+            record.fields[field] = SingleLine(row.value(columns[field]));
+    }
+    return record;
+}
+
+QByteArray WriteContactsCsv(const QList<book::ContactRecord>& records) {
+    // A spreadsheet opens a file without the mark in its own 8-bit code page.
+    QByteArray csv = "\xEF\xBB\xBF" + CsvLine(OwnCsvHeader());
+    for (const book::ContactRecord& record : records) {
+        QStringList cells;
+        for (const QString& field : record.fields)
+            cells.append(field);
+        csv += CsvLine(cells);
+    }
+    return csv;
+}
+
+} // namespace interchange

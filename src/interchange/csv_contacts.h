@@ -1,0 +1,42 @@
+#pragma once
+
+#include "book/contact_book.h"
+#include "interchange/csv_table.h"
+#include "interchange/vcard.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The contacts of a CSV file. A header we know (Google's current and older ones, Outlook on the
+// desktop and on the web, Thunderbird) is read by what its columns say: each row becomes a card
+// of the properties they stand for, so the cards of a CSV file and of a vCard file reach the
+// eleven fields by one mapping. Our own export names the eleven fields themselves. For any other
+// header the user chooses which column fills each field.
+
+namespace interchange {
+
+enum class CsvDialect { Own, Known, Unknown };
+
+// For each of the eleven fields the column (0-based) that fills it, or -1.
+using ColumnChoice = std::array<int, book::FieldCount>;
+
+CsvDialect DetectCsvDialect(const QStringList& header);
+
+// Our own header: the csvHeader of every field, in field order.
+QStringList OwnCsvHeader();
+
+// The columns of our own header (also in another order), or of columns whose names are the
+// fields' labels: a first guess for a header we do not know.
+ColumnChoice GuessColumns(const QStringList& header);
+
+// A row of a known header as a card (properties made from the columns, without raw lines).
+VCard CardFromCsvRow(const QStringList& header, const QStringList& row);
+
+// A row read through a column choice; line breaks in a cell become ", ".
+book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns);
+
+// A CSV file of the records in use, with our own header, in UTF-8 with a byte-order mark.
+QByteArray WriteContactsCsv(const QList<book::ContactRecord>& records);
+
+} // namespace interchange

@@ -1,0 +1,105 @@
+#include "interchange/import_plan.h"
+
+#include "interchange/storable_text.h"
+
+#include <QHash>
+
+namespace interchange {
+
+int ImportPlan::count(ImportOutcome outcome) const {
+    return static_cast<int>(
+        std::count_if(contacts.begin(), contacts.end(), [outcome](const PlannedContact& contact) {
+            return contact.outcome == outcome;
+        }));
+}
+
+bool ImportPlan::changesAnything() const {
+    return count(ImportOutcome::New) + count(ImportOutcome::Completes) > 0;
+}
+
+ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
+                      const ImportProgress& progress) {
+    ImportPlan plan;
+    QHash<QString, int> inFile;
+    for (int i = 0; i < found.size(); ++i) {
+        PlannedContact contact;
+        contact.asRead = found[i].record;
+        contact.record = StorableRecord(found[i].record, &contact.charactersChanged);
+        contact.leftOut = found[i].leftOut;
+        if (!contact.record.inUse())
+            contact.outcome = ImportOutcome::NoName;
+        else
+            ++inFile[contact.record.field(book::Name)];
+        plan.contacts.append(std::move(contact));
+        if (progress && i % 100 == 0)
+            progress(i, static_cast<int>(found.size()));
+    }
+
+    QHash<QString, QList<int>> inTable;
+    QList<int> freeRecords;
+    for (int number = 1; number <= book::RecordCount; ++number) {
+        const book::ContactRecord& record = table.record(number);
+        if (record.inUse())
+            inTable[record.field(book::Name)].append(number);
+        else
+            freeRecords.append(number);
+    }
+
+    for (PlannedContact& contact : plan.contacts) {
+        if (contact.outcome == ImportOutcome::NoName)
+            continue;
+        const QString& name = contact.record.field(book::Name);
+        const QList<int> existing = inTable.value(name);
+        if (existing.size() == 1 && inFile.value(name) == 1) {
+            contact.recordNumber = existing.first();
+            const book::ContactRecord& record = table.record(contact.recordNumber);
+            for (int field = 2; field <= book::FieldCount; ++field) {
+                if (record.field(field).isEmpty() && !contact.record.field(field).isEmpty())
+                    contact.filledFields.append(field);
+            }
+            contact.outcome = contact.filledFields.isEmpty() ? ImportOutcome::AlreadyThere
+                                                             : ImportOutcome::Completes;
+        } else if (!freeRecords.isEmpty()) {
+            contact.outcome = ImportOutcome::New;
+            contact.recordNumber = freeRecords.takeFirst();
+        } else {
+            contact.outcome = ImportOutcome::DoesNotFit;
+        }
+    }
+    if (progress)
+        progress(static_cast<int>(found.size()), static_cast<int>(found.size()));
+    return plan;
+}
+
+int ApplyImport(const ImportPlan& plan, book::ContactTable& table) {
+    int changed = 0;
+    for (const PlannedContact& contact : plan.contacts) {
+        if (contact.outcome == ImportOutcome::New) {
+            table.record(contact.recordNumber) = contact.record;
+            ++changed;
+        } else if (contact.outcome == ImportOutcome::Completes) {
+            for (int field : contact.filledFields)
+                table.setField(contact.recordNumber, field, contact.record.field(field));
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+QList<book::ContactRecord> RecordsInUse(const book::ContactTable& table) {
+    QList<book::ContactRecord> records;
+    for (int number = 1; number <= book::RecordCount; ++number) {
+        if (table.record(number).inUse())
+            records.append(table.record(number));
+    }
+    return records;
+}
+
+QList<FoundContact> ContactsOfTable(const book::ContactTable& table) {
+    QList<FoundContact> contacts;
+    for (const book::ContactRecord& record : RecordsInUse(table))
+        contacts.append({record, {}});
+    return contacts;
+}
+
+} // namespace interchange

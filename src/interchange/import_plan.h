@@ -1,0 +1,58 @@
+#pragma once
+
+#include "book/contact_book.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+// What an import will do to each contact found, worked out before anything changes, and doing
+// it. A contact completes an existing one only when exactly one record of the table (as it was
+// before the import) and exactly one contact of the file carry its Name; only the empty fields
+// of that record are filled. Every other contact goes into a free record, while there is one.
+
+namespace interchange {
+
+struct FoundContact {
+    book::ContactRecord record; // as read, before any character was changed
+    QStringList leftOut;        // kinds of data no field takes ("photos")
+};
+
+enum class ImportOutcome {
+    New,          // into the first free record
+    Completes,    // fills empty fields of the existing contact of the same Name
+    AlreadyThere, // the existing contact of the same Name has nothing to add
+    DoesNotFit,   // every record is in use
+    NoName,       // nothing to name it by: not imported
+};
+
+struct PlannedContact {
+    book::ContactRecord asRead;
+    book::ContactRecord record; // what will be stored: every character one the file can store
+    bool charactersChanged = false;
+    QStringList leftOut;
+    ImportOutcome outcome = ImportOutcome::New;
+    int recordNumber = 0;    // the record it goes into or completes; 0 when none
+    QList<int> filledFields; // Completes: the field numbers it fills
+};
+
+struct ImportPlan {
+    QList<PlannedContact> contacts; // in the order found
+    int count(ImportOutcome outcome) const;
+    bool changesAnything() const;
+};
+
+using ImportProgress = std::function<void(int done, int total)>;
+
+ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
+                      const ImportProgress& progress = {});
+
+// Carries the plan out on the table it was made for; the number of records changed.
+int ApplyImport(const ImportPlan& plan, book::ContactTable& table);
+
+// The records in use of a table, in record order: what an export writes.
+QList<book::ContactRecord> RecordsInUse(const book::ContactTable& table);
+// The same as contacts to import (another slot's contact file).
+QList<FoundContact> ContactsOfTable(const book::ContactTable& table);
+
+} // namespace interchange

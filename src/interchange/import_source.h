@@ -1,0 +1,25 @@
+#pragma once
+
+#include "book/result.h"
+#include "interchange/csv_contacts.h"
+#include "interchange/import_plan.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The contacts of a file to import, whatever format it is in.
+
+namespace interchange {
+
+enum class ImportFormat { VCard, Csv, ContactFile };
+
+// By the file's extension (.vcf, .vcard, .csv, .con), else by what it starts with.
+ImportFormat DetectImportFormat(const QString& path, const QByteArray& start);
+
+book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes);
+
+// Rows of a header we know are read by what their columns say; our own header field by field;
+// any other header through the columns chosen.
+QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen);
+
+} // namespace interchange

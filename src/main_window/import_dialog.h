@@ -1,0 +1,48 @@
+#pragma once
+
+#include "interchange/csv_contacts.h"
+#include "interchange/import_plan.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The preview of an import: every contact found and what will happen to it, before anything
+// changes. For a CSV header we do not know, the user chooses which column fills each field and
+// the preview follows each choice. Accepting it is the caller's cue to carry the plan out.
+class ImportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    using Planner = std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>;
+
+    // `columnNames` empty: the file's fields are known and `planner` is asked once.
+    ImportDialog(const QString& fileName, const QStringList& columnNames,
+                 const interchange::ColumnChoice& firstChoice, Planner planner,
+                 QWidget* parent = nullptr);
+
+    const interchange::ImportPlan& plan() const { return currentPlan; }
+
+    QLabel* Label_ImportSummary{};
+    QTableWidget* Table_Preview{};
+    QPushButton* But_ImportContacts{};
+    QPushButton* But_CancelImport{};
+    // For a header we do not know: one choice of column for each field, in field order.
+    std::array<QComboBox*, book::FieldCount> columnBoxes{};
+
+private:
+    void replan();
+    void showPlan();
+
+    QString fileName;
+    Planner planner;
+    interchange::ImportPlan currentPlan;
+};
+
+// What the preview says will happen to a contact ("new", "completes the existing contact").
+QString OutcomeText(interchange::ImportOutcome outcome);

@@ -1,0 +1,274 @@
+#include "book/contact_file.h"
+#include "book/password_verifier.h"
+#include "book/safe_write.h"
+#include "interchange/card_mapping.h"
+#include "interchange/csv_table.h"
+#include "interchange/import_source.h"
+#include "interchange/text_bytes.h"
+#include "main_window/contacts.h"
+#include "main_window/import_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressDialog>
+
+// Importing contacts into the open slot (with a preview first) and exporting them.
+
+using interchange::ImportOutcome;
+
+namespace {
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString reasonWithLine(const book::Result& result) {
+    if (result.line > 0)
+        return result.reason + QStringLiteral(" (line %1)").arg(result.line);
+    return result.reason;
+}
+
+QString cannotImport(const QString& path, const book::Result& result) {
+    return QStringLiteral("%1 could not be imported: %2. Nothing was changed.")
+        .arg(shownPath(path), reasonWithLine(result));
+}
+
+QString counted(int count, const char* one, const char* many) {
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+// "Imported 120 contacts: 117 new, 3 completed. 15 did not fit: the slot holds 500."
+QString importSummary(const interchange::ImportPlan& plan) {
+    const int added = plan.count(ImportOutcome::New);
+    const int completed = plan.count(ImportOutcome::Completes);
+    QStringList sentences;
+    if (added + completed > 0)
+        sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
+                             .arg(counted(added + completed, "contact", "contacts"))
+                             .arg(added)
+                             .arg(completed));
+    else
+        sentences.append(QStringLiteral("Nothing was imported."));
+    if (const int there = plan.count(ImportOutcome::AlreadyThere))
+        sentences.append(counted(there, "was", "were") + QStringLiteral(" already there."));
+    if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
+        sentences.append(QStringLiteral("%1 did not fit: the slot holds %2.")
+                             .arg(notFitting)
+                             .arg(book::RecordCount));
+    if (const int nameless = plan.count(ImportOutcome::NoName))
+        sentences.append(
+            nameless == 1
+                ? QStringLiteral("1 was not imported: it has no name.")
+                : QStringLiteral("%1 were not imported: they have no name.").arg(nameless));
+    int changed = 0;
+    for (const interchange::PlannedContact& contact : plan.contacts) {
+        if (contact.charactersChanged &&
+            (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes))
+            ++changed;
+    }
+    if (changed > 0)
+        sentences.append(QStringLiteral("%1 characters changed to ones the file can store.")
+                             .arg(counted(changed, "contact had", "contacts had")));
+    return sentences.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void Contacts::But_Import_Click() {
+    if (!book.Authorized) {
+        services.ShowMessage(
+            QStringLiteral("You are not authorized to import contacts\rinto this file."));
+        return;
+    }
+    const QString path = services.ChooseFileToOpen(
+        QStringLiteral("Import contacts"),
+        QStringLiteral("Contacts (*.vcf *.vcard *.csv *.CON *.con);;vCard files (*.vcf *.vcard);;"
+                       "CSV files (*.csv);;Dexmoor contact files (*.CON *.con);;All files (*)"));
+    if (!path.isEmpty())
+        ImportFile(path);
+}
+
+void Contacts::ImportFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        services.ShowMessage(cannotImport(path, book::Result::failure(file.errorString())));
+        return;
+    }
+    const interchange::ImportFormat format = interchange::DetectImportFormat(path, file.peek(4096));
+    if (format == interchange::ImportFormat::ContactFile) {
+        file.close();
+        importContactFile(path);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const book::Made<interchange::TextBytes> text = interchange::ReadTextBytes(file);
+    file.close();
+    if (!text) {
+        QApplication::restoreOverrideCursor();
+        services.ShowMessage(cannotImport(path, text.result));
+        return;
+    }
+    if (format == interchange::ImportFormat::VCard) {
+        const auto found = interchange::ContactsFromVCards(text.value.bytes);
+        QApplication::restoreOverrideCursor();
+        if (!found) {
+            services.ShowMessage(cannotImport(path, found.result));
+            return;
+        }
+        showImportPreview(path, found.value);
+        return;
+    }
+    const QByteArray bytes =
+        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes;
+    const book::Made<interchange::CsvTable> table = interchange::ReadCsv(bytes);
+    QApplication::restoreOverrideCursor();
+    if (!table) {
+        services.ShowMessage(cannotImport(path, table.result));
+        return;
+    }
+    if (table.value.rows.isEmpty()) {
+        services.ShowMessage(
+            QStringLiteral("%1 holds no contacts to import.").arg(shownPath(path)));
+        return;
+    }
+    if (interchange::DetectCsvDialect(table.value.header) == interchange::CsvDialect::Unknown) {
+        const interchange::CsvTable csv = table.value;
+        openImportPreview(path, csv.header, interchange::GuessColumns(csv.header),
+                          [this, csv](const interchange::ColumnChoice& columns) {
+                              return planImport(interchange::ContactsFromCsv(csv, columns));
+                          });
+        return;
+    }
+    showImportPreview(path, interchange::ContactsFromCsv(table.value, {}));
+}
+
+void Contacts::importContactFile(const QString& path) {
+    book::ContactTable table;
+    QString passwordLine;
+    const book::Result read = book::ReadContactFile(
+        path, table, [&passwordLine](const QString& line) { passwordLine = line; });
+    if (!read) {
+        services.ShowMessage(cannotImport(path, read));
+        return;
+    }
+    if (!passwordLine.isEmpty()) {
+        const QString answer = services.AskPassword(QStringLiteral("Enter the password of ") +
+                                                    QFileInfo(path).fileName());
+        if (!book::PasswordMatches(passwordLine, answer)) {
+            services.ShowMessage(QStringLiteral("That is not the password of %1. Nothing was "
+                                                "imported.")
+                                     .arg(shownPath(path)));
+            return;
+        }
+    }
+    showImportPreview(path, interchange::ContactsOfTable(table));
+}
+
+interchange::ImportPlan Contacts::planImport(const QList<interchange::FoundContact>& found) {
+    // Making every character storable is the slow part of a long import.
+    constexpr int ShownFrom = 2000;
+    if (found.size() < ShownFrom)
+        return interchange::PlanImport(book.table, found);
+    QProgressDialog progress(QStringLiteral("Reading the contacts..."), QString(), 0,
+                             static_cast<int>(found.size()), this);
+    progress.setWindowTitle(QStringLiteral("Import contacts"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    return interchange::PlanImport(book.table, found,
+                                   [&progress](int done, int) { progress.setValue(done); });
+}
+
+void Contacts::showImportPreview(const QString& path,
+                                 const QList<interchange::FoundContact>& found) {
+    if (found.isEmpty()) {
+        services.ShowMessage(
+            QStringLiteral("%1 holds no contacts to import.").arg(shownPath(path)));
+        return;
+    }
+    const interchange::ImportPlan plan = planImport(found);
+    openImportPreview(path, {}, {}, [plan](const interchange::ColumnChoice&) { return plan; });
+}
+
+void Contacts::openImportPreview(
+    const QString& path, const QStringList& columnNames,
+    const interchange::ColumnChoice& firstChoice,
+    const std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>& planner) {
+    delete importPreview;
+    importPreview =
+        new ImportDialog(QFileInfo(path).fileName(), columnNames, firstChoice, planner, this);
+    importPreview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(importPreview, &QDialog::accepted, this,
+            [this] { ApplyImportPlan(importPreview->plan()); });
+    importPreview->open();
+}
+
+void Contacts::ApplyImportPlan(const interchange::ImportPlan& plan) {
+    // The preview is window-modal, so the table is still the one the plan was made for.
+    if (interchange::ApplyImport(plan, book.table) > 0)
+        book.Changed = true;
+    RefreshNameList();
+    hideSearchWindow();
+    services.ShowMessage(importSummary(plan));
+}
+
+void Contacts::List_Names_ContextMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("Menu_Export"));
+    QAction* asVCard = menu.addAction(QStringLiteral("Export contacts as &vCard..."));
+    asVCard->setObjectName(QStringLiteral("Action_ExportVCard"));
+    connect(asVCard, &QAction::triggered, this, &Contacts::ExportContactsAsVCard);
+    QAction* asCsv = menu.addAction(QStringLiteral("Export contacts as &CSV..."));
+    asCsv->setObjectName(QStringLiteral("Action_ExportCsv"));
+    connect(asCsv, &QAction::triggered, this, &Contacts::ExportContactsAsCsv);
+    menu.exec(List_Names->viewport()->mapToGlobal(position));
+}
+
+void Contacts::ExportContactsAsVCard() {
+    exportContacts(QStringLiteral("vcf"), QStringLiteral("vCard files (*.vcf)"),
+                   interchange::WriteContactsVCards);
+}
+
+void Contacts::ExportContactsAsCsv() {
+    exportContacts(QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)"),
+                   interchange::WriteContactsCsv);
+}
+
+void Contacts::exportContacts(const QString& extension, const QString& filter,
+                              QByteArray (*write)(const QList<book::ContactRecord>&)) {
+    if (!book.Authorized) {
+        services.ShowMessage(
+            QStringLiteral("You are not authorized to export the\rcontacts of this file."));
+        return;
+    }
+    const QList<book::ContactRecord> records = interchange::RecordsInUse(book.table);
+    if (records.isEmpty()) {
+        services.ShowMessage(QStringLiteral("The slot holds no contacts to export."));
+        return;
+    }
+    const QString slotName =
+        book.currentSlotName().isEmpty() ? book.FileBase : book.currentSlotName();
+    const QString path = services.ChooseFileToSave(QStringLiteral("Export contacts"),
+                                                   slotName + QLatin1Char('.') + extension, filter);
+    if (path.isEmpty())
+        return;
+    // The contacts of a slot with a password stay readable by their owner alone.
+    book::SafeWriteOptions options;
+    options.ownerOnly = !book.Password.isEmpty();
+    const book::Result written = book::WriteFileSafely(path, write(records), options);
+    if (!written) {
+        services.ShowMessage(QStringLiteral("Could not export to %1: %2. Nothing was written.")
+                                 .arg(shownPath(path), written.reason));
+        return;
+    }
+    services.ShowMessage(QStringLiteral("Exported %1 to %2.")
+                             .arg(counted(static_cast<int>(records.size()), "contact", "contacts"),
+                                  shownPath(path)));
+}
+
+ImportDialog* Contacts::importDialog() const {
+    return importPreview;
+}

@@ -1,0 +1,207 @@
+#include "interchange/csv_contacts.h"
+#include "interchange/csv_table.h"
+#include "interchange/import_source.h"
+#include "interchange_fixture.h"
+
+#include <QBuffer>
+
+// Reading CSV files of the address books people export from, and writing our own.
+
+Q_DECLARE_METATYPE(interchange::CsvDialect)
+
+class TestCsv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsDialects_data();
+    void mapsDialects();
+    void splitsCells_data();
+    void splitsCells();
+    void namesTheLineOfAnUnclosedQuote();
+    void refusesWhatIsNoTable_data();
+    void refusesWhatIsNoTable();
+    void guessesColumnsOfOwnAndLabelledHeaders();
+    void ownExportReadsBackTheSameFields();
+    void lineBreaksInCellsBecomeCommas();
+};
+
+void TestCsv::mapsDialects_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<interchange::CsvDialect>("dialect");
+    QTest::addColumn<QList<int>>("columns"); // chosen by the user, for a header we do not know
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("leftOut");
+    using interchange::CsvDialect;
+
+    QTest::newRow("current Google: labels, joined values, a multi-line address and note")
+        << "google_csv_current.csv" << 0 << CsvDialect::Known << QList<int>{}
+        << fields11({"Grace Hopper", "", "555-0200", "555-0202", "", "12 Elm St, Apt 3",
+                     "Arlington, VA 22201", "USA", "Compilers", "Navy", "grace@example.com"})
+        << QStringList{"extra numbers"};
+    QTest::newRow("current Google: a company with a website and no e-mail")
+        << "google_csv_current.csv" << 1 << CsvDialect::Known << QList<int>{}
+        << fields11(
+               {"Initech", "", "555-0210", "", "", "", "", "", "", "", "https://initech.example"})
+        << QStringList{};
+    QTest::newRow("older Google: the primary e-mail marked, a data line, a formatted address")
+        << "google_csv_old.csv" << 0 << CsvDialect::Known << QList<int>{}
+        << fields11({"Bletchley", "Alan Turing", "555-0300", "", "555-0301", "Bletchley Park",
+                     "Milton Keynes", "", "", "", "turing@example.net"})
+        << QStringList{"extra e-mail and web addresses", "birthdays and anniversaries",
+                       "job titles"};
+    QTest::newRow("Outlook desktop: business numbers first, ISDN as data, filler values ignored")
+        << "outlook_desktop.csv" << 0 << CsvDialect::Known << QList<int>{}
+        << fields11({"Contoso Ltd", "Mr. John Smith", "555-0400", "555-0401", "555-0403",
+                     "1 Main St", "Redmond, WA 98052", "United States", "Office furniture", "",
+                     "john@contoso.example"})
+        << QStringList{"extra numbers", "extra e-mail and web addresses"};
+    QTest::newRow("Outlook on the web: mobile before home, never the assistant's number")
+        << "outlook_web.csv" << 0 << CsvDialect::Known << QList<int>{}
+        << fields11({"Ada Lovelace", "", "555-0501", "", "", "5 Analytical Row", "London W1 1AA",
+                     "United Kingdom", "", "", "ada@example.com"})
+        << QStringList{"extra numbers", "birthdays and anniversaries"};
+    QTest::newRow("Thunderbird: primary e-mail, work phone, a trailing empty column")
+        << "thunderbird.csv" << 0 << CsvDialect::Known << QList<int>{}
+        << fields11({"Kernel Co", "Linus Tee", "555-0600", "555-0602", "", "7 Kernel Way",
+                     "Portland, OR 97201", "USA", "Operating systems", "", "linus@example.org"})
+        << QStringList{"extra e-mail and web addresses", "extra numbers"};
+    QTest::newRow("our own export, field by field")
+        << "dexmoor_export.csv" << 2 << CsvDialect::Own << QList<int>{}
+        << fields11({"Baker, Smith & Co", "Bea \"Bee\" Baker", "555-0702", "555-0703", "555-0704",
+                     "3 Road", "Town", "Land", "Bread", "Cakes", "https://baker.example"})
+        << QStringList{};
+    QTest::newRow("our own header separated by tabs")
+        << "own_header_tab_separated.csv" << 0 << CsvDialect::Own << QList<int>{}
+        << fields11({"Baker, Smith & Co", "Bea \"Bee\" Baker", "555-0702", "555-0703", "555-0704",
+                     "3 Road", "Town", "Land", "Bread", "Cakes", "https://baker.example"})
+        << QStringList{};
+    QTest::newRow("a header we do not know, in Windows-1252 with semicolons, read as chosen")
+        << "unknown_header_semicolon.csv" << 0 << CsvDialect::Unknown
+        << QList<int>{0, 1, 2, -1, -1, 3, -1, -1, 4, -1, -1}
+        << fields11({"Bäckerei Müller", "Hans", "0711 555", "", "", "Hauptstr. 1", "", "",
+                     "Brötchen; Kuchen"})
+        << QStringList{};
+}
+
+void TestCsv::mapsDialects() {
+    QFETCH(QString, file);
+    QFETCH(int, row);
+    QFETCH(interchange::CsvDialect, dialect);
+    QFETCH(QList<int>, columns);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, leftOut);
+
+    QBuffer buffer;
+    buffer.setData(fixtureBytes(file));
+    const book::Made<interchange::CsvTable> read = interchange::ReadCsv(buffer);
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    QCOMPARE(interchange::DetectCsvDialect(read.value.header), dialect);
+    interchange::ColumnChoice chosen;
+    chosen.fill(-1);
+    for (int i = 0; i < columns.size(); ++i)
+        chosen[i] = columns[i];
+    const QList<interchange::FoundContact> contacts =
+        interchange::ContactsFromCsv(read.value, chosen);
+    QVERIFY(row < contacts.size());
+    QCOMPARE(fieldsOf(contacts[row].record), fields);
+    QCOMPARE(contacts[row].leftOut, leftOut);
+}
+
+void TestCsv::splitsCells_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("quoted delimiters, doubled quotes and a line break inside a cell")
+        << QByteArray("A,B\r\n\"x, y\",\"say \"\"hi\"\"\"\r\n\"two\r\nlines\",z\r\n")
+        << QStringList{"A", "B"}
+        << QList<QStringList>{{"x, y", "say \"hi\""}, {"two\r\nlines", "z"}};
+    QTest::newRow("semicolons, LF line ends, no line end at the end")
+        << QByteArray("A;B;C\nx,1;y;z\n\n;;\nlast;;") << QStringList{"A", "B", "C"}
+        << QList<QStringList>{{"x,1", "y", "z"}, {"last", "", ""}};
+    QTest::newRow("tabs and lone CR line ends")
+        << QByteArray("A\tB\rx\ty\r") << QStringList{"A", "B"} << QList<QStringList>{{"x", "y"}};
+    QTest::newRow("a trailing empty column and blanks around header names")
+        << QByteArray(" A , B ,\r\n1,2,\r\n") << QStringList{"A", "B"}
+        << QList<QStringList>{{"1", "2", ""}};
+    QTest::newRow("a quote inside an unquoted cell stays")
+        << QByteArray("A\r\n5\" disk\r\n") << QStringList{"A"} << QList<QStringList>{{"5\" disk"}};
+}
+
+void TestCsv::splitsCells() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, header);
+    QFETCH(QList<QStringList>, rows);
+    const auto read = interchange::ReadCsv(text);
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    QCOMPARE(read.value.header, header);
+    QCOMPARE(read.value.rows, rows);
+}
+
+void TestCsv::namesTheLineOfAnUnclosedQuote() {
+    const auto read = interchange::ReadCsv(QByteArray("A,B\r\n1,2\r\n\"open,3\r\n4,5\r\n"));
+    QVERIFY(!read.result.ok);
+    QCOMPARE(read.result.reason, QString("a quoted cell is never closed"));
+    QCOMPARE(read.result.line, 3);
+}
+
+void TestCsv::refusesWhatIsNoTable_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an empty file") << QByteArray() << "it holds no header line";
+    QTest::newRow("blank lines only") << QByteArray("\r\n\r\n") << "it holds no header line";
+    QTest::newRow("a binary file") << QByteArray("PK\x03\x04\0\0", 6) << "it is not a text file";
+}
+
+void TestCsv::refusesWhatIsNoTable() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const auto read = interchange::ReadCsv(bytes);
+    QVERIFY(!read.result.ok);
+    QCOMPARE(read.result.reason, reason);
+}
+
+void TestCsv::guessesColumnsOfOwnAndLabelledHeaders() {
+    const interchange::ColumnChoice columns =
+        interchange::GuessColumns({"Internet Address", "x", "voice #", "NAME"});
+    QCOMPARE(columns[book::Name - 1], 3);
+    QCOMPARE(columns[book::Voice - 1], 2);
+    QCOMPARE(columns[book::Internet - 1], 0);
+    QCOMPARE(columns[book::Fax - 1], -1);
+    QCOMPARE(interchange::DetectCsvDialect({"Internet Address", "x", "voice #", "NAME"}),
+             interchange::CsvDialect::Known);
+    QCOMPARE(interchange::DetectCsvDialect({"Firma", "Telefon"}), interchange::CsvDialect::Unknown);
+}
+
+void TestCsv::ownExportReadsBackTheSameFields() {
+    const QList<book::ContactRecord> records{
+        recordOf({"Ann", "", " 555 ", "", "", "a,b", "\"q\"", "x;y", "€ 5", "", "a@b.c"}),
+        recordOf({"Zoë", "Ötzi", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+    };
+    const QByteArray written = interchange::WriteContactsCsv(records);
+    QVERIFY(written.startsWith("\xEF\xBB\xBFName,Contact,Voice,Fax,Data,Street Address 1,"));
+    const auto read = interchange::ReadCsv(written);
+    QVERIFY(read.result.ok);
+    QCOMPARE(interchange::DetectCsvDialect(read.value.header), interchange::CsvDialect::Own);
+    const auto contacts = interchange::ContactsFromCsv(read.value, {});
+    QCOMPARE(contacts.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(fieldsOf(contacts[i].record), fieldsOf(records[i]));
+}
+
+void TestCsv::lineBreaksInCellsBecomeCommas() {
+    for (const QByteArray& header :
+         {QByteArray("Name,Contact,Notes"), QByteArray("Firma,Person,X")}) {
+        const auto read = interchange::ReadCsv(header + "\r\n\"Ann\r\nSmith\",\"B\nC\",x\r\n");
+        QVERIFY(read.result.ok);
+        interchange::ColumnChoice columns;
+        columns.fill(-1);
+        columns[book::Name - 1] = 0;
+        columns[book::ContactPerson - 1] = 1;
+        const auto contacts = interchange::ContactsFromCsv(read.value, columns);
+        QCOMPARE(contacts.first().record.field(book::Name), QString("Ann, Smith"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCsv)
+#include "test_csv.moc"
