@@ -266,40 +266,45 @@ void CardDavClient::listCollection(const QUrl& addressBook, Callback<CollectionC
 
 void CardDavClient::fetchCards(const QUrl& addressBook, const QStringList& paths,
                                Callback<QList<ServerCard>> done) {
-    fetchBatch(addressBook, paths, {}, std::move(done));
+    fetchBatch(addressBook, paths, MultigetBatch, {}, std::move(done));
 }
 
-void CardDavClient::fetchBatch(const QUrl& addressBook, QStringList paths, QList<ServerCard> sofar,
-                               Callback<QList<ServerCard>> done) {
+void CardDavClient::fetchBatch(const QUrl& addressBook, QStringList paths, int batchSize,
+                               QList<ServerCard> sofar, Callback<QList<ServerCard>> done) {
     if (paths.isEmpty()) {
         done(made(sofar));
         return;
     }
-    const QStringList batch = paths.mid(0, MultigetBatch);
-    paths = paths.mid(batch.size());
+    const QStringList batch = paths.mid(0, batchSize);
     DavTransport::Request request{"REPORT",
                                   addressBook,
                                   MultigetQuery(batch),
                                   "application/xml; charset=utf-8",
                                   {{"Depth", "1"}}};
-    http.send(request, [this, addressBook, paths, sofar, done](const HttpAnswer& answer) mutable {
-        if (!isMultistatus(answer)) {
-            done(Failed<QList<ServerCard>>(StatusFailure(answer)));
-            return;
-        }
-        const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
-        if (!parsed) {
-            done(Failed<QList<ServerCard>>(parsed.result));
-            return;
-        }
-        for (const DavResponse& response : parsed.value.responses) {
-            if (response.hasAddressData && response.status / 100 != 4) {
-                sofar.append(
-                    {CardPath(answer.url, response.href), response.etag, response.addressData});
-            }
-        }
-        fetchBatch(addressBook, paths, sofar, done);
-    });
+    http.send(request,
+              [this, addressBook, paths, batchSize, sofar, done](const HttpAnswer& answer) mutable {
+                  if (answer.tooLarge && batchSize > 1) {
+                      // Cards with large photos: ask for fewer at a time, down to one.
+                      fetchBatch(addressBook, paths, batchSize / 2, sofar, done);
+                      return;
+                  }
+                  if (!isMultistatus(answer)) {
+                      done(Failed<QList<ServerCard>>(StatusFailure(answer)));
+                      return;
+                  }
+                  const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
+                  if (!parsed) {
+                      done(Failed<QList<ServerCard>>(parsed.result));
+                      return;
+                  }
+                  for (const DavResponse& response : parsed.value.responses) {
+                      if (response.hasAddressData && response.status / 100 != 4) {
+                          sofar.append({CardPath(answer.url, response.href), response.etag,
+                                        response.addressData});
+                      }
+                  }
+                  fetchBatch(addressBook, paths.mid(batchSize), batchSize, sofar, done);
+              });
 }
 
 void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const QByteArray& vcard,

@@ -91,8 +91,8 @@ private:
     void syncCollection(const QUrl& addressBook, const QString& syncToken, CollectionChanges sofar,
                         int roundsLeft, Callback<CollectionChanges> done);
     void listCollection(const QUrl& addressBook, Callback<CollectionChanges> done);
-    void fetchBatch(const QUrl& addressBook, QStringList paths, QList<ServerCard> sofar,
-                    Callback<QList<ServerCard>> done);
+    void fetchBatch(const QUrl& addressBook, QStringList paths, int batchSize,
+                    QList<ServerCard> sofar, Callback<QList<ServerCard>> done);
 
     DavTransport http;
 };

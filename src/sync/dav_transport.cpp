@@ -1,6 +1,7 @@
 #include "sync/dav_transport.h"
 
 #include <QHostAddress>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -135,9 +136,10 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
     const qint64 limit = responseLimit;
     auto overLimit = [reply, limit]() {
         reply->setProperty("dexmoorAbortReason",
-                           QStringLiteral("the server's answer is larger than %1 MB, more than "
+                           QStringLiteral("the server's answer is larger than %1, more than "
                                           "Dexmoor reads")
-                               .arg(limit / (1024 * 1024)));
+                               .arg(QLocale::c().formattedDataSize(limit)));
+        reply->setProperty("dexmoorTooLarge", true);
         reply->abort();
     };
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, overLimit]() {
@@ -170,6 +172,7 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                 answer.reasonPhrase =
                     reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
                 answer.etag = reply->rawHeader("ETag");
+                answer.tooLarge = reply->property("dexmoorTooLarge").toBool();
                 const QString abortReason = reply->property("dexmoorAbortReason").toString();
                 if (!abortReason.isEmpty()) {
                     answer.result = failure(abortReason, request.url);
@@ -177,6 +180,7 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                     return;
                 }
                 if (body->size() > limit) {
+                    answer.tooLarge = true;
                     answer.result =
                         failure(QStringLiteral("the server's answer is too large"), request.url);
                     done(answer);

@@ -30,8 +30,9 @@ struct HttpAnswer {
     int status = 0;
     QString reasonPhrase;
     QByteArray body;
-    QByteArray etag; // the ETag header, quotes kept
-    QUrl url;        // where the answer finally came from, after redirects
+    QByteArray etag;       // the ETag header, quotes kept
+    QUrl url;              // where the answer finally came from, after redirects
+    bool tooLarge = false; // the answer was cut off at the response limit
 };
 
 // The server address as typed, made a URL: "dav.example.org" -> https://dav.example.org/.

@@ -250,6 +250,24 @@ private slots:
         QVERIFY(!some.etag.isEmpty());
     }
 
+    void cardsTooLargeForOneAnswerAreFetchedFewerAtATime() {
+        QStringList wanted;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("p%1.vcf").arg(i);
+            QByteArray card = SimpleCard(name, QStringLiteral("Photo %1").arg(i));
+            card.replace("END:VCARD",
+                         "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(900, 'A') + "\r\nEND:VCARD");
+            QVERIFY(!server->putCard(QStringLiteral("work"), name, card).isEmpty());
+            wanted.append(work.path() + name);
+        }
+        client->transport().setResponseLimit(3000); // about two such cards an answer
+        Awaited<QList<ServerCard>> fetched;
+        client->fetchCards(work, wanted, fetched.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.done, 30000);
+        QVERIFY2(fetched.made.result.ok, qPrintable(fetched.made.result.reason));
+        QCOMPARE(fetched.made.value.size(), 12);
+    }
+
     void writesHappenOnlyOverTheVersionLastSeen() {
         const QString path = work.path() + QStringLiteral("new.vcf");
         auto put = [&](const QByteArray& card, const QString& etag) {
