@@ -290,6 +290,8 @@ void SlotSync::SyncSlot(int slot) {
 void SlotSync::startSync(const Sidecar& sidecar, const book::ContactTable& stored,
                          const QString& password) {
     client.setAccount({sidecar.link.server, sidecar.link.user, password});
+    // The address book was chosen at linking, also when it lives on another host.
+    client.transport().allowOrigin(sidecar.link.addressBook);
     session = std::make_unique<SyncSession>(client, stored, sidecar);
     session->prepare([this, sidecar, stored](const book::Made<SyncPlan>& plan) {
         planned(sidecar, stored, plan);

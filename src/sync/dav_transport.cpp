@@ -108,9 +108,35 @@ void DavTransport::cancel() {
     }
 }
 
+bool DavTransport::mayContact(const QUrl& url) {
+    if (sameOrigin(url, account.server)) {
+        return true;
+    }
+    for (const QUrl& allowed : std::as_const(allowedOrigins)) {
+        if (sameOrigin(url, allowed)) {
+            return true;
+        }
+    }
+    if (confirmRedirect && confirmRedirect(account.server, url)) {
+        allowedOrigins.append(url);
+        return true;
+    }
+    return false;
+}
+
 void DavTransport::start(Request request, Callback done, int redirectsLeft) {
-    if (const book::Result allowed = CheckTransport(request.url); !allowed) {
+    book::Result allowed = CheckTransport(request.url);
+    // The user name and password go to the account's server only, whether a redirect or an
+    // address in an answer leads elsewhere, unless the user lets them.
+    if (allowed && !mayContact(request.url)) {
+        allowed = failure(QStringLiteral("the server sent Dexmoor on to another host (%1), "
+                                         "which was refused")
+                              .arg(request.url.toDisplayString(QUrl::RemoveUserInfo)),
+                          request.url);
+    }
+    if (!allowed) {
         HttpAnswer answer;
+        answer.url = request.url;
         answer.result = allowed;
         done(answer);
         return;
@@ -216,16 +242,7 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                     done(answer);
                     return;
                 }
-                if (!sameOrigin(request.url, target) &&
-                    !(confirmRedirect && confirmRedirect(request.url, target))) {
-                    answer.result =
-                        failure(QStringLiteral("the server sent Dexmoor on to another host (%1), "
-                                               "which was refused")
-                                    .arg(target.toDisplayString(QUrl::RemoveUserInfo)),
-                                request.url);
-                    done(answer);
-                    return;
-                }
+                // start() asks before the credentials go to another host.
                 Request next = request;
                 next.url = target;
                 start(next, done, redirectsLeft - 1);

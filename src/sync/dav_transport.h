@@ -51,7 +51,12 @@ public:
     explicit DavTransport(QNetworkAccessManager& network, QObject* parent = nullptr);
     ~DavTransport() override;
 
-    void setAccount(const Account& account) { this->account = account; }
+    void setAccount(const Account& account) {
+        this->account = account;
+        allowedOrigins.clear();
+    }
+    // Requests may go to this URL's host as well as to the account's server.
+    void allowOrigin(const QUrl& url) { allowedOrigins.append(url); }
     const Account& currentAccount() const { return account; }
     void setConfirmRedirect(ConfirmRedirect confirm) { confirmRedirect = std::move(confirm); }
     // No answer body larger than this is read; such an answer is a failure.
@@ -72,12 +77,14 @@ public:
 
 private:
     void start(Request request, Callback done, int redirectsLeft);
+    bool mayContact(const QUrl& url);
     void finish(QNetworkReply* reply, const Request& request, const Callback& done,
                 int redirectsLeft);
 
     QNetworkAccessManager& network;
     Account account;
     ConfirmRedirect confirmRedirect;
+    QList<QUrl> allowedOrigins; // other hosts the user let the credentials go to
     qint64 responseLimit = 32 * 1024 * 1024;
     int timeoutMs = 30000;
     QList<QPointer<QNetworkReply>> running;

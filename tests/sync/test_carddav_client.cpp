@@ -101,14 +101,17 @@ private slots:
                 "HTTP/1.1 301 Moved\r\nLocation: " + server->url().toEncoded() +
                 "alice/work/\r\nContent-Length: 0\r\n\r\n");
             book = canned->url();
+            client->setAccount({book, server->user(), server->password()});
         } else if (failure == QLatin1String("garbage")) {
             canned = std::make_unique<CannedHttpServer>(
                 "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
                 "40\r\n\r\n<d:multistatus xmlns:d=\"DAV:\"><d:respon");
             book = canned->url();
+            client->setAccount({book, server->user(), server->password()});
         } else if (failure == QLatin1String("silent")) {
             canned = std::make_unique<CannedHttpServer>(QByteArray());
             book = canned->url();
+            client->setAccount({book, server->user(), server->password()});
             client->transport().setTimeout(300);
         } else if (failure == QLatin1String("huge")) {
             for (int i = 0; i < 40; ++i) {
@@ -143,10 +146,11 @@ private slots:
         QSslServer https;
         https.setSslConfiguration(tls);
         QVERIFY(https.listen(QHostAddress::LocalHost, 0));
+        const QUrl secured(
+            QStringLiteral("https://127.0.0.1:%1/alice/work/").arg(https.serverPort()));
+        client->setAccount({secured, server->user(), server->password()});
         Awaited<CollectionChanges> pulled;
-        client->pullChanges(
-            QUrl(QStringLiteral("https://127.0.0.1:%1/alice/work/").arg(https.serverPort())),
-            QString(), pulled.callback());
+        client->pullChanges(secured, QString(), pulled.callback());
         QTRY_VERIFY_WITH_TIMEOUT(pulled.done, 20000);
         QVERIFY(!pulled.made.result.ok);
         // Qt's own words for what is wrong with it.
@@ -161,6 +165,7 @@ private slots:
                                 "\r\nContent-Length: 0\r\n\r\n");
         server->putCard(QStringLiteral("work"), QStringLiteral("a.vcf"),
                         SimpleCard(QStringLiteral("a"), QStringLiteral("Anna")));
+        client->setAccount({canned.url(), server->user(), server->password()});
         QList<QUrl> asked;
         client->transport().setConfirmRedirect([&](const QUrl&, const QUrl& to) {
             asked.append(to);
@@ -172,6 +177,26 @@ private slots:
         QVERIFY2(pulled.made.result.ok, qPrintable(pulled.made.result.reason));
         QCOMPARE(asked, QList<QUrl>{work});
         QCOMPARE(paths(pulled.made.value.present), QStringList{QStringLiteral("a.vcf")});
+    }
+
+    void anAddressInAnAnswerThatLeadsToAnotherHostIsRefused() {
+        // A principal on another server: the password would go there.
+        const QByteArray body = "<d:multistatus xmlns:d=\"DAV:\"><d:response><d:href>/</d:href>"
+                                "<d:propstat><d:prop><d:current-user-principal><d:href>" +
+                                server->url().toEncoded() +
+                                "alice/</d:href></d:current-user-principal></d:prop>"
+                                "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
+                                "</d:multistatus>";
+        CannedHttpServer canned("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n"
+                                "Content-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        client->setAccount({canned.url(), server->user(), server->password()});
+        Awaited<QList<AddressBookInfo>> found;
+        client->discoverAddressBooks(found.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(found.done, 20000);
+        QVERIFY(!found.made.result.ok);
+        QVERIFY2(found.made.result.reason.contains(QLatin1String("another host")),
+                 qPrintable(found.made.result.reason));
     }
 
     void plainHttpOnlyToThisComputer_data() {
