@@ -1,8 +1,11 @@
+#include "main_window/link_dialog.h"
 #include "main_window/sync_preview.h"
 #include "main_window/sync_wording.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -51,6 +54,23 @@ private slots:
         QFETCH(SyncSummary, summary);
         QFETCH(QString, message);
         QCOMPARE(SyncSummaryMessage(QStringLiteral("Work contacts"), summary), message);
+    }
+
+    void theLinkDialogWantsAnAddressAndAUserName() {
+        LinkDialog dialog(QStringLiteral("WORK"), {QStringLiteral("dav.example.org"), {}, {}});
+        dialog.show();
+        QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("Text_User")),
+                         QStringLiteral(" anna "));
+        QVERIFY(ok->isEnabled());
+        auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Text_ServerPassword"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(password, QStringLiteral(" secret"));
+        const LinkForm form = dialog.form();
+        QCOMPARE(form.server, QStringLiteral("dav.example.org"));
+        QCOMPARE(form.user, QStringLiteral("anna"));
+        QCOMPARE(form.password, QStringLiteral(" secret")); // a password is taken as typed
     }
 
     void thePreviewListsChangesAndSettlesEachConflict() {
