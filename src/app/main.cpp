@@ -4,6 +4,8 @@
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "main_window/contacts.h"
+#include "main_window/qt_sync_prompts.h"
+#include "sync/keychain_credentials.h"
 #include "ui/application_font.h"
 #include "ui/qt_window_services.h"
 
@@ -54,6 +56,10 @@ int main(int argc, char* argv[]) {
             prompt->activateWindow();
         }
     });
+    cardsync::KeychainCredentials credentials;
+    QtSyncPrompts syncPrompts;
+    syncPrompts.setParentWindow(&window);
+    window.enableSync(credentials, syncPrompts);
     // Startup may ask for the open slot's password: before the window is seen.
     window.Startup();
     window.show();

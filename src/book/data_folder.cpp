@@ -17,6 +17,7 @@ namespace {
 
 const QString ContactFileSuffix = QStringLiteral(".CON");
 const QString BackupSuffix = QStringLiteral(".BAK");
+const QString SyncSuffix = QStringLiteral(".SYNC");
 const QString SettingsFileName = QStringLiteral("Contacts.INI");
 const QString LockFileName = QStringLiteral("Dexmoor.lock");
 
@@ -41,6 +42,11 @@ QString SettingsFilePath(const QString& folder) {
 QString BackupPath(const QString& contactFilePath) {
     const QFileInfo info(contactFilePath);
     return info.dir().filePath(info.completeBaseName() + BackupSuffix);
+}
+
+QString SyncFilePath(const QString& contactFilePath) {
+    const QFileInfo info(contactFilePath);
+    return info.dir().filePath(info.completeBaseName() + SyncSuffix);
 }
 
 QString LockFilePath(const QString& folder) {

@@ -5,8 +5,8 @@
 #include <QString>
 
 // Where Dexmoor keeps its files and what they are called: the data folder, the six contact files,
-// Contacts.INI, the backup of each save, the copy of a damaged file and the lock of a running copy.
-// Everything else asks here; nothing else builds a path.
+// Contacts.INI, the backup of each save, the sync sidecar, the copy of a damaged file and the lock
+// of a running copy. Everything else asks here; nothing else builds a path.
 
 namespace book {
 
@@ -21,6 +21,9 @@ QString ContactFilePath(const QString& folder, const QString& fileBase);
 QString SettingsFilePath(const QString& folder);
 // The previous version of a contact file, kept at each save: Contact1.CON -> Contact1.BAK.
 QString BackupPath(const QString& contactFilePath);
+// The link of a slot to a CardDAV address book and what was last synced, beside its contact
+// file: Contact1.CON -> Contact1.SYNC. A slot that is not linked has none.
+QString SyncFilePath(const QString& contactFilePath);
 // <folder>/Dexmoor.lock, held while a copy of Dexmoor runs on the folder.
 QString LockFilePath(const QString& folder);
 

@@ -20,6 +20,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class SlotSync;
+class SyncPrompts;
+namespace cardsync {
+class Credentials;
+}
 
 // The main window. Its controls carry the names they have in the window's control table (as
 // objectName and as member); its handlers call the procedures declared below, which work on the
@@ -93,6 +98,11 @@ public:
     void ExportContactsAsVCard();
     void ExportContactsAsCsv();
     ImportDialog* importDialog() const; // the open preview, or nullptr
+
+    // Linking the slots to CardDAV address books (slot_sync.cpp): the slot buttons get their
+    // context menu. Without it the slots are never synced.
+    void enableSync(cardsync::Credentials& credentials, SyncPrompts& prompts);
+    SlotSync* slotSync() const { return sync; }
 
     // The search window (contacts.cpp): shown beside this window, or hidden again.
     void But_Search_Click();
@@ -181,6 +191,7 @@ private:
     int storedChanges = 0; // counts recordUndoStep: tells whether an offer stored something
     QAction* undoAction{};
     QWidget* wrongPasswordNote{};
+    SlotSync* sync = nullptr;
     QPointer<ImportDialog> importPreview;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;

@@ -6,6 +6,7 @@
 #include "book/settings_file.h"
 #include "book/system_error.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -244,6 +245,9 @@ void Contacts::SaveSettings() {
 }
 
 void Contacts::CloseMainWindow() {
+    // Nothing of a running sync may be merged into a slot after its window is gone.
+    if (sync && !sync->offerToCancel())
+        return;
     SaveSettings();
     hideSearchWindow();
     if (!OfferToStoreEdits() || !ConfirmSaveChanges())

@@ -41,6 +41,8 @@ void TestDataFolder::fileNames_data() {
     QTest::newRow("the settings file") << SettingsFilePath("/data") << "/data/Contacts.INI";
     QTest::newRow("the backup of a contact file")
         << BackupPath("/data/Contact5.CON") << "/data/Contact5.BAK";
+    QTest::newRow("the sync sidecar of a linked slot")
+        << SyncFilePath("/data/Contact2.CON") << "/data/Contact2.SYNC";
     QTest::newRow("the lock of a running copy") << LockFilePath("/data") << "/data/Dexmoor.lock";
 }
 

@@ -1,12 +1,16 @@
 // The real program on its own X server, driven with xdotool as a user would drive it: first
 // start, a contact typed in, saved, found again at the next start, a password set, and a wrong
-// password at the start after that. The files are checked with the program's own reader.
+// password at the start after that; and a slot linked to a CardDAV server and synced. The files are
+// checked with the program's own reader.
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "common/file_bytes.h"
+#include "sync/radicale_server.h"
+#include "sync/secret_store_session.h"
+#include "sync/sidecar.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,6 +40,7 @@ const QPointF NameBoxTwips(2760 + 3135 / 2, 720 + 285 / 2);
 const QPointF FaxBoxTwips(4620 + 1815 / 2, 1320 + 285 / 2);
 const QPointF FirstListEntryTwips(60 + 600, 840 + 120);
 const QPointF NewButtonTwips(3960 + 735 / 2, 3540 + 315 / 2);
+const QPointF FirstSlotButtonTwips(60 + 1275 / 2, 60 + 255 / 2);
 
 // Every process this test starts dies with it, also when the test itself is killed (as a
 // CTest timeout does): QProcess ends its child when the test fails, but not when it is killed.
@@ -64,6 +69,7 @@ private slots:
     void aUsersFirstDays();
     void aSaveOverTheFileSizeLimitIsReported();
     void questionsComeBeforeAnythingIsLost();
+    void aSlotLinkedAndSyncedThroughItsMenu();
 
 private:
     QStringList xdotool(const QStringList& arguments);
@@ -432,6 +438,89 @@ void TestEndToEnd::questionsComeBeforeAnythingIsLost() {
     QCOMPARE(table.field(1, book::ContactPerson), QStringLiteral("Someone else"));
     QVERIFY(table.field(1, book::Voice).isEmpty());
     QVERIFY(book::PasswordMatches(passwordLine, "sesame"));
+}
+
+// A slot linked to a real Radicale through its button's context menu and synced, the password
+// kept in a real secret store of the test's own D-Bus session.
+void TestEndToEnd::aSlotLinkedAndSyncedThroughItsMenu() {
+    QTemporaryDir data;
+    const QString syncedFile =
+        book::ContactFilePath(data.filePath("data/Dexmoor"), book::DefaultFileBase());
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QVERIFY(server.makeAddressBook("work", "Work contacts"));
+    QVERIFY(!server
+                 .putCard("work", "ada.vcf",
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:ada\r\nFN:Ada Lovelace\r\n"
+                          "N:Lovelace;Ada;;;\r\nTEL;TYPE=VOICE:555 1815\r\nBDAY:1815-12-10\r\n"
+                          "END:VCARD\r\n")
+                 .isEmpty());
+    QVERIFY(!server
+                 .putCard("work", "grace.vcf",
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:grace\r\nFN:Grace Hopper\r\n"
+                          "N:Hopper;Grace;;;\r\nEND:VCARD\r\n")
+                 .isEmpty());
+    SecretStoreSession store; // the program finds it on the session bus this sets
+    QVERIFY(store.start());
+    QTRY_VERIFY_WITH_TIMEOUT(SecretStoreSession::storeAnswers(), StartTimeoutMs);
+
+    QProcess program;
+    startProgram(program, data.path());
+    std::optional<QString> window = waitForWindow(MainWindowName, program.processId());
+    QVERIFY2(window, "the main window did not appear");
+    focus(*window);
+    // A click gives the slot button the focus (and opens its slot again); Shift+F10 opens its
+    // menu. The menu is a window of the program's class beside the main window; it takes keys
+    // once it is shown.
+    auto openSlotMenu = [&] {
+        clickAt(*window, FirstSlotButtonTwips);
+        key("shift+F10");
+        QDeadlineTimer deadline(StartTimeoutMs);
+        while (xdotool({"search", "--onlyvisible", "--class", "dexmoor"}).size() < 2) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(PollMs);
+        }
+        return true;
+    };
+
+    QVERIFY2(openSlotMenu(), "the slot menu did not open");
+    key("l");
+    const std::optional<QString> linkDialog =
+        waitForWindow("^Link DEFAULT to a CardDAV", program.processId());
+    QVERIFY2(linkDialog, "the link dialog did not appear");
+    focus(*linkDialog);
+    type(server.url().toString());
+    key("Tab");
+    type(server.user());
+    key("Tab");
+    type(server.password());
+    key("Return");
+    const std::optional<QString> chooser =
+        waitForWindow("^Choose an address book$", program.processId());
+    QVERIFY2(chooser, "the address books were not offered");
+    focus(*chooser);
+    key("Return");
+    QVERIFY2(answerPrompt({}, "Return", program.processId()), "no message after linking");
+
+    focus(*window);
+    QVERIFY2(openSlotMenu(), "the slot menu did not open");
+    key("s");
+    QVERIFY2(answerPrompt({}, "Return", program.processId()), "no summary after the sync");
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(program, 0));
+
+    book::ContactTable table;
+    QVERIFY(book::ReadContactFile(syncedFile, table, [](const QString&) {}).ok);
+    QStringList names = table.ListedNames();
+    names.sort();
+    QCOMPARE(names, QStringList({"Ada Lovelace", "Grace Hopper"}));
+    const auto sidecar = cardsync::LoadSidecar(book::SyncFilePath(syncedFile));
+    QVERIFY(sidecar.result.ok && sidecar.value);
+    QCOMPARE(sidecar.value->cards.size(), 2);
+    QVERIFY(!FileBytes(book::SyncFilePath(syncedFile)).contains(server.password().toUtf8()));
+    QVERIFY(FileBytes(book::SyncFilePath(syncedFile)).contains("BDAY:1815-12-10"));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

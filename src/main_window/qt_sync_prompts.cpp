@@ -1,0 +1,28 @@
+#include "main_window/qt_sync_prompts.h"
+
+#include "main_window/link_dialog.h"
+#include "main_window/sync_preview.h"
+
+std::optional<LinkForm> QtSyncPrompts::AskLink(const QString& slotName,
+                                               const LinkForm& suggestion) {
+    LinkDialog dialog(slotName, suggestion, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.form();
+}
+
+int QtSyncPrompts::ChooseAddressBook(const QStringList& displayNames) {
+    AddressBookDialog dialog(displayNames, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
+}
+
+bool QtSyncPrompts::ReviewPlan(const QString& addressBookName, cardsync::SyncPlan& plan) {
+    cardsync::SyncPlan edited = plan;
+    SyncPreview dialog(addressBookName, edited, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    plan = edited;
+    return true;
+}

@@ -1,0 +1,252 @@
+#include "sync/dav_transport.h"
+
+#include <QHostAddress>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <memory>
+
+namespace cardsync {
+
+namespace {
+
+constexpr int MaxRedirects = 5;
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+book::Result failure(const QString& reason, const QUrl& url) {
+    return book::Result::failure(reason, 0, url.toDisplayString(QUrl::RemoveUserInfo));
+}
+
+// What went wrong below HTTP, in words for the user's sentence.
+QString networkReason(QNetworkReply::NetworkError error, const QString& qtText) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral("the server could not be reached (%1)").arg(qtText);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("the server did not answer in time");
+    default:
+        return QStringLiteral("the connection failed (%1)").arg(qtText);
+    }
+}
+
+} // namespace
+
+QUrl ServerUrlFromText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QUrl url = QUrl::fromUserInput(trimmed);
+    if (!trimmed.contains(QLatin1String("://"))) {
+        url.setScheme(QStringLiteral("https"));
+    }
+    if (url.path().isEmpty()) {
+        url.setPath(QStringLiteral("/"));
+    }
+    return url;
+}
+
+book::Result CheckTransport(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) {
+        return failure(QStringLiteral("this is not a server address"), url);
+    }
+    if (url.scheme() == QLatin1String("https")) {
+        return book::Result::success();
+    }
+    if (url.scheme() == QLatin1String("http")) {
+        if (isLoopbackHost(url.host())) {
+            return book::Result::success();
+        }
+        return failure(QStringLiteral("plain http is accepted only for this computer itself; "
+                                      "use an https address"),
+                       url);
+    }
+    return failure(QStringLiteral("only https addresses are accepted"), url);
+}
+
+DavTransport::DavTransport(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), network(network) {}
+
+DavTransport::~DavTransport() {
+    for (const QPointer<QNetworkReply>& reply : std::as_const(running)) {
+        if (reply) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+}
+
+void DavTransport::send(const Request& request, Callback done) {
+    start(request, std::move(done), MaxRedirects);
+}
+
+void DavTransport::cancel() {
+    const auto replies = running;
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (reply) {
+            reply->setProperty("dexmoorAbortReason", QStringLiteral("the sync was cancelled"));
+            reply->abort();
+        }
+    }
+}
+
+bool DavTransport::mayContact(const QUrl& url) {
+    if (sameOrigin(url, account.server)) {
+        return true;
+    }
+    for (const QUrl& allowed : std::as_const(allowedOrigins)) {
+        if (sameOrigin(url, allowed)) {
+            return true;
+        }
+    }
+    if (confirmRedirect && confirmRedirect(account.server, url)) {
+        allowedOrigins.append(url);
+        return true;
+    }
+    return false;
+}
+
+void DavTransport::start(Request request, Callback done, int redirectsLeft) {
+    book::Result allowed = CheckTransport(request.url);
+    // The user name and password go to the account's server only, whether a redirect or an
+    // address in an answer leads elsewhere, unless the user lets them.
+    if (allowed && !mayContact(request.url)) {
+        allowed = failure(QStringLiteral("the server sent Dexmoor on to another host (%1), "
+                                         "which was refused")
+                              .arg(request.url.toDisplayString(QUrl::RemoveUserInfo)),
+                          request.url);
+    }
+    if (!allowed) {
+        HttpAnswer answer;
+        answer.url = request.url;
+        answer.result = allowed;
+        done(answer);
+        return;
+    }
+    QNetworkRequest http(request.url);
+    http.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                      QNetworkRequest::ManualRedirectPolicy);
+    http.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    http.setTransferTimeout(timeoutMs);
+    const QByteArray credentials = (account.user + QLatin1Char(':') + account.password).toUtf8();
+    http.setRawHeader("Authorization", "Basic " + credentials.toBase64());
+    if (!request.contentType.isEmpty()) {
+        http.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    }
+    for (const auto& [name, value] : std::as_const(request.headers)) {
+        http.setRawHeader(name, value);
+    }
+
+    QNetworkReply* reply = network.sendCustomRequest(http, request.verb, request.body);
+    running.append(reply);
+    auto body = std::make_shared<QByteArray>();
+    auto sslReasons = std::make_shared<QStringList>();
+    const qint64 limit = responseLimit;
+    auto overLimit = [reply, limit]() {
+        reply->setProperty("dexmoorAbortReason",
+                           QStringLiteral("the server's answer is larger than %1, more than "
+                                          "Dexmoor reads")
+                               .arg(QLocale::c().formattedDataSize(limit)));
+        reply->setProperty("dexmoorTooLarge", true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, limit, overLimit]() {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit) {
+            overLimit();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, limit, overLimit]() {
+        body->append(reply->read(limit + 1 - body->size()));
+        if (body->size() > limit) {
+            overLimit();
+        }
+    });
+    connect(reply, &QNetworkReply::sslErrors, this, [sslReasons](const QList<QSslError>& errors) {
+        for (const QSslError& error : errors) {
+            sslReasons->append(error.errorString());
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, request, done, redirectsLeft, body, sslReasons, limit]() {
+                running.removeAll(reply);
+                reply->deleteLater();
+                if (body->size() <= limit) {
+                    body->append(reply->read(limit + 1 - body->size()));
+                }
+                HttpAnswer answer;
+                answer.url = request.url;
+                answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                answer.reasonPhrase =
+                    reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+                answer.etag = reply->rawHeader("ETag");
+                answer.tooLarge = reply->property("dexmoorTooLarge").toBool();
+                const QString abortReason = reply->property("dexmoorAbortReason").toString();
+                if (!abortReason.isEmpty()) {
+                    answer.result = failure(abortReason, request.url);
+                    done(answer);
+                    return;
+                }
+                if (body->size() > limit) {
+                    answer.tooLarge = true;
+                    answer.result =
+                        failure(QStringLiteral("the server's answer is too large"), request.url);
+                    done(answer);
+                    return;
+                }
+                if (!sslReasons->isEmpty()) {
+                    answer.result =
+                        failure(QStringLiteral("the server's certificate was refused (%1)")
+                                    .arg(sslReasons->join(QStringLiteral("; "))),
+                                request.url);
+                    done(answer);
+                    return;
+                }
+                if (answer.status == 0) {
+                    answer.result =
+                        failure(networkReason(reply->error(), reply->errorString()), request.url);
+                    done(answer);
+                    return;
+                }
+                const bool redirect = answer.status == 301 || answer.status == 302 ||
+                                      answer.status == 307 || answer.status == 308;
+                if (!redirect) {
+                    answer.body = std::move(*body);
+                    done(answer);
+                    return;
+                }
+                const QUrl target = request.url.resolved(
+                    QUrl::fromEncoded(reply->rawHeader("Location"), QUrl::StrictMode));
+                if (redirectsLeft <= 0 || !target.isValid()) {
+                    answer.result = failure(QStringLiteral("the server redirects too often or "
+                                                           "to no valid address"),
+                                            request.url);
+                    done(answer);
+                    return;
+                }
+                // start() asks before the credentials go to another host.
+                Request next = request;
+                next.url = target;
+                start(next, done, redirectsLeft - 1);
+            });
+}
+
+} // namespace cardsync

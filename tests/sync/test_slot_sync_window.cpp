@@ -1,0 +1,193 @@
+#include "main_window/scripted_sync_prompts.h"
+#include "main_window/slot_sync.h"
+#include "program/program_fixture.h"
+#include "radicale_server.h"
+#include "sync/memory_credentials.h"
+#include "sync/sidecar.h"
+#include "sync_test_support.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString Book = QStringLiteral("work");
+
+// Opens a slot button's menu as the user does and picks the action with that objectName.
+void chooseFromMenu(QPushButton* button, const char* actionName, bool byKeyboard) {
+    QTimer::singleShot(0, [actionName] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            qFatal("No slot menu opened");
+        }
+        QAction* action = menu->findChild<QAction*>(QLatin1String(actionName));
+        if (!action || !action->isEnabled()) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    if (byKeyboard) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, button->rect().center(),
+                                button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &click);
+    }
+}
+
+} // namespace
+
+class TestSlotSyncWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RadicaleServer> server;
+    std::unique_ptr<ProgramFixture> program;
+    cardsync::MemoryCredentials credentials;
+    ScriptedSyncPrompts prompts;
+
+    Contacts& startProgram() {
+        Contacts& window = program->start();
+        window.enableSync(credentials, prompts);
+        return window;
+    }
+    void waitForMessage(const QString& start) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!program->services.messages.isEmpty() &&
+                                      program->services.messages.last().startsWith(start),
+                                  qPrintable(program->services.messages.join(QLatin1Char('|'))),
+                                  60000);
+    }
+    void link(bool byKeyboard) {
+        prompts.linkForms.enqueue({server->url().toString(), server->user(), server->password()});
+        prompts.bookChoices.enqueue(0);
+        chooseFromMenu(program->window->But_File1, "Action_Link", byKeyboard);
+        waitForMessage(program->book.currentSlotName() +
+                       QStringLiteral(" is linked to Work contacts"));
+    }
+
+private slots:
+    void init() {
+        server = std::make_unique<RadicaleServer>();
+        QVERIFY2(server->start(), qPrintable(server->error()));
+        QVERIFY(server->makeAddressBook(Book, QStringLiteral("Work contacts")));
+        program = std::make_unique<ProgramFixture>();
+        credentials = cardsync::MemoryCredentials{};
+        prompts = ScriptedSyncPrompts{};
+    }
+    void cleanup() {
+        program.reset();
+        server.reset();
+    }
+
+    void aSlotIsLinkedAndSyncedFromItsButtonsMenu_data() {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("by right click") << false;
+        QTest::newRow("by Shift+F10 on the focused button") << true;
+    }
+    void aSlotIsLinkedAndSyncedFromItsButtonsMenu() {
+        QFETCH(bool, byKeyboard);
+        program->writeContacts(1, {QStringLiteral("Anna")});
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        server->putCard(Book, QStringLiteral("cleo.vcf"), SimpleCard("cleo", "Cleo"));
+        startProgram();
+        link(byKeyboard);
+        QCOMPARE(prompts.offeredBooks, QList<QStringList>{{QStringLiteral("Work contacts")}});
+        const QString sidecar = book::SyncFilePath(program->contactFile(1));
+        QVERIFY(QFile::exists(sidecar));
+        QCOMPARE(QFile(sidecar).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFileDevice::Permissions{});
+        QVERIFY(!FileBytes(sidecar).contains(server->password().toUtf8()));
+        QCOMPARE(credentials.passwords.size(), 1);
+
+        // The slot already holds a contact: the first sync shows its preview first.
+        prompts.reviews.enqueue({true, cardsync::Side::Undecided});
+        chooseFromMenu(program->window->But_File1, "Action_Sync", byKeyboard);
+        waitForMessage(QStringLiteral("Synced with Work contacts: 2 received, 1 sent."));
+        QCOMPARE(prompts.reviewed.size(), 1);
+        QCOMPARE(
+            program->listedNames(),
+            QStringList({QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")}));
+        QVERIFY(!program->book.Changed);
+        QCOMPARE(program->readContacts(1).table.field(2, book::Voice), QStringLiteral("111"));
+        QCOMPARE(server->cardNames(Book).size(), 3);
+
+        // Later syncs without conflicts or deletions show no preview.
+        server->putCard(Book, QStringLiteral("dora.vcf"), SimpleCard("dora", "Dora"));
+        chooseFromMenu(program->window->But_File1, "Action_Sync", byKeyboard);
+        waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
+        QCOMPARE(prompts.reviewed.size(), 1);
+        QVERIFY(program->services.allAnswersUsed());
+    }
+
+    void unsavedChangesAreAskedAboutAndCancelStopsTheSync() {
+        program->writeContacts(1, {QStringLiteral("Anna")});
+        startProgram();
+        link(false);
+        program->book.Changed = true;
+        const int shown = program->services.messages.size();
+        program->services.queueAnswer(ui::Answer::Cancel);
+        chooseFromMenu(program->window->But_File1, "Action_Sync", false);
+        QCOMPARE(program->services.questions.last(),
+                 QStringLiteral("Save changes to %1?").arg(program->book.currentSlotName()));
+        QVERIFY(!program->window->slotSync()->busy());
+        QCOMPARE(program->services.messages.size(), shown);
+        QVERIFY(server->cardNames(Book).isEmpty());
+    }
+
+    void withoutASecretStoreThePasswordIsAskedAtEachSync() {
+        credentials.storeRunning = false;
+        startProgram();
+        link(false);
+        QVERIFY(program->services.messages.last().contains(
+            QLatin1String("No secret store is running")));
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
+        program->services.queuePassword(server->password());
+        chooseFromMenu(program->window->But_File1, "Action_Sync", false);
+        waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
+        QCOMPARE(program->services.passwordPrompts.last(),
+                 QStringLiteral("Server password of alice on 127.0.0.1"));
+    }
+
+    void aWrongPasswordIsToldAndNothingChanges() {
+        program->writeContacts(1, {QStringLiteral("Anna")});
+        startProgram();
+        link(false);
+        credentials.passwords.first() = QStringLiteral("not it");
+        const QByteArray before = FileBytes(program->contactFile(1));
+        chooseFromMenu(program->window->But_File1, "Action_Sync", false);
+        waitForMessage(QStringLiteral("Could not sync %1 with Work contacts: the server did not "
+                                      "accept the user name or password")
+                           .arg(program->book.currentSlotName()));
+        QCOMPARE(FileBytes(program->contactFile(1)), before);
+        QVERIFY(server->cardNames(Book).isEmpty());
+    }
+
+    void aSlotLockedByItsPasswordIsNeitherLinkedNorSynced() {
+        program->writeContacts(1, {QStringLiteral("Anna")}, QStringLiteral("SECRET"));
+        program->services.queuePassword(QStringLiteral("wrong"));
+        startProgram();
+        QVERIFY(!program->book.Authorized);
+        chooseFromMenu(program->window->But_File1, "Action_Link", false);
+        QVERIFY(
+            program->services.messages.last().contains(QLatin1String("is locked by its password")));
+        QVERIFY(!QFile::exists(book::SyncFilePath(program->contactFile(1))));
+    }
+
+    void unlinkRemovesTheSidecarAndTheStoredPassword() {
+        startProgram();
+        link(false);
+        program->services.queueAnswer(ui::Answer::Yes);
+        chooseFromMenu(program->window->But_File1, "Action_Unlink", false);
+        QTRY_VERIFY(credentials.passwords.isEmpty());
+        QVERIFY(!QFile::exists(book::SyncFilePath(program->contactFile(1))));
+    }
+};
+
+QTEST_MAIN(TestSlotSyncWindow)
+#include "test_slot_sync_window.moc"

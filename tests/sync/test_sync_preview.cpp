@@ -1,0 +1,118 @@
+#include "main_window/link_dialog.h"
+#include "main_window/sync_preview.h"
+#include "main_window/sync_wording.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using cardsync::SyncSummary;
+
+Q_DECLARE_METATYPE(SyncSummary)
+
+class TestSyncPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSummarySaysWhatHappened_data() {
+        QTest::addColumn<SyncSummary>("summary");
+        QTest::addColumn<QString>("message");
+        SyncSummary all;
+        all.received = 3;
+        all.sent = 2;
+        all.deletedHere = 1;
+        all.keptAsYours = 1;
+        QTest::newRow("received, sent, deleted and a conflict")
+            << all
+            << "Synced with Work contacts: 3 received, 2 sent, 1 deleted here, 1 conflict "
+               "kept as yours.";
+        QTest::newRow("nothing to do")
+            << SyncSummary{} << "Synced with Work contacts: nothing to change.";
+        SyncSummary plural;
+        plural.deletedThere = 2;
+        plural.takenFromServer = 2;
+        QTest::newRow("deletions there and conflicts taken from the server")
+            << plural
+            << "Synced with Work contacts: 2 deleted on the server, 2 conflicts taken "
+               "from the server.";
+        SyncSummary full;
+        full.received = 1;
+        for (int i = 1; i <= 12; ++i) {
+            full.leftThere.append(QStringLiteral("N%1").arg(i));
+        }
+        QTest::newRow("cards left on the server are named, the first ten")
+            << full
+            << "Synced with Work contacts: 1 received.\r12 contacts left on the server, "
+               "untouched, for want of free records or a name: N1, N2, N3, N4, N5, N6, "
+               "N7, N8, N9, N10, and 2 more.";
+    }
+    void theSummarySaysWhatHappened() {
+        QFETCH(SyncSummary, summary);
+        QFETCH(QString, message);
+        QCOMPARE(SyncSummaryMessage(QStringLiteral("Work contacts"), summary), message);
+    }
+
+    void theLinkDialogWantsAnAddressAndAUserName() {
+        LinkDialog dialog(QStringLiteral("WORK"), {QStringLiteral("dav.example.org"), {}, {}});
+        dialog.show();
+        QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("Text_User")),
+                         QStringLiteral(" anna "));
+        QVERIFY(ok->isEnabled());
+        auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("Text_ServerPassword"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(password, QStringLiteral(" secret"));
+        const LinkForm form = dialog.form();
+        QCOMPARE(form.server, QStringLiteral("dav.example.org"));
+        QCOMPARE(form.user, QStringLiteral("anna"));
+        QCOMPARE(form.password, QStringLiteral(" secret")); // a password is taken as typed
+    }
+
+    void thePreviewListsChangesAndSettlesEachConflict() {
+        cardsync::SyncPlan plan;
+        cardsync::PlannedContact conflict;
+        conflict.step = cardsync::Step::Conflict;
+        conflict.mine[0] = conflict.theirs[0] = QStringLiteral("Bert");
+        conflict.mine[book::Voice - 1] = QStringLiteral("222");
+        conflict.theirs[book::Voice - 1] = QStringLiteral("333");
+        conflict.merge.conflicts = {book::Voice};
+        plan.contacts.append(conflict);
+        cardsync::PlannedContact received;
+        received.step = cardsync::Step::Receive;
+        received.serverFields[0] = QStringLiteral("Anna");
+        plan.contacts.append(received);
+        cardsync::PlannedContact unchanged;
+        unchanged.mine[0] = QStringLiteral("Cleo");
+        plan.contacts.append(unchanged);
+
+        SyncPreview preview(QStringLiteral("Work contacts"), plan);
+        preview.show();
+        QTableWidget* table = preview.findChild<QTableWidget*>(QStringLiteral("Table_SyncPlan"));
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 2); // the unchanged contact is only counted
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("yours: Voice # 222"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("the server's: Voice # 333"));
+        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("Label_Summary"))
+                    ->text()
+                    .contains(QLatin1String("1 stay as they are")));
+        auto* side = qobject_cast<QComboBox*>(table->cellWidget(1, 3));
+        QVERIFY(side);
+        QCOMPARE(plan.contacts[0].side, cardsync::Side::Undecided);
+        side->setFocus();
+        QTest::keyClick(side, Qt::Key_End); // the last choice: take the server's
+        QCOMPARE(side->currentText(), QStringLiteral("Take the server's"));
+        QCOMPARE(plan.contacts[0].side, cardsync::Side::TakeServers);
+        QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("But_Sync")),
+                          Qt::LeftButton);
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TestSyncPreview)
+#include "test_sync_preview.moc"
