@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr int Contacts = 500;
+// Among the tests (DEXMOOR_BENCH_ONCE) the benchmark only has to run: a few contacts, once.
+const bool RunOnce = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE");
+const int Contacts = RunOnce ? 20 : 500;
+const int Repeats = RunOnce ? 1 : 3;
 constexpr int Parallel = 4;
 
 RadicaleServer* server = nullptr;
@@ -112,7 +115,10 @@ void syncFullSlotToEmptyBook(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(syncFullSlotToEmptyBook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(syncFullSlotToEmptyBook)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(Repeats);
 
 void syncFullBookToEmptySlot(benchmark::State& state) {
     QNetworkAccessManager network;
@@ -130,7 +136,10 @@ void syncFullBookToEmptySlot(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(syncFullBookToEmptySlot)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(syncFullBookToEmptySlot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(Repeats);
 
 void plainPuts(benchmark::State& state) {
     QNetworkAccessManager network;
@@ -141,7 +150,7 @@ void plainPuts(benchmark::State& state) {
         sendAll(network, "PUT", book, true);
     }
 }
-BENCHMARK(plainPuts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(plainPuts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Repeats);
 
 void plainGets(benchmark::State& state) {
     QNetworkAccessManager network;
@@ -151,7 +160,7 @@ void plainGets(benchmark::State& state) {
         sendAll(network, "GET", book, false);
     }
 }
-BENCHMARK(plainGets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(plainGets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(Repeats);
 
 } // namespace
 
