@@ -2,6 +2,7 @@
 // window with as many plain widgets of each kind as the main window has and a 500-name list.
 // Each iteration starts this program anew as a child (offscreen) and times it until the child
 // says it has painted; the child's peak memory comes back with its exit.
+#include "app/single_instance.h"
 #include "bench_data.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -78,15 +79,16 @@ int runProgram(int argc, char** argv) {
     if (!book::InitPasswordVerifier())
         return 1;
     QDir().mkpath(dataFolder);
-    QLockFile lock(book::LockFilePath(dataFolder));
-    lock.setStaleLockTime(0);
-    lock.tryLock(0);
+    std::optional<app::SingleInstance> instance;
+    instance.emplace(dataFolder, app::ServerName(dataFolder));
+    if (instance->claim() == app::SingleInstance::Claim::AlreadyRunning)
+        return 1;
     book::ContactBook contactBook;
     Contacts window(contactBook, services);
     services.setParentWindow(&window);
     window.Startup();
-    // As a run that ends normally leaves no lock for the next start.
-    FirstPaint firstPaint(window, [&lock] { lock.unlock(); });
+    // As a run that ends normally leaves neither a lock nor a server for the next start.
+    FirstPaint firstPaint(window, [&instance] { instance.reset(); });
     window.show();
     return app.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/run_lock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -31,11 +32,9 @@ signals:
     void activationRequested();
 
 private:
-    bool takeLock();
     void listen();
 
-    QString lockPath;
-    QLockFile lock;
+    RunLock lock;
     QString serverName;
     QLocalServer server;
 };

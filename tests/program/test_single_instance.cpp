@@ -1,8 +1,10 @@
 // One running Dexmoor a data folder: a second start is turned away and brings the running
 // window forward; a lock that no live Dexmoor holds is taken over.
 
+#include "app/run_lock.h"
 #include "app/single_instance.h"
 #include "book/data_folder.h"
+#include "common/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -70,7 +74,7 @@ private slots:
 
     void staleLockIsTakenOver_data() {
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<QString>("kind"); // file, folder, full folder
+        QTest::addColumn<QString>("kind"); // file, folder, full folder, link
         QTest::newRow("an empty lock file") << QByteArray() << "file";
         QTest::newRow("a lock file of garbage") << QByteArray("\x01\x02 no process") << "file";
         QTest::newRow("a lock of a process that is gone")
@@ -82,14 +86,19 @@ private slots:
             << "file";
         QTest::newRow("an empty folder of that name") << QByteArray() << "folder";
         QTest::newRow("a folder of that name holding a file") << QByteArray() << "full folder";
+        QTest::newRow("a link to a file of the user's") << QByteArray("the user's own") << "link";
     }
     void staleLockIsTakenOver() {
         QFETCH(QByteArray, contents);
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString lockPath = book::LockFilePath(folder.path());
+        const QString linkTarget = folder.filePath(QStringLiteral("own.txt"));
         if (kind == "file") {
             writeFile(lockPath, contents);
+        } else if (kind == "link") {
+            writeFile(linkTarget, contents);
+            QVERIFY(QFile::link(linkTarget, lockPath));
         } else {
             QVERIFY(QDir().mkpath(lockPath));
             if (kind == "full folder")
@@ -106,18 +115,76 @@ private slots:
             QCOMPARE(
                 QFile(folder.filePath(QStringLiteral("Dexmoor (damaged).lock/note.txt"))).exists(),
                 true);
+        if (kind == "link") // the link is replaced, what it led to is left alone
+            QCOMPARE(FileBytes(linkTarget), contents);
     }
 
-    void liveLockIsRespectedWhateverItSays() {
+    void lockOfAKilledRunIsTakenOver() {
         QTemporaryDir folder;
         const QString lockPath = book::LockFilePath(folder.path());
-        QLockFile held(lockPath);
-        QVERIFY(held.tryLock(0));
+        int toParent[2];
+        QVERIFY(::pipe(toParent) == 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            app::RunLock held(lockPath);
+            const char taken = held.take() == app::RunLock::Outcome::Taken ? 't' : 'n';
+            (void)!::write(toParent[1], &taken, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        ::close(toParent[1]);
+        char taken = 0;
+        const bool told = ::read(toParent[0], &taken, 1) == 1;
+        ::close(toParent[0]);
+        {
+            SingleInstance whileItRuns(folder.path(), folder.filePath(QStringLiteral("server")));
+            const SingleInstance::Claim claimed = whileItRuns.claim();
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            QCOMPARE(taken, 't');
+            QVERIFY(told);
+            QCOMPARE(claimed, SingleInstance::Claim::AlreadyRunning);
+        }
+        QVERIFY2(QFileInfo(lockPath).isFile(), "a killed run cannot remove its lock file");
+
+        SingleInstance instance(folder.path(), folder.filePath(QStringLiteral("server")));
+        QCOMPARE(instance.claim(), SingleInstance::Claim::First);
+    }
+
+    void liveLockIsRespectedWhateverItSays_data() {
+        QTest::addColumn<bool>("heldByEarlierDexmoor");
+        QTest::newRow("held by a running Dexmoor") << false;
+        QTest::newRow("held by an earlier Dexmoor, through Qt's lock file") << true;
+    }
+    void liveLockIsRespectedWhateverItSays() {
+        QFETCH(bool, heldByEarlierDexmoor);
+        QTemporaryDir folder;
+        const QString lockPath = book::LockFilePath(folder.path());
+        app::RunLock held(lockPath);
+        QLockFile heldByQt(lockPath);
+        if (heldByEarlierDexmoor)
+            QVERIFY(heldByQt.tryLock(0));
+        else
+            QCOMPARE(held.take(), app::RunLock::Outcome::Taken);
         writeFile(lockPath, "garbled while its Dexmoor runs");
 
         SingleInstance instance(folder.path(), folder.filePath(QStringLiteral("server")));
         QCOMPARE(instance.claim(), SingleInstance::Claim::AlreadyRunning);
         QCOMPARE(QFile(lockPath).exists(), true);
+    }
+
+    void runThatEndsLeavesTheLockToTheNext() {
+        QTemporaryDir folder;
+        const QString lockPath = book::LockFilePath(folder.path());
+        {
+            SingleInstance first(folder.path(), folder.filePath(QStringLiteral("server")));
+            QCOMPARE(first.claim(), SingleInstance::Claim::First);
+            QCOMPARE(FileBytes(lockPath).split('\n').value(0), QByteArray::number(::getpid()));
+        }
+        QCOMPARE(QFileInfo::exists(lockPath), false);
+        SingleInstance next(folder.path(), folder.filePath(QStringLiteral("server")));
+        QCOMPARE(next.claim(), SingleInstance::Claim::First);
     }
 
     void serverNameIsPerUserAndFolderAndOutsideTheDataFolder() {
