@@ -34,6 +34,16 @@ bool stillAtPath(int descriptor, const QByteArray& path) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// A lock file we may not write (another user's run) is still a lock when someone holds it.
+bool heldElsewhere(const QByteArray& path) {
+    const int opened = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (opened < 0)
+        return false;
+    const bool held = ::flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(opened);
+    return held;
+}
+
 void writeOwner(int descriptor) {
     const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n' +
                              QCoreApplication::applicationName().toUtf8() + '\n' +
@@ -64,7 +74,8 @@ RunLock::Outcome RunLock::take() {
                 continue;
             if (errno == ELOOP && ::unlink(name.constData()) == 0)
                 continue;
-            return Outcome::NotPossible;
+            return errno == EACCES && heldElsewhere(name) ? Outcome::HeldByAnother
+                                                          : Outcome::NotPossible;
         }
         if (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;

@@ -154,11 +154,14 @@ private slots:
 
     void liveLockIsRespectedWhateverItSays_data() {
         QTest::addColumn<bool>("heldByEarlierDexmoor");
-        QTest::newRow("held by a running Dexmoor") << false;
-        QTest::newRow("held by an earlier Dexmoor, through Qt's lock file") << true;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("held by a running Dexmoor") << false << false;
+        QTest::newRow("held by an earlier Dexmoor, through Qt's lock file") << true << false;
+        QTest::newRow("held by a running Dexmoor in a file we may only read") << false << true;
     }
     void liveLockIsRespectedWhateverItSays() {
         QFETCH(bool, heldByEarlierDexmoor);
+        QFETCH(bool, readOnly);
         QTemporaryDir folder;
         const QString lockPath = book::LockFilePath(folder.path());
         app::RunLock held(lockPath);
@@ -168,6 +171,11 @@ private slots:
         else
             QCOMPARE(held.take(), app::RunLock::Outcome::Taken);
         writeFile(lockPath, "garbled while its Dexmoor runs");
+        if (readOnly) {
+            if (::geteuid() == 0)
+                QSKIP("the superuser may write any file");
+            QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
+        }
 
         SingleInstance instance(folder.path(), folder.filePath(QStringLiteral("server")));
         QCOMPARE(instance.claim(), SingleInstance::Claim::AlreadyRunning);
