@@ -15,11 +15,25 @@ namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 
+// A socket in a folder that only this user may enter is for this user alone already. Qt's
+// user-only option builds the socket in a folder of its own and renames it into place, which
+// costs most of the listening at start.
+bool inPrivateFolder(const QString& serverName) {
+    const QFileInfo folder(QFileInfo(serverName).absolutePath());
+    if (!QFileInfo(serverName).isAbsolute() || !folder.isDir() || folder.ownerId() != ::getuid())
+        return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return !(folder.permissions() & others);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& serverName)
     : lock(book::LockFilePath(dataFolder)), serverName(serverName) {
-    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!inPrivateFolder(serverName))
+        server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server.nextPendingConnection()) {
             socket->disconnectFromServer();
