@@ -4,47 +4,70 @@
 
 namespace interchange {
 
+namespace {
+
+// The characters a backslash escapes in a text value.
+bool isEscapedCharacter(char16_t c) {
+    return c == u'n' || c == u'N' || c == u'\\' || c == u',' || c == u';' || c == u':';
+}
+
+// One part (no unescaped semicolon in it) with its escapes undone.
+QString unescaped(const char16_t* text, qsizetype size) {
+    QString part(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(part.data());
+    char16_t* const begin = out;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i] == u'\\' && i + 1 < size && isEscapedCharacter(text[i + 1])) {
+            ++i;
+            *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
+        } else {
+            *out++ = text[i];
+        }
+    }
+    part.truncate(out - begin);
+    return part;
+}
+
+} // namespace
+
 QStringList SplitVCardComponents(const QString& escaped) {
-    const QChar* text = escaped.constData();
+    const char16_t* text = reinterpret_cast<const char16_t*>(escaped.constData());
     const qsizetype size = escaped.size();
-    qsizetype i = 0;
-    while (i < size && text[i] != QLatin1Char('\\') && text[i] != QLatin1Char(';'))
-        ++i;
-    if (i == size)
+    qsizetype semicolons = 0;
+    bool backslashes = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        semicolons += text[i] == u';';
+        backslashes |= text[i] == u'\\';
+    }
+    if (semicolons == 0 && !backslashes)
         return {escaped}; // most values: nothing to undo, the text is shared
     QStringList parts;
-    QString part;
-    qsizetype runStart = 0;
-    for (; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\\') && c != QLatin1Char(';'))
-            continue;
-        part.append(text + runStart, i - runStart);
-        runStart = i + 1;
-        if (c == QLatin1Char(';')) {
-            parts.append(part);
-            part.clear();
-            continue;
+    parts.reserve(semicolons + 1);
+    qsizetype partStart = 0;
+    while (true) {
+        // A backslash before anything but an escaped character stays, and what follows it
+        // counts as usual.
+        qsizetype end = partStart;
+        bool escapes = false;
+        while (end < size && text[end] != u';') {
+            if (text[end] == u'\\' && end + 1 < size && isEscapedCharacter(text[end + 1])) {
+                escapes = true;
+                end += 2;
+            } else {
+                ++end;
+            }
         }
-        if (i + 1 >= size) {
-            runStart = i; // a backslash at the very end stays
-            continue;
-        }
-        const QChar next = text[i + 1];
-        if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
-            part += QLatin1Char('\n');
-        } else if (next == QLatin1Char('\\') || next == QLatin1Char(',') ||
-                   next == QLatin1Char(';') || next == QLatin1Char(':')) {
-            part += next;
-        } else {
-            runStart = i; // not an escape: the backslash stays
-            continue;
-        }
-        ++i;
-        runStart = i + 1;
+        const qsizetype length = end - partStart;
+        if (escapes)
+            parts.append(unescaped(text + partStart, length));
+        else if (length == size)
+            parts.append(escaped);
+        else
+            parts.append(length > 0 ? QString(escaped.constData() + partStart, length) : QString());
+        if (end >= size)
+            break;
+        partStart = end + 1;
     }
-    part.append(text + runStart, size - runStart);
-    parts.append(part);
     return parts;
 }
 
