@@ -63,7 +63,19 @@ bool equalsIgnoringCase(QByteArrayView text, const char* word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// Whether the line's last character, white space aside, is a D or d, as in BEGIN:VCARD and
+// END:VCARD: a quick look that spares most lines the whole comparison.
+bool endsInD(QByteArrayView content) {
+    qsizetype end = content.size();
+    while (end > 0 &&
+           (content[end - 1] == ' ' || (content[end - 1] >= '\t' && content[end - 1] <= '\r')))
+        --end;
+    return end > 0 && (content[end - 1] == 'D' || content[end - 1] == 'd');
+}
+
 bool opensCard(QByteArrayView content) {
+    if (!endsInD(content))
+        return false;
     const QByteArrayView trimmed = content.trimmed();
     if (trimmed.size() < 11)
         return false;
@@ -75,7 +87,7 @@ bool opensCard(QByteArrayView content) {
 }
 
 bool closesCard(QByteArrayView content) {
-    return content.size() >= 9 && equalsIgnoringCase(content, "END:VCARD");
+    return content.size() >= 9 && endsInD(content) && equalsIgnoringCase(content, "END:VCARD");
 }
 
 bool isFoldedLine(QByteArrayView content) {
@@ -111,25 +123,34 @@ bool isAscii(QByteArrayView bytes) {
 // Names, parameters and versions that nearly every card repeats: the same text each time, kept
 // once instead of once a property.
 QString sharedText(QByteArrayView ascii) {
-    static const QString known[] = {
-        QStringLiteral("VERSION"),  QStringLiteral("FN"),         QStringLiteral("N"),
-        QStringLiteral("ORG"),      QStringLiteral("TITLE"),      QStringLiteral("TEL"),
-        QStringLiteral("EMAIL"),    QStringLiteral("ADR"),        QStringLiteral("LABEL"),
-        QStringLiteral("NOTE"),     QStringLiteral("URL"),        QStringLiteral("UID"),
-        QStringLiteral("REV"),      QStringLiteral("PRODID"),     QStringLiteral("BDAY"),
-        QStringLiteral("NICKNAME"), QStringLiteral("CATEGORIES"), QStringLiteral("PHOTO"),
-        QStringLiteral("TYPE"),     QStringLiteral("ENCODING"),   QStringLiteral("CHARSET"),
-        QStringLiteral("VALUE"),    QStringLiteral("PREF"),       QStringLiteral("WORK"),
-        QStringLiteral("HOME"),     QStringLiteral("VOICE"),      QStringLiteral("CELL"),
-        QStringLiteral("FAX"),      QStringLiteral("INTERNET"),   QStringLiteral("pref"),
-        QStringLiteral("work"),     QStringLiteral("home"),       QStringLiteral("voice"),
-        QStringLiteral("cell"),     QStringLiteral("fax"),        QStringLiteral("internet"),
-        QStringLiteral("2.1"),      QStringLiteral("3.0"),        QStringLiteral("4.0"),
+    struct Known {
+        QLatin1String bytes;
+        QString text;
     };
-    const QLatin1String text(ascii.data(), ascii.size());
-    for (const QString& candidate : known) {
-        if (candidate.size() == text.size() && candidate == text)
-            return candidate;
+#define DEXMOOR_KNOWN(word)                                                                        \
+    Known {                                                                                        \
+        QLatin1String(word), QStringLiteral(word)                                                  \
+    }
+    static const Known known[] = {
+        DEXMOOR_KNOWN("VERSION"),  DEXMOOR_KNOWN("FN"),         DEXMOOR_KNOWN("N"),
+        DEXMOOR_KNOWN("ORG"),      DEXMOOR_KNOWN("TITLE"),      DEXMOOR_KNOWN("TEL"),
+        DEXMOOR_KNOWN("EMAIL"),    DEXMOOR_KNOWN("ADR"),        DEXMOOR_KNOWN("LABEL"),
+        DEXMOOR_KNOWN("NOTE"),     DEXMOOR_KNOWN("URL"),        DEXMOOR_KNOWN("UID"),
+        DEXMOOR_KNOWN("REV"),      DEXMOOR_KNOWN("PRODID"),     DEXMOOR_KNOWN("BDAY"),
+        DEXMOOR_KNOWN("NICKNAME"), DEXMOOR_KNOWN("CATEGORIES"), DEXMOOR_KNOWN("PHOTO"),
+        DEXMOOR_KNOWN("TYPE"),     DEXMOOR_KNOWN("ENCODING"),   DEXMOOR_KNOWN("CHARSET"),
+        DEXMOOR_KNOWN("VALUE"),    DEXMOOR_KNOWN("PREF"),       DEXMOOR_KNOWN("WORK"),
+        DEXMOOR_KNOWN("HOME"),     DEXMOOR_KNOWN("VOICE"),      DEXMOOR_KNOWN("CELL"),
+        DEXMOOR_KNOWN("FAX"),      DEXMOOR_KNOWN("INTERNET"),   DEXMOOR_KNOWN("pref"),
+        DEXMOOR_KNOWN("work"),     DEXMOOR_KNOWN("home"),       DEXMOOR_KNOWN("voice"),
+        DEXMOOR_KNOWN("cell"),     DEXMOOR_KNOWN("fax"),        DEXMOOR_KNOWN("internet"),
+        DEXMOOR_KNOWN("2.1"),      DEXMOOR_KNOWN("3.0"),        DEXMOOR_KNOWN("4.0"),
+    };
+#undef DEXMOOR_KNOWN
+    for (const Known& candidate : known) {
+        if (candidate.bytes.size() == ascii.size() &&
+            memcmp(candidate.bytes.data(), ascii.data(), ascii.size()) == 0)
+            return candidate.text;
     }
     return QString::fromLatin1(ascii);
 }

@@ -2,6 +2,9 @@
 
 #include "interchange/vcard.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace interchange {
 
 namespace {
@@ -11,62 +14,44 @@ bool isEscapedCharacter(char16_t c) {
     return c == u'n' || c == u'N' || c == u'\\' || c == u',' || c == u';' || c == u':';
 }
 
-// One part (no unescaped semicolon in it) with its escapes undone.
-QString unescaped(const char16_t* text, qsizetype size) {
-    QString part(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(part.data());
-    char16_t* const begin = out;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (text[i] == u'\\' && i + 1 < size && isEscapedCharacter(text[i + 1])) {
-            ++i;
-            *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
-        } else {
-            *out++ = text[i];
-        }
-    }
-    part.truncate(out - begin);
-    return part;
-}
-
 } // namespace
 
 QStringList SplitVCardComponents(const QString& escaped) {
     const char16_t* text = reinterpret_cast<const char16_t*>(escaped.constData());
     const qsizetype size = escaped.size();
-    qsizetype semicolons = 0;
-    bool backslashes = false;
-    for (qsizetype i = 0; i < size; ++i) {
-        semicolons += text[i] == u';';
-        backslashes |= text[i] == u'\\';
-    }
-    if (semicolons == 0 && !backslashes)
-        return {escaped}; // most values: nothing to undo, the text is shared
     QStringList parts;
-    parts.reserve(semicolons + 1);
+    // The current part, once an escape in it means it is no longer a run of the text: never
+    // longer than the rest of the text. A backslash before anything but an escaped character
+    // stays, and what follows it counts as usual.
+    QVarLengthArray<char16_t, 256> unescaped;
+    char16_t* out = nullptr;
     qsizetype partStart = 0;
-    while (true) {
-        // A backslash before anything but an escaped character stays, and what follows it
-        // counts as usual.
-        qsizetype end = partStart;
-        bool escapes = false;
-        while (end < size && text[end] != u';') {
-            if (text[end] == u'\\' && end + 1 < size && isEscapedCharacter(text[end + 1])) {
-                escapes = true;
-                end += 2;
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i == size || text[i] == u';') {
+            const qsizetype length = i - partStart;
+            if (out) {
+                parts.append(QString(reinterpret_cast<const QChar*>(unescaped.constData()),
+                                     out - unescaped.constData()));
+                out = nullptr;
+            } else if (length == size) {
+                return {escaped}; // most values: nothing to undo, the text is shared
             } else {
-                ++end;
+                parts.append(length > 0 ? QString(escaped.constData() + partStart, length)
+                                        : QString());
             }
+            if (parts.size() == 1 && i < size)
+                parts.reserve(2 + std::count(text + i + 1, text + size, u';'));
+            partStart = i + 1;
+        } else if (text[i] == u'\\' && i + 1 < size && isEscapedCharacter(text[i + 1])) {
+            if (!out) {
+                unescaped.resize(size - partStart);
+                out = std::copy(text + partStart, text + i, unescaped.data());
+            }
+            ++i;
+            *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
+        } else if (out) {
+            *out++ = text[i];
         }
-        const qsizetype length = end - partStart;
-        if (escapes)
-            parts.append(unescaped(text + partStart, length));
-        else if (length == size)
-            parts.append(escaped);
-        else
-            parts.append(length > 0 ? QString(escaped.constData() + partStart, length) : QString());
-        if (end >= size)
-            break;
-        partStart = end + 1;
     }
     return parts;
 }
