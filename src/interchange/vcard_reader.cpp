@@ -400,13 +400,15 @@ private:
         const QByteArrayView textBytes =
             quotedPrintable ? QByteArrayView(decodedBytes) : valueBytes;
         const QStringList charset = property.parameterValues(QStringLiteral("CHARSET"));
-        const QString text = charset.isEmpty() ? DecodeUnlabelled(textBytes)
-                                               : DecodeCharset(textBytes, charset.first());
-        property.components = SplitVCardComponents(text);
+        QString text = charset.isEmpty() ? DecodeUnlabelled(textBytes)
+                                         : DecodeCharset(textBytes, charset.first());
+        // Without a backslash the parts joined again give the text as it was.
+        const QString textWithoutEscapes = text.contains(QLatin1Char('\\')) ? QString() : text;
+        property.components = SplitVCardComponents(std::move(text));
         if (property.components.size() == 1)
             property.value = property.components.first();
-        else if (!text.contains(QLatin1Char('\\')))
-            property.value = text; // the parts joined again give the text as it was
+        else if (!textWithoutEscapes.isNull())
+            property.value = textWithoutEscapes;
         else
             property.value = property.components.join(QLatin1Char(';'));
         return next;

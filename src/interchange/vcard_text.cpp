@@ -16,20 +16,26 @@ bool isEscapedCharacter(char16_t c) {
 
 } // namespace
 
-QStringList SplitVCardComponents(const QString& escaped) {
+QStringList SplitVCardComponents(QString escaped) {
     const char16_t* text = reinterpret_cast<const char16_t*>(escaped.constData());
     const qsizetype size = escaped.size();
     QStringList parts;
-    // The current part, once an escape in it means it is no longer a run of the text: never
-    // longer than the rest of the text. A backslash before anything but an escaped character
-    // stays, and what follows it counts as usual.
+    // The current part once an escape in it means it is no longer a run of the text. The first
+    // part is unescaped where it stands (it never grows, and the rest is read ahead of it); the
+    // others go to `unescaped`, never longer than the rest of the text. A backslash before
+    // anything but an escaped character stays, and what follows it counts as usual.
     QVarLengthArray<char16_t, 256> unescaped;
     char16_t* out = nullptr;
+    qsizetype firstPartLength = -1; // once the first part has been unescaped in place
     qsizetype partStart = 0;
     for (qsizetype i = 0; i <= size; ++i) {
         if (i == size || text[i] == u';') {
             const qsizetype length = i - partStart;
-            if (out) {
+            if (out && partStart == 0) {
+                firstPartLength = out - reinterpret_cast<const char16_t*>(escaped.constData());
+                parts.append(QString()); // filled in at the end
+                out = nullptr;
+            } else if (out) {
                 parts.append(QString(reinterpret_cast<const QChar*>(unescaped.constData()),
                                      out - unescaped.constData()));
                 out = nullptr;
@@ -43,7 +49,12 @@ QStringList SplitVCardComponents(const QString& escaped) {
                 parts.reserve(2 + std::count(text + i + 1, text + size, u';'));
             partStart = i + 1;
         } else if (text[i] == u'\\' && i + 1 < size && isEscapedCharacter(text[i + 1])) {
-            if (!out) {
+            if (!out && partStart == 0) {
+                // data() makes the text our own; it may move.
+                char16_t* own = reinterpret_cast<char16_t*>(escaped.data());
+                text = own;
+                out = own + i;
+            } else if (!out) {
                 unescaped.resize(size - partStart);
                 out = std::copy(text + partStart, text + i, unescaped.data());
             }
@@ -52,6 +63,10 @@ QStringList SplitVCardComponents(const QString& escaped) {
         } else if (out) {
             *out++ = text[i];
         }
+    }
+    if (firstPartLength >= 0) {
+        escaped.truncate(firstPartLength);
+        parts.first() = std::move(escaped);
     }
     return parts;
 }

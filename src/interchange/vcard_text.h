@@ -9,6 +9,6 @@ namespace interchange {
 
 // A value split at its unescaped semicolons, each part unescaped: \n and \N give a line break,
 // \\ \, \; and \: their character; any other backslash stays as it is.
-QStringList SplitVCardComponents(const QString& escaped);
+QStringList SplitVCardComponents(QString escaped);
 
 } // namespace interchange
