@@ -123,34 +123,28 @@ bool isAscii(QByteArrayView bytes) {
 // Names, parameters and versions that nearly every card repeats: the same text each time, kept
 // once instead of once a property.
 QString sharedText(QByteArrayView ascii) {
-    struct Known {
-        QLatin1String bytes;
-        QString text;
+    static const QString known[] = {
+        QStringLiteral("VERSION"),  QStringLiteral("FN"),         QStringLiteral("N"),
+        QStringLiteral("ORG"),      QStringLiteral("TITLE"),      QStringLiteral("TEL"),
+        QStringLiteral("EMAIL"),    QStringLiteral("ADR"),        QStringLiteral("LABEL"),
+        QStringLiteral("NOTE"),     QStringLiteral("URL"),        QStringLiteral("UID"),
+        QStringLiteral("REV"),      QStringLiteral("PRODID"),     QStringLiteral("BDAY"),
+        QStringLiteral("NICKNAME"), QStringLiteral("CATEGORIES"), QStringLiteral("PHOTO"),
+        QStringLiteral("TYPE"),     QStringLiteral("ENCODING"),   QStringLiteral("CHARSET"),
+        QStringLiteral("VALUE"),    QStringLiteral("PREF"),       QStringLiteral("WORK"),
+        QStringLiteral("HOME"),     QStringLiteral("VOICE"),      QStringLiteral("CELL"),
+        QStringLiteral("FAX"),      QStringLiteral("MODEM"),      QStringLiteral("PAGER"),
+        QStringLiteral("INTERNET"), QStringLiteral("pref"),       QStringLiteral("work"),
+        QStringLiteral("home"),     QStringLiteral("voice"),      QStringLiteral("cell"),
+        QStringLiteral("fax"),      QStringLiteral("internet"),   QStringLiteral("2.1"),
+        QStringLiteral("3.0"),      QStringLiteral("4.0"),
     };
-#define DEXMOOR_KNOWN(word)                                                                        \
-    Known {                                                                                        \
-        QLatin1String(word), QStringLiteral(word)                                                  \
-    }
-    static const Known known[] = {
-        DEXMOOR_KNOWN("VERSION"),  DEXMOOR_KNOWN("FN"),         DEXMOOR_KNOWN("N"),
-        DEXMOOR_KNOWN("ORG"),      DEXMOOR_KNOWN("TITLE"),      DEXMOOR_KNOWN("TEL"),
-        DEXMOOR_KNOWN("EMAIL"),    DEXMOOR_KNOWN("ADR"),        DEXMOOR_KNOWN("LABEL"),
-        DEXMOOR_KNOWN("NOTE"),     DEXMOOR_KNOWN("URL"),        DEXMOOR_KNOWN("UID"),
-        DEXMOOR_KNOWN("REV"),      DEXMOOR_KNOWN("PRODID"),     DEXMOOR_KNOWN("BDAY"),
-        DEXMOOR_KNOWN("NICKNAME"), DEXMOOR_KNOWN("CATEGORIES"), DEXMOOR_KNOWN("PHOTO"),
-        DEXMOOR_KNOWN("TYPE"),     DEXMOOR_KNOWN("ENCODING"),   DEXMOOR_KNOWN("CHARSET"),
-        DEXMOOR_KNOWN("VALUE"),    DEXMOOR_KNOWN("PREF"),       DEXMOOR_KNOWN("WORK"),
-        DEXMOOR_KNOWN("HOME"),     DEXMOOR_KNOWN("VOICE"),      DEXMOOR_KNOWN("CELL"),
-        DEXMOOR_KNOWN("FAX"),      DEXMOOR_KNOWN("INTERNET"),   DEXMOOR_KNOWN("pref"),
-        DEXMOOR_KNOWN("work"),     DEXMOOR_KNOWN("home"),       DEXMOOR_KNOWN("voice"),
-        DEXMOOR_KNOWN("cell"),     DEXMOOR_KNOWN("fax"),        DEXMOOR_KNOWN("internet"),
-        DEXMOOR_KNOWN("2.1"),      DEXMOOR_KNOWN("3.0"),        DEXMOOR_KNOWN("4.0"),
-    };
-#undef DEXMOOR_KNOWN
-    for (const Known& candidate : known) {
-        if (candidate.bytes.size() == ascii.size() &&
-            memcmp(candidate.bytes.data(), ascii.data(), ascii.size()) == 0)
-            return candidate.text;
+    for (const QString& candidate : known) {
+        if (candidate.size() == ascii.size() &&
+            std::equal(ascii.begin(), ascii.end(), candidate.utf16(), [](char byte, char16_t unit) {
+                return static_cast<char16_t>(byte) == unit;
+            }))
+            return candidate;
     }
     return QString::fromLatin1(ascii);
 }
@@ -362,7 +356,12 @@ private:
                 !(base64 && isBase64Line(line.content)))
                 break;
             if (!isJoined) {
-                joined = firstLine.toByteArray();
+                // Room for the folded lines that follow, which is all most properties have.
+                qsizetype room = firstLine.size() + line.content.size();
+                for (qsizetype k = next + 1; k < last && isFoldedLine(lines[k].content); ++k)
+                    room += lines[k].content.size();
+                joined.reserve(room);
+                joined.append(firstLine);
                 isJoined = true;
             }
             if (softBreak) {

@@ -29,6 +29,13 @@ QStringList SplitVCardComponents(QString escaped) {
     qsizetype firstPartLength = -1; // once the first part has been unescaped in place
     qsizetype partStart = 0;
     for (qsizetype i = 0; i <= size; ++i) {
+        // Ordinary characters in one run.
+        qsizetype run = i;
+        while (run < size && text[run] != u';' && text[run] != u'\\')
+            ++run;
+        if (out)
+            out = std::copy(text + i, text + run, out);
+        i = run;
         if (i == size || text[i] == u';') {
             const qsizetype length = i - partStart;
             if (out && partStart == 0) {
@@ -61,7 +68,7 @@ QStringList SplitVCardComponents(QString escaped) {
             ++i;
             *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
         } else if (out) {
-            *out++ = text[i];
+            *out++ = text[i]; // a backslash that escapes nothing
         }
     }
     if (firstPartLength >= 0) {
