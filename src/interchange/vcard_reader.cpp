@@ -401,15 +401,7 @@ private:
         const QStringList charset = property.parameterValues(QStringLiteral("CHARSET"));
         QString text = charset.isEmpty() ? DecodeUnlabelled(textBytes)
                                          : DecodeCharset(textBytes, charset.first());
-        // Without a backslash the parts joined again give the text as it was.
-        const QString textWithoutEscapes = text.contains(QLatin1Char('\\')) ? QString() : text;
-        property.components = SplitVCardComponents(std::move(text));
-        if (property.components.size() == 1)
-            property.value = property.components.first();
-        else if (!textWithoutEscapes.isNull())
-            property.value = textWithoutEscapes;
-        else
-            property.value = property.components.join(QLatin1Char(';'));
+        property.components = SplitVCardComponents(std::move(text), &property.value);
         return next;
     }
 

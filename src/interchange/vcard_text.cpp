@@ -16,66 +16,67 @@ bool isEscapedCharacter(char16_t c) {
 
 } // namespace
 
-QStringList SplitVCardComponents(QString escaped) {
+QStringList SplitVCardComponents(QString escaped, QString* joined) {
     const char16_t* text = reinterpret_cast<const char16_t*>(escaped.constData());
     const qsizetype size = escaped.size();
-    QStringList parts;
-    // The current part once an escape in it means it is no longer a run of the text. The first
-    // part is unescaped where it stands (it never grows, and the rest is read ahead of it); the
-    // others go to `unescaped`, never longer than the rest of the text. A backslash before
-    // anything but an escaped character stays, and what follows it counts as usual.
-    QVarLengthArray<char16_t, 256> unescaped;
+    // The escapes are undone where the text stands: what is written never overtakes what is
+    // read. Until the first escape nothing is written at all, and the text stays shared. A
+    // backslash before anything but an escaped character stays, and what follows it counts
+    // as usual.
     char16_t* out = nullptr;
-    qsizetype firstPartLength = -1; // once the first part has been unescaped in place
+    qsizetype written = 0;
+    struct Part {
+        qsizetype start;
+        qsizetype end;
+    };
+    QVarLengthArray<Part, 16> parts;
     qsizetype partStart = 0;
-    for (qsizetype i = 0; i <= size; ++i) {
+    for (qsizetype i = 0;; ++i) {
         // Ordinary characters in one run.
         qsizetype run = i;
         while (run < size && text[run] != u';' && text[run] != u'\\')
             ++run;
         if (out)
             out = std::copy(text + i, text + run, out);
+        written += run - i;
         i = run;
-        if (i == size || text[i] == u';') {
-            const qsizetype length = i - partStart;
-            if (out && partStart == 0) {
-                firstPartLength = out - reinterpret_cast<const char16_t*>(escaped.constData());
-                parts.append(QString()); // filled in at the end
-                out = nullptr;
-            } else if (out) {
-                parts.append(QString(reinterpret_cast<const QChar*>(unescaped.constData()),
-                                     out - unescaped.constData()));
-                out = nullptr;
-            } else if (length == size) {
-                return {escaped}; // most values: nothing to undo, the text is shared
-            } else {
-                parts.append(length > 0 ? QString(escaped.constData() + partStart, length)
-                                        : QString());
-            }
-            if (parts.size() == 1 && i < size)
-                parts.reserve(2 + std::count(text + i + 1, text + size, u';'));
-            partStart = i + 1;
-        } else if (text[i] == u'\\' && i + 1 < size && isEscapedCharacter(text[i + 1])) {
-            if (!out && partStart == 0) {
+        if (i == size) {
+            parts.append({partStart, written});
+            break;
+        }
+        if (text[i] == u';') {
+            parts.append({partStart, written});
+            partStart = written + 1;
+        } else if (i + 1 < size && isEscapedCharacter(text[i + 1])) {
+            if (!out) {
                 // data() makes the text our own; it may move.
                 char16_t* own = reinterpret_cast<char16_t*>(escaped.data());
                 text = own;
                 out = own + i;
-            } else if (!out) {
-                unescaped.resize(size - partStart);
-                out = std::copy(text + partStart, text + i, unescaped.data());
             }
             ++i;
             *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
-        } else if (out) {
-            *out++ = text[i]; // a backslash that escapes nothing
+            ++written;
+            continue;
         }
+        // The semicolon, or a backslash that escapes nothing, stays in the joined text.
+        if (out)
+            *out++ = text[i];
+        ++written;
     }
-    if (firstPartLength >= 0) {
-        escaped.truncate(firstPartLength);
-        parts.first() = std::move(escaped);
-    }
-    return parts;
+    if (out)
+        escaped.truncate(written);
+    if (joined)
+        *joined = escaped;
+    if (parts.size() == 1)
+        return {escaped}; // most values: the text itself
+    QStringList components;
+    components.reserve(parts.size());
+    for (const Part& part : parts)
+        components.append(part.end > part.start
+                              ? QString(escaped.constData() + part.start, part.end - part.start)
+                              : QString());
+    return components;
 }
 
 QString EscapeVCardText(const QString& text) {
