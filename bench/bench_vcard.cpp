@@ -30,6 +30,8 @@ void readVCards(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(interchange::ReadVCards(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
+    if (state.range(0) == 10000)
+        state.counters["goal"] = 8.0;
 }
 BENCHMARK(readVCards)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,13 @@
 
 #include <QStringDecoder>
 #include <QUtf8StringView>
+#include <algorithm>
 
 namespace interchange {
 
 namespace {
 
-QString decodeWindows1252(const QByteArray& bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QStringDecoder decoder("windows-1252");
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
@@ -55,13 +56,17 @@ book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
     return TextFromBytes(std::move(bytes));
 }
 
-QString DecodeUnlabelled(const QByteArray& bytes) {
+QString DecodeUnlabelled(QByteArrayView bytes) {
+    // Most values are plain ASCII, which reads the same in every one of these.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     if (QUtf8StringView(bytes).isValidUtf8())
         return QString::fromUtf8(bytes);
     return decodeWindows1252(bytes);
 }
 
-QString DecodeCharset(const QByteArray& bytes, const QString& charset) {
+QString DecodeCharset(QByteArrayView bytes, const QString& charset) {
     const QString name = charset.trimmed().toLower();
     if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
         return QString::fromUtf8(bytes);

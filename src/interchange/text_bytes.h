@@ -3,6 +3,7 @@
 #include "book/result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -25,9 +26,9 @@ book::Made<TextBytes> ReadTextBytes(QIODevice& device);
 book::Made<TextBytes> TextFromBytes(QByteArray bytes);
 
 // Bytes without a label: UTF-8 when they are valid UTF-8, else Windows-1252.
-QString DecodeUnlabelled(const QByteArray& bytes);
+QString DecodeUnlabelled(QByteArrayView bytes);
 // Bytes in the named character set (UTF-8, Windows-1252, ISO-8859-1, MACINTOSH, ...); an
 // unknown name is read as unlabelled bytes.
-QString DecodeCharset(const QByteArray& bytes, const QString& charset);
+QString DecodeCharset(QByteArrayView bytes, const QString& charset);
 
 } // namespace interchange

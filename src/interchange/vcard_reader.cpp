@@ -2,11 +2,15 @@
 #include "interchange/vcard.h"
 #include "interchange/vcard_text.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 // Reading vCards: the file is cut into physical lines, the lines into cards, and each card's
 // lines into properties (unfolding, quoted-printable soft breaks, 2.1 base64 blocks, nested
-// cards), and only then is each value decoded.
+// cards), and only then is each value decoded. Everything before the decoding works on views
+// into the file's bytes: a file of thousands of cards would otherwise spend most of its time
+// making and freeing small copies.
 
 namespace interchange {
 
@@ -28,11 +32,18 @@ QList<PhysicalLine> splitLines(const QByteArray& bytes) {
     QList<PhysicalLine> lines;
     const char* data = bytes.constData();
     const qsizetype size = bytes.size();
+    lines.reserve(std::count(data, data + size, '\n') + 1);
     qsizetype start = 0;
+    qsizetype lineFeed = -1; // the next LF at or after `start`, kept for files of lone CRs
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        // The next LF, or an earlier CR.
+        if (lineFeed < start) {
+            const void* found = memchr(data + start, '\n', size - start);
+            lineFeed = found ? static_cast<const char*>(found) - data : size;
+        }
+        qsizetype end = lineFeed;
+        if (const void* carriageReturn = memchr(data + start, '\r', end - start))
+            end = static_cast<const char*>(carriageReturn) - data;
         qsizetype next = end;
         if (next < size && data[next] == '\r' && next + 2 < size + 0 && data[next + 1] == '\r' &&
             data[next + 2] == '\n')
@@ -52,7 +63,19 @@ bool equalsIgnoringCase(QByteArrayView text, const char* word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// Whether the line's last character, white space aside, is a D or d, as in BEGIN:VCARD and
+// END:VCARD: a quick look that spares most lines the whole comparison.
+bool endsInD(QByteArrayView content) {
+    qsizetype end = content.size();
+    while (end > 0 &&
+           (content[end - 1] == ' ' || (content[end - 1] >= '\t' && content[end - 1] <= '\r')))
+        --end;
+    return end > 0 && (content[end - 1] == 'D' || content[end - 1] == 'd');
+}
+
 bool opensCard(QByteArrayView content) {
+    if (!endsInD(content))
+        return false;
     const QByteArrayView trimmed = content.trimmed();
     if (trimmed.size() < 11)
         return false;
@@ -64,7 +87,7 @@ bool opensCard(QByteArrayView content) {
 }
 
 bool closesCard(QByteArrayView content) {
-    return content.size() >= 9 && equalsIgnoringCase(content, "END:VCARD");
+    return content.size() >= 9 && endsInD(content) && equalsIgnoringCase(content, "END:VCARD");
 }
 
 bool isFoldedLine(QByteArrayView content) {
@@ -81,7 +104,7 @@ bool isBase64Line(QByteArrayView content) {
 }
 
 // The position of the first colon outside double quotes, or -1.
-qsizetype valueStart(const QByteArray& line) {
+qsizetype valueStart(QByteArrayView line) {
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == '"')
@@ -92,22 +115,46 @@ qsizetype valueStart(const QByteArray& line) {
     return -1;
 }
 
-QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
-    QList<QByteArray> parts;
-    QByteArray part;
-    bool quoted = false;
-    for (char c : text) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == separator && !quoted) {
-            parts.append(part);
-            part.clear();
-        } else {
-            part.append(c);
-        }
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names, parameters and versions that nearly every card repeats: the same text each time, kept
+// once instead of once a property.
+QString sharedText(QByteArrayView ascii) {
+    static const QString known[] = {
+        QStringLiteral("VERSION"),  QStringLiteral("FN"),         QStringLiteral("N"),
+        QStringLiteral("ORG"),      QStringLiteral("TITLE"),      QStringLiteral("TEL"),
+        QStringLiteral("EMAIL"),    QStringLiteral("ADR"),        QStringLiteral("LABEL"),
+        QStringLiteral("NOTE"),     QStringLiteral("URL"),        QStringLiteral("UID"),
+        QStringLiteral("REV"),      QStringLiteral("PRODID"),     QStringLiteral("BDAY"),
+        QStringLiteral("NICKNAME"), QStringLiteral("CATEGORIES"), QStringLiteral("PHOTO"),
+        QStringLiteral("TYPE"),     QStringLiteral("ENCODING"),   QStringLiteral("CHARSET"),
+        QStringLiteral("VALUE"),    QStringLiteral("PREF"),       QStringLiteral("WORK"),
+        QStringLiteral("HOME"),     QStringLiteral("VOICE"),      QStringLiteral("CELL"),
+        QStringLiteral("FAX"),      QStringLiteral("MODEM"),      QStringLiteral("PAGER"),
+        QStringLiteral("INTERNET"), QStringLiteral("pref"),       QStringLiteral("work"),
+        QStringLiteral("home"),     QStringLiteral("voice"),      QStringLiteral("cell"),
+        QStringLiteral("fax"),      QStringLiteral("internet"),   QStringLiteral("2.1"),
+        QStringLiteral("3.0"),      QStringLiteral("4.0"),
+    };
+    for (const QString& candidate : known) {
+        if (candidate.size() == ascii.size() &&
+            std::equal(ascii.begin(), ascii.end(), candidate.utf16(), [](char byte, char16_t unit) {
+                return static_cast<char16_t>(byte) == unit;
+            }))
+            return candidate;
     }
-    parts.append(part);
-    return parts;
+    return QString::fromLatin1(ascii);
+}
+
+// ASCII text in upper case (as QString::toUpper gives it for ASCII).
+QString sharedUpperText(QByteArrayView ascii) {
+    QVarLengthArray<char, 64> upper(ascii.size());
+    std::transform(ascii.begin(), ascii.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    return sharedText(QByteArrayView(upper.constData(), upper.size()));
 }
 
 // The name a bare 2.1 parameter token stands for.
@@ -122,35 +169,86 @@ QString bareParameterName(const QString& token) {
     return QStringLiteral("TYPE");
 }
 
-void parseHead(const QByteArray& head, VCardProperty& property) {
-    const QList<QByteArray> parts = splitOutsideQuotes(head, ';');
-    const QString groupAndName = QString::fromUtf8(parts.first()).trimmed();
+// Text that is trimmed and cased as QString does it. Plain ASCII takes the short way; anything
+// else goes through QString, whose white space and capitals reach beyond ASCII.
+QString trimmedUpper(QByteArrayView bytes) {
+    const QByteArrayView trimmed = bytes.trimmed();
+    if (!trimmed.isEmpty() && isAscii(trimmed))
+        return sharedUpperText(trimmed);
+    return QString::fromUtf8(bytes).trimmed().toUpper();
+}
+
+void readGroupAndName(QByteArrayView part, VCardProperty& property) {
+    const QByteArrayView trimmed = part.trimmed();
+    if (!trimmed.isEmpty() && isAscii(trimmed)) {
+        const qsizetype dot = trimmed.indexOf('.');
+        if (dot >= 0)
+            property.group = QString::fromLatin1(trimmed.first(dot));
+        property.name = sharedUpperText(trimmed.sliced(dot + 1));
+        return;
+    }
+    const QString groupAndName = QString::fromUtf8(part).trimmed();
     const qsizetype dot = groupAndName.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         property.group = groupAndName.left(dot);
     property.name = groupAndName.mid(dot + 1).toUpper();
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray& part = parts[i];
-        if (part.trimmed().isEmpty())
-            continue;
-        VCardParameter parameter;
-        const qsizetype equals = part.indexOf('=');
-        const QByteArray values = equals >= 0 ? part.mid(equals + 1) : part;
-        // TYPE="a,b" is a quoted list: the quotes only keep , ; : inside one parameter.
-        for (QByteArray value : QByteArray(values).replace('"', QByteArray()).split(',')) {
-            value = value.trimmed();
-            if (!value.isEmpty())
-                parameter.values.append(QString::fromUtf8(value));
-        }
-        if (equals >= 0)
-            parameter.name = QString::fromUtf8(part.left(equals)).trimmed().toUpper();
-        else
-            parameter.name = bareParameterName(QString::fromUtf8(part.trimmed()));
-        property.parameters.append(parameter);
-    }
 }
 
-QByteArray decodeQuotedPrintable(const QByteArray& text) {
+void readParameter(QByteArrayView part, VCardProperty& property) {
+    if (part.trimmed().isEmpty())
+        return;
+    VCardParameter parameter;
+    const qsizetype equals = part.indexOf('=');
+    const QByteArrayView values = equals >= 0 ? part.sliced(equals + 1) : part;
+    // TYPE="a,b" is a quoted list: the quotes only keep , ; : inside one parameter.
+    parameter.values.reserve(values.count(',') + 1);
+    qsizetype start = 0;
+    while (start <= values.size()) {
+        qsizetype end = values.indexOf(',', start);
+        if (end < 0)
+            end = values.size();
+        QByteArrayView value = values.sliced(start, end - start);
+        QByteArray unquoted;
+        if (value.contains('"')) {
+            unquoted = value.toByteArray().replace('"', QByteArray());
+            value = unquoted;
+        }
+        value = value.trimmed();
+        if (!value.isEmpty())
+            parameter.values.append(isAscii(value) ? sharedText(value) : QString::fromUtf8(value));
+        start = end + 1;
+    }
+    if (equals >= 0) {
+        parameter.name = trimmedUpper(part.first(equals));
+    } else {
+        const QByteArrayView token = part.trimmed();
+        parameter.name = bareParameterName(isAscii(token) ? QString::fromLatin1(token)
+                                                          : QString::fromUtf8(token));
+    }
+    property.parameters.append(std::move(parameter));
+}
+
+void parseHead(QByteArrayView head, VCardProperty& property) {
+    // The parts between semicolons outside double quotes: the name, then each parameter.
+    QVarLengthArray<QByteArrayView, 8> parts;
+    bool quoted = false;
+    qsizetype partStart = 0;
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (head[i] == '"') {
+            quoted = !quoted;
+        } else if (head[i] == ';' && !quoted) {
+            parts.append(head.sliced(partStart, i - partStart));
+            partStart = i + 1;
+        }
+    }
+    parts.append(head.sliced(partStart));
+    readGroupAndName(parts.first(), property);
+    property.parameters.reserve(parts.size() - 1);
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        readParameter(parts[i], property);
+}
+
+QByteArray decodeQuotedPrintable(QByteArrayView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     const auto hex = [](char c) -> int {
@@ -184,6 +282,7 @@ public:
         card.raw = rawBetween(lines[first], lines[std::min(last, lines.size() - 1)]);
         version = findVersion();
         card.version = version;
+        card.properties.reserve(propertyLines());
         qsizetype i = first + 1;
         while (i < last) {
             if (lines[i].content.trimmed().isEmpty()) {
@@ -210,20 +309,38 @@ private:
                 --depth;
             else if (depth == 0 && content.size() >= 8 &&
                      content.first(8).compare("VERSION:", Qt::CaseInsensitive) == 0)
-                return QString::fromUtf8(content.sliced(8)).trimmed();
+                return versionText(content.sliced(8));
         }
         return {};
     }
 
+    static QString versionText(QByteArrayView bytes) {
+        const QByteArrayView trimmed = bytes.trimmed();
+        if (!trimmed.isEmpty() && isAscii(trimmed))
+            return sharedText(trimmed);
+        return QString::fromUtf8(bytes).trimmed();
+    }
+
+    // At least as many as the card has properties: its lines that are neither folded nor empty.
+    qsizetype propertyLines() const {
+        qsizetype count = 0;
+        for (qsizetype i = first + 1; i < last; ++i)
+            count += !isFoldedLine(lines[i].content) && !lines[i].content.isEmpty();
+        return count;
+    }
+
     // Reads the property that starts at line i into `property`; returns the line after it.
     qsizetype readProperty(qsizetype i, VCardProperty& property) {
-        QByteArray logical = lines[i].content.toByteArray();
-        const qsizetype colon = valueStart(logical);
+        // The property's lines put together; a property of one line (most) needs no copy.
+        const QByteArrayView firstLine = lines[i].content;
+        QByteArray joined;
+        bool isJoined = false;
+        const qsizetype colon = valueStart(firstLine);
         if (colon < 0) {
             // Not a property: a stray line is kept in the card's raw text only.
             return i + 1;
         }
-        parseHead(logical.left(colon), property);
+        parseHead(firstLine.first(colon), property);
         const QStringList encoding = property.parameterValues(QStringLiteral("ENCODING"));
         const bool quotedPrintable = encoding.contains(QLatin1String("quoted-printable"));
         const bool base64 =
@@ -233,45 +350,58 @@ private:
         qsizetype next = i + 1;
         while (next < last) {
             const PhysicalLine& line = lines[next];
-            if (quotedPrintable && logical.endsWith('=')) {
+            const bool softBreak =
+                quotedPrintable && (isJoined ? joined.endsWith('=') : firstLine.endsWith('='));
+            if (!softBreak && !isFoldedLine(line.content) &&
+                !(base64 && isBase64Line(line.content)))
+                break;
+            if (!isJoined) {
+                // Room for the folded lines that follow, which is all most properties have.
+                qsizetype room = firstLine.size() + line.content.size();
+                for (qsizetype k = next + 1; k < last && isFoldedLine(lines[k].content); ++k)
+                    room += lines[k].content.size();
+                joined.reserve(room);
+                joined.append(firstLine);
+                isJoined = true;
+            }
+            if (softBreak) {
                 // A soft line break: the next line goes on, indented or not.
-                logical.chop(1);
-                logical += line.content;
+                joined.chop(1);
+                joined += line.content;
             } else if (isFoldedLine(line.content)) {
                 // 2.1 folds before white space that belongs to the value; 3.0 and 4.0 fold
                 // with one added space or tab.
-                logical += version21 ? line.content : line.content.sliced(1);
-            } else if (base64 && isBase64Line(line.content)) {
-                logical += line.content; // 2.1 writes base64 lines without folding
+                joined += version21 ? line.content : line.content.sliced(1);
             } else {
-                break;
+                joined += line.content; // 2.1 writes base64 lines without folding
             }
             ++next;
         }
         property.rawLines = rawBetween(lines[i], lines[next - 1]);
 
-        QByteArray valueBytes = logical.mid(colon + 1);
+        const QByteArrayView valueBytes =
+            (isJoined ? QByteArrayView(joined) : firstLine).sliced(colon + 1);
         if (property.name == QLatin1String("AGENT") && next < last &&
             (valueBytes.trimmed().isEmpty() && opensCard(lines[next].content)))
             return readNestedCard(next, property);
         if (property.name == QLatin1String("AGENT") && opensCard(valueBytes))
-            return readNestedCard(next, property, valueBytes + "\r\n", 1);
+            return readNestedCard(next, property, valueBytes.toByteArray() + "\r\n", 1);
 
         if (base64) {
-            valueBytes.replace(' ', QByteArray()).replace('\t', QByteArray());
-            property.value = QString::fromLatin1(valueBytes);
+            QByteArray base64Text = valueBytes.toByteArray();
+            base64Text.replace(' ', QByteArray()).replace('\t', QByteArray());
+            property.value = QString::fromLatin1(base64Text);
             property.components = QStringList{property.value};
             return next;
         }
-        if (quotedPrintable)
-            valueBytes = decodeQuotedPrintable(valueBytes);
+        const QByteArray decodedBytes =
+            quotedPrintable ? decodeQuotedPrintable(valueBytes) : QByteArray();
+        const QByteArrayView textBytes =
+            quotedPrintable ? QByteArrayView(decodedBytes) : valueBytes;
         const QStringList charset = property.parameterValues(QStringLiteral("CHARSET"));
-        const QString text = charset.isEmpty() ? DecodeUnlabelled(valueBytes)
-                                               : DecodeCharset(valueBytes, charset.first());
-        property.components = SplitVCardComponents(text);
-        property.value = property.components.size() == 1
-                             ? property.components.first()
-                             : property.components.join(QLatin1Char(';'));
+        QString text = charset.isEmpty() ? DecodeUnlabelled(textBytes)
+                                         : DecodeCharset(textBytes, charset.first());
+        property.components = SplitVCardComponents(std::move(text), &property.value);
         return next;
     }
 

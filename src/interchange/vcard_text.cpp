@@ -2,50 +2,81 @@
 
 #include "interchange/vcard.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace interchange {
 
-QStringList SplitVCardComponents(const QString& escaped) {
-    const QChar* text = escaped.constData();
+namespace {
+
+// The characters a backslash escapes in a text value.
+bool isEscapedCharacter(char16_t c) {
+    return c == u'n' || c == u'N' || c == u'\\' || c == u',' || c == u';' || c == u':';
+}
+
+} // namespace
+
+QStringList SplitVCardComponents(QString escaped, QString* joined) {
+    const char16_t* text = reinterpret_cast<const char16_t*>(escaped.constData());
     const qsizetype size = escaped.size();
-    qsizetype i = 0;
-    while (i < size && text[i] != QLatin1Char('\\') && text[i] != QLatin1Char(';'))
-        ++i;
-    if (i == size)
-        return {escaped}; // most values: nothing to undo, the text is shared
-    QStringList parts;
-    QString part;
-    qsizetype runStart = 0;
-    for (; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\\') && c != QLatin1Char(';'))
-            continue;
-        part.append(text + runStart, i - runStart);
-        runStart = i + 1;
-        if (c == QLatin1Char(';')) {
-            parts.append(part);
-            part.clear();
+    // The escapes are undone where the text stands: what is written never overtakes what is
+    // read. Until the first escape nothing is written at all, and the text stays shared. A
+    // backslash before anything but an escaped character stays, and what follows it counts
+    // as usual.
+    char16_t* out = nullptr;
+    qsizetype written = 0;
+    struct Part {
+        qsizetype start;
+        qsizetype end;
+    };
+    QVarLengthArray<Part, 16> parts;
+    qsizetype partStart = 0;
+    for (qsizetype i = 0;; ++i) {
+        // Ordinary characters in one run.
+        qsizetype run = i;
+        while (run < size && text[run] != u';' && text[run] != u'\\')
+            ++run;
+        if (out)
+            out = std::copy(text + i, text + run, out);
+        written += run - i;
+        i = run;
+        if (i == size) {
+            parts.append({partStart, written});
+            break;
+        }
+        if (text[i] == u';') {
+            parts.append({partStart, written});
+            partStart = written + 1;
+        } else if (i + 1 < size && isEscapedCharacter(text[i + 1])) {
+            if (!out) {
+                // data() makes the text our own; it may move.
+                char16_t* own = reinterpret_cast<char16_t*>(escaped.data());
+                text = own;
+                out = own + i;
+            }
+            ++i;
+            *out++ = text[i] == u'n' || text[i] == u'N' ? u'\n' : text[i];
+            ++written;
             continue;
         }
-        if (i + 1 >= size) {
-            runStart = i; // a backslash at the very end stays
-            continue;
-        }
-        const QChar next = text[i + 1];
-        if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
-            part += QLatin1Char('\n');
-        } else if (next == QLatin1Char('\\') || next == QLatin1Char(',') ||
-                   next == QLatin1Char(';') || next == QLatin1Char(':')) {
-            part += next;
-        } else {
-            runStart = i; // not an escape: the backslash stays
-            continue;
-        }
-        ++i;
-        runStart = i + 1;
+        // The semicolon, or a backslash that escapes nothing, stays in the joined text.
+        if (out)
+            *out++ = text[i];
+        ++written;
     }
-    part.append(text + runStart, size - runStart);
-    parts.append(part);
-    return parts;
+    if (out)
+        escaped.truncate(written);
+    if (joined)
+        *joined = escaped;
+    if (parts.size() == 1)
+        return {escaped}; // most values: the text itself
+    QStringList components;
+    components.reserve(parts.size());
+    for (const Part& part : parts)
+        components.append(part.end > part.start
+                              ? QString(escaped.constData() + part.start, part.end - part.start)
+                              : QString());
+    return components;
 }
 
 QString EscapeVCardText(const QString& text) {
