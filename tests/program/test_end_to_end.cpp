@@ -113,6 +113,9 @@ void TestEndToEnd::initTestCase() {
 
     // -displayfd picks a free display number and writes it when the server is ready.
     endWithTheTest(xvfb);
+    // Its messages go to a file: a pipe that nobody reads fills up, and then the server stops
+    // answering its clients.
+    xvfb.setStandardErrorFile(home.filePath("xvfb.log"));
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-dpi", "96",
                         "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
@@ -173,6 +176,10 @@ bool TestEndToEnd::waitUntilGone(const QString& window) {
 }
 
 void TestEndToEnd::startProgram(QProcess& program, const QString& root, rlim_t fileSizeLimit) {
+    QVERIFY2(xvfb.state() == QProcess::Running,
+             qPrintable(QStringLiteral("the X server has ended (exit status %1, code %2)")
+                            .arg(xvfb.exitStatus())
+                            .arg(xvfb.exitCode())));
     const QDir folder(root.isEmpty() ? home.path() : root);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
