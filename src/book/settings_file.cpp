@@ -123,8 +123,10 @@ SettingsReadResult ReadSettings(QIODevice& device) {
 SettingsReadResult ReadSettings(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {DefaultSettings(), 0};
-    return ReadSettings(file);
+        return {DefaultSettings(), 0, false};
+    SettingsReadResult read = ReadSettings(file);
+    read.opened = true;
+    return read;
 }
 
 Result WriteSettings(QIODevice& device, const SettingsRecord& settings) {

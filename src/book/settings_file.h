@@ -28,7 +28,8 @@ struct SettingsRecord {
 // 100, a CurrentSlot outside 1 to 6 is 1, an unsafe FileBase is "Contact" and the slot digit.
 struct SettingsReadResult {
     SettingsRecord record;
-    int itemsRead = 0; // 0 to 11, in file order; the caller applies only those
+    int itemsRead = 0;   // 0 to 11, in file order; the caller applies only those
+    bool opened = false; // the file was there and could be opened: what FileExists would say
 };
 
 // The values used when there is no settings file. Left and Top stay empty: DefaultLeft and

@@ -70,7 +70,7 @@ void Contacts::LoadSettings() {
     damagedSettingsFile = QFileInfo::exists(path) && read.itemsRead < book::SettingsItemCount;
     // Only a first run moves the window and unticks the lock box without a line that says so;
     // a short file leaves both as they stand (the design position, ticked).
-    const bool firstRun = !book::FileExists(path);
+    const bool firstRun = !read.opened;
 
     const book::SettingsRecord& settings = read.record;
     if (read.itemsRead >= 1)

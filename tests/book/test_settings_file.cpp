@@ -186,6 +186,7 @@ void TestSettingsFile::missingFileGivesTheDefaults() {
     QTemporaryDir folder;
     const SettingsReadResult result = ReadSettings(SettingsFilePath(folder.path()));
     QCOMPARE(result.itemsRead, 0);
+    QVERIFY(!result.opened);
     QCOMPARE(describe(result.record), QStringLiteral("empty|empty|Contact1|0|DEFAULT,,,,,|1"));
 }
 
@@ -207,6 +208,7 @@ void TestSettingsFile::writtenSettingsReadBack() {
     settings.Left = 1235;
     const SettingsReadResult result = ReadSettings(path);
     QCOMPARE(result.itemsRead, SettingsItemCount);
+    QVERIFY(result.opened);
     QCOMPARE(describe(result.record), describe(settings));
 }
 
