@@ -1,5 +1,6 @@
 // Start-up to the first paint of the main window with a full slot, beside a floor program: a
-// window with as many plain widgets of each kind as the main window has and a 500-name list.
+// window of the same size with a plain widget of the same kind in place of each of the main
+// window's widgets, the list holding 500 names.
 // Each iteration starts this program anew as a child (offscreen) and times it until the child
 // says it has painted; the child's peak memory comes back with its exit.
 #include "app/single_instance.h"
@@ -93,7 +94,7 @@ int runProgram(int argc, char** argv) {
     return app.exec();
 }
 
-// The kinds of widget the main window is made of, in the order the floor's counts come.
+// The kinds of widget the main window is made of, numbered for the floor's argument.
 QWidget* makePlain(int kind, QWidget* parent) {
     switch (kind) {
     case 0:
@@ -114,7 +115,6 @@ QWidget* makePlain(int kind, QWidget* parent) {
     }
     }
 }
-constexpr int KindCount = 6;
 
 int kindOf(const QWidget* widget) {
     if (qobject_cast<const QPushButton*>(widget))
@@ -132,28 +132,28 @@ int kindOf(const QWidget* widget) {
     return -1;
 }
 
-// argv: the count of each kind, comma-separated.
-int runFloor(int argc, char** argv, const char* counts) {
+// argv: the window's width and height, then for each widget its kind and geometry, all numbers
+// comma-separated: "w,h,kind,x,y,w,h,kind,x,y,w,h,...".
+int runFloor(int argc, char** argv, const char* layout) {
     QApplication app(argc, argv);
+    const QStringList numbers = QString::fromLatin1(layout).split(QLatin1Char(','));
     QWidget window;
-    window.resize(560, 270);
-    const QStringList each = QString::fromLatin1(counts).split(QLatin1Char(','));
-    int placed = 0;
-    for (int kind = 0; kind < KindCount && kind < each.size(); ++kind) {
-        for (int n = 0; n < each[kind].toInt(); ++n, ++placed) {
-            QWidget* widget = makePlain(kind, &window);
-            widget->setGeometry(8 + (placed % 6) * 90, 8 + (placed / 6) * 24, 86, 22);
-        }
+    window.resize(numbers.value(0).toInt(), numbers.value(1).toInt());
+    for (qsizetype at = 2; at + 4 < numbers.size(); at += 5) {
+        QWidget* widget = makePlain(numbers[at].toInt(), &window);
+        widget->setGeometry(numbers[at + 1].toInt(), numbers[at + 2].toInt(),
+                            numbers[at + 3].toInt(), numbers[at + 4].toInt());
     }
     FirstPaint firstPaint(window);
     window.show();
     return app.exec();
 }
 
-// A data folder with a full slot 1, and the main window's widget counts.
+// A data folder with a full slot 1, and the main window's widgets: the floor places a plain
+// widget of each one's kind at its place and size, so both paint the same areas.
 struct StartFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
-    QByteArray floorCounts;
+    QByteArray floorLayout;
 
     StartFixture() {
         const QString dataFolder = folder.filePath(QStringLiteral("Dexmoor"));
@@ -163,14 +163,16 @@ struct StartFixture {
         ui::ScriptedWindowServices services(folder.filePath(QStringLiteral("none")));
         book::ContactBook book;
         Contacts window(book, services);
-        QList<int> counts(KindCount, 0);
+        QList<int> numbers{window.width(), window.height()};
         for (QObject* child : window.children()) {
             const int kind = child->isWidgetType() ? kindOf(static_cast<QWidget*>(child)) : -1;
-            if (kind >= 0)
-                ++counts[kind];
+            if (kind < 0)
+                continue;
+            const QRect place = static_cast<QWidget*>(child)->geometry();
+            numbers << kind << place.x() << place.y() << place.width() << place.height();
         }
-        for (int kind = 0; kind < KindCount; ++kind)
-            floorCounts += (kind ? "," : "") + QByteArray::number(counts[kind]);
+        for (int number : numbers)
+            floorLayout += (floorLayout.isEmpty() ? "" : ",") + QByteArray::number(number);
     }
 };
 
@@ -249,7 +251,7 @@ void startUpToFirstPaint(benchmark::State& state) {
 BENCHMARK(startUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void startUpToFirstPaint_floor(benchmark::State& state) {
-    startRun(state, FloorChild, fixture().floorCounts);
+    startRun(state, FloorChild, fixture().floorLayout);
 }
 BENCHMARK(startUpToFirstPaint_floor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
