@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace book {
 
@@ -121,8 +121,12 @@ bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName
     if (!fileName.startsWith(prefix))
         return false;
     const QString letters = fileName.mid(prefix.size());
-    static const QRegularExpression SixLetters(QStringLiteral("^[A-Za-z]{6}$"));
-    return SixLetters.match(letters).hasMatch() && !readsAsWord(letters);
+    const bool sixLetters = letters.size() == TemporaryLetterCount &&
+                            std::all_of(letters.begin(), letters.end(), [](QChar c) {
+                                return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                       (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+                            });
+    return sixLetters && !readsAsWord(letters);
 }
 
 QString ChooseDataFolder(const QString& programFolder, const QString& userFolder) {

@@ -130,6 +130,7 @@ void TestDataFolder::temporarySaveNames_data() {
     QTest::newRow("five letters are not ours") << "Contact1.CON.aQxRt" << false;
     QTest::newRow("seven letters are not ours") << "Contact1.CON.aQxRtBc" << false;
     QTest::newRow("a digit among them is not ours") << "Contact1.CON.aQx1tB" << false;
+    QTest::newRow("a letter beyond A to Z is not ours") << "Contact1.CON.aQxRt\u00c4" << false;
     QTest::newRow("another file's temporary name is not this one's")
         << "Contact2.CON.aQxRtB" << false;
 }
