@@ -3,15 +3,12 @@
 // window's widgets, the list holding 500 names.
 // Each iteration starts this program anew as a child (offscreen) and times it until the child
 // says it has painted; the child's peak memory comes back with its exit.
-#include "app/single_instance.h"
+#include "app/program_start.h"
 #include "bench_data.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
-#include "book/password_verifier.h"
 #include "main_window/contacts.h"
-#include "ui/application_font.h"
-#include "ui/qt_window_services.h"
 #include "ui/scripted_window_services.h"
 
 #include <QApplication>
@@ -28,7 +25,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -73,24 +69,12 @@ private:
 // What main() does up to the first paint.
 int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dexmoor"));
-    ui::applyApplicationFont();
-    const QString dataFolder = book::ChooseDataFolder();
-    ui::QtWindowServices services(dataFolder);
-    if (!book::InitPasswordVerifier())
+    app::ProgramStart start;
+    if (start.prepare())
         return 1;
-    QDir().mkpath(dataFolder);
-    std::optional<app::SingleInstance> instance;
-    instance.emplace(dataFolder, app::ServerName(dataFolder));
-    if (instance->claim() == app::SingleInstance::Claim::AlreadyRunning)
-        return 1;
-    book::ContactBook contactBook;
-    Contacts window(contactBook, services);
-    services.setParentWindow(&window);
-    window.Startup();
     // As a run that ends normally leaves neither a lock nor a server for the next start.
-    FirstPaint firstPaint(window, [&instance] { instance.reset(); });
-    window.show();
+    FirstPaint firstPaint(start.window(), [&start] { start.endRun(); });
+    start.window().show();
     return app.exec();
 }
 

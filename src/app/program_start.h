@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/single_instance.h"
+#include "book/contact_book.h"
+#include "main_window/contacts.h"
+#include "main_window/qt_sync_prompts.h"
+#include "sync/keychain_credentials.h"
+#include "ui/qt_window_services.h"
+
+#include <QString>
+#include <optional>
+
+// What a run does between the application object and the event loop, in its order: the font,
+// the data folder, the password library, the one running copy, the main window with the open
+// slot read in (its password asked first), and sync. The program and the start-up benchmark
+// both start through it, so the benchmark times what ships.
+
+namespace app {
+
+class ProgramStart {
+public:
+    ProgramStart(); // after the QApplication
+    ~ProgramStart();
+
+    // The exit code when the run must end here (the user has been told why); nothing when the
+    // window is ready to be shown.
+    std::optional<int> prepare();
+    Contacts& window() { return *mainWindow; }
+    // Gives up the lock and the local server, as the end of a run does.
+    void endRun() { instance.reset(); }
+
+private:
+    QString dataFolder;
+    ui::QtWindowServices services;
+    std::optional<SingleInstance> instance;
+    book::ContactBook contactBook;
+    std::optional<Contacts> mainWindow;
+    cardsync::KeychainCredentials credentials;
+    QtSyncPrompts syncPrompts;
+};
+
+} // namespace app
