@@ -31,14 +31,22 @@ QString reasonOf(const book::Result& result) {
 SlotSync::SlotSync(Contacts& window, book::ContactBook& book, ui::WindowServices& services,
                    Credentials& credentials, SyncPrompts& prompts)
     : QObject(&window), window(window), book(book), services(services), credentials(credentials),
-      prompts(prompts), client(networkAccess) {
-    client.transport().setConfirmRedirect([this](const QUrl& from, const QUrl& to) {
+      prompts(prompts) {}
+
+CardDavClient& SlotSync::client() {
+    if (carddav) {
+        return *carddav;
+    }
+    networkAccess = std::make_unique<QNetworkAccessManager>();
+    carddav = std::make_unique<CardDavClient>(*networkAccess);
+    carddav->transport().setConfirmRedirect([this](const QUrl& from, const QUrl& to) {
         return this->services.AskYesNoCancel(
                    QStringLiteral("The server %1 sends Dexmoor on to another server, %2. Follow it "
                                   "there, with your user name and password?")
                        .arg(from.host(), to.toDisplayString(QUrl::RemoveUserInfo))) ==
                ui::Answer::Yes;
     });
+    return *carddav;
 }
 
 SlotSync::~SlotSync() {
@@ -150,9 +158,9 @@ void SlotSync::discover(const LinkForm& form) {
         tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), allowed);
         return;
     }
-    client.setAccount({server, form.user, form.password});
+    client().setAccount({server, form.user, form.password});
     begin(QStringLiteral("Looking for address books..."));
-    client.discoverAddressBooks([this, form](const book::Made<QList<AddressBookInfo>>& found) {
+    client().discoverAddressBooks([this, form](const book::Made<QList<AddressBookInfo>>& found) {
         end();
         if (!found) {
             tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), found.result);
@@ -275,10 +283,10 @@ void SlotSync::SyncSlot(int slot) {
         secretKey(sidecar.link), [this, sidecar, stored](const book::Made<QString>& secret) {
             QString password = secret.value;
             if (!secret) {
-                password =
-                    services.AskPassword(QStringLiteral("Server password of %1 on %2")
-                                             .arg(sidecar.link.user, sidecar.link.server.host()))
-                        .value_or(QString());
+                password = services
+                               .AskPassword(QStringLiteral("Server password of %1 on %2")
+                                                .arg(sidecar.link.user, sidecar.link.server.host()))
+                               .value_or(QString());
                 if (password.isEmpty()) {
                     running = false;
                     emit finished();
@@ -291,10 +299,10 @@ void SlotSync::SyncSlot(int slot) {
 
 void SlotSync::startSync(const Sidecar& sidecar, const book::ContactTable& stored,
                          const QString& password) {
-    client.setAccount({sidecar.link.server, sidecar.link.user, password});
+    client().setAccount({sidecar.link.server, sidecar.link.user, password});
     // The address book was chosen at linking, also when it lives on another host.
-    client.transport().allowOrigin(sidecar.link.addressBook);
-    session = std::make_unique<SyncSession>(client, stored, sidecar);
+    client().transport().allowOrigin(sidecar.link.addressBook);
+    session = std::make_unique<SyncSession>(client(), stored, sidecar);
     session->prepare([this, sidecar, stored](const book::Made<SyncPlan>& plan) {
         planned(sidecar, stored, plan);
     });
@@ -380,7 +388,9 @@ bool SlotSync::offerToCancel() {
     if (session) {
         session->cancel();
     }
-    client.cancel();
+    if (carddav) {
+        carddav->cancel();
+    }
     return !running;
 }
 
@@ -405,7 +415,9 @@ void SlotSync::begin(const QString& label) {
             if (session) {
                 session->cancel();
             }
-            client.cancel();
+            if (carddav) {
+                carddav->cancel();
+            }
         },
         Qt::QueuedConnection);
     progress->setLabelText(label);

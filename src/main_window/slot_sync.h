@@ -42,8 +42,6 @@ public:
     // True when no sync runs any more: none did, or the user chose to cancel it.
     bool offerToCancel();
 
-    QNetworkAccessManager& network() { return networkAccess; }
-
 signals:
     // A link or a sync has ended, whichever way.
     void finished();
@@ -66,14 +64,17 @@ private:
     void begin(const QString& label);
     void end();
     void tellFailure(const QString& doing, const book::Result& result);
+    cardsync::CardDavClient& client();
 
     Contacts& window;
     book::ContactBook& book;
     ui::WindowServices& services;
     cardsync::Credentials& credentials;
     SyncPrompts& prompts;
-    QNetworkAccessManager networkAccess;
-    cardsync::CardDavClient client;
+    // Made at the first link or sync: a network manager costs half a megabyte at start, and
+    // most runs never reach a server.
+    std::unique_ptr<QNetworkAccessManager> networkAccess;
+    std::unique_ptr<cardsync::CardDavClient> carddav;
     std::unique_ptr<cardsync::SyncSession> session;
     QPointer<QProgressDialog> progress;
     std::array<QPushButton*, book::SlotCount> buttons{};
