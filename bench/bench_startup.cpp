@@ -1,6 +1,8 @@
-// Start-up to the first paint of the main window with a full slot, beside a floor program: a
-// window of the same size with a plain widget of the same kind in place of each of the main
-// window's widgets, the list holding 500 names.
+// Start-up to the first paint of the main window with a full slot, beside a floor program that
+// draws the same window with no program behind it: a window of the same size, and for each of the
+// main window's widgets a plain one of its kind at its place and size, with its text and the
+// program's font; the list holds the slot's 500 names, sorted by the name list's collator (as
+// the slot switch's floor sorts them: a list of names for a user is sorted).
 // Each iteration starts this program anew as a child (offscreen) and times it until the child
 // says it has painted; the child's peak memory comes back with its exit.
 #include "app/program_start.h"
@@ -9,6 +11,7 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
+#include "ui/application_font.h"
 #include "ui/scripted_window_services.h"
 
 #include <QApplication>
@@ -79,25 +82,42 @@ int runProgram(int argc, char** argv) {
 }
 
 // The kinds of widget the main window is made of, numbered for the floor's argument.
-QWidget* makePlain(int kind, QWidget* parent) {
+QWidget* makePlain(int kind, const QString& text, QWidget* parent) {
     switch (kind) {
     case 0:
-        return new QPushButton(QStringLiteral("Button"), parent);
+        return new QPushButton(text, parent);
     case 1:
-        return new QLineEdit(QStringLiteral("Text"), parent);
+        return new QLineEdit(text, parent);
     case 2:
-        return new QLabel(QStringLiteral("Label"), parent);
+        return new QLabel(text, parent);
     case 3:
-        return new QCheckBox(QStringLiteral("Check"), parent);
+        return new QCheckBox(text, parent);
     case 4:
-        return new QGroupBox(QStringLiteral("Group"), parent);
+        return new QGroupBox(text, parent);
     default: {
         auto* list = new QListWidget(parent);
+        list->setUniformItemSizes(true); // as the name list: one line each, none measured
+        QStringList names;
         for (int n = 1; n <= book::RecordCount; ++n)
-            list->addItem(QStringLiteral("Name %1").arg(n));
+            names.append(bench::longField(n, book::Name));
+        book::SortForNameList(names);
+        list->addItems(names);
         return list;
     }
     }
+}
+
+// What a widget of the main window shows as its text.
+QString textOf(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return group->title();
+    return {};
 }
 
 int kindOf(const QWidget* widget) {
@@ -116,25 +136,35 @@ int kindOf(const QWidget* widget) {
     return -1;
 }
 
-// argv: the window's width and height, then for each widget its kind and geometry, all numbers
-// comma-separated: "w,h,kind,x,y,w,h,kind,x,y,w,h,...".
+// The argument, a line each: the window's "width,height", then for every widget
+// "kind,x,y,width,height,text".
 int runFloor(int argc, char** argv, const char* layout) {
     QApplication app(argc, argv);
-    const QStringList numbers = QString::fromLatin1(layout).split(QLatin1Char(','));
+    ui::applyApplicationFont(); // the layout's boxes are made for it
+    const QStringList lines = QString::fromUtf8(layout).split(QLatin1Char('\n'));
+    const QStringList size = lines.value(0).split(QLatin1Char(','));
     QWidget window;
-    window.resize(numbers.value(0).toInt(), numbers.value(1).toInt());
-    for (qsizetype at = 2; at + 4 < numbers.size(); at += 5) {
-        QWidget* widget = makePlain(numbers[at].toInt(), &window);
-        widget->setGeometry(numbers[at + 1].toInt(), numbers[at + 2].toInt(),
-                            numbers[at + 3].toInt(), numbers[at + 4].toInt());
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        const QString& widgetLine = lines[line];
+        QList<int> numbers;
+        qsizetype at = 0;
+        for (int n = 0; n < 5; ++n) {
+            const qsizetype comma = widgetLine.indexOf(QLatin1Char(','), at);
+            numbers.append(widgetLine.mid(at, comma - at).toInt());
+            at = comma + 1;
+        }
+        QWidget* widget = makePlain(numbers[0], widgetLine.mid(at), &window);
+        widget->setGeometry(numbers[1], numbers[2], numbers[3], numbers[4]);
     }
     FirstPaint firstPaint(window);
     window.show();
     return app.exec();
 }
 
-// A data folder with a full slot 1, and the main window's widgets: the floor places a plain
-// widget of each one's kind at its place and size, so both paint the same areas.
+// A data folder with a full slot 1, and the main window's widgets as a start leaves them: the
+// floor places a plain widget of each one's kind at its place and size with its text, so both
+// draw the same.
 struct StartFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
     QByteArray floorLayout;
@@ -144,19 +174,26 @@ struct StartFixture {
         QDir().mkpath(dataFolder);
         book::WriteContactFile(book::ContactFilePath(dataFolder, book::SlotFileBase(1)), QString(),
                                bench::fullTable());
-        ui::ScriptedWindowServices services(folder.filePath(QStringLiteral("none")));
+        ui::ScriptedWindowServices services(dataFolder);
         book::ContactBook book;
         Contacts window(book, services);
-        QList<int> numbers{window.width(), window.height()};
+        window.Startup();
+        QStringList lines{QStringLiteral("%1,%2").arg(window.width()).arg(window.height())};
         for (QObject* child : window.children()) {
-            const int kind = child->isWidgetType() ? kindOf(static_cast<QWidget*>(child)) : -1;
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            const int kind = widget ? kindOf(widget) : -1;
             if (kind < 0)
                 continue;
-            const QRect place = static_cast<QWidget*>(child)->geometry();
-            numbers << kind << place.x() << place.y() << place.width() << place.height();
+            const QRect place = widget->geometry();
+            lines.append(QStringLiteral("%1,%2,%3,%4,%5,%6")
+                             .arg(kind)
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height())
+                             .arg(textOf(widget)));
         }
-        for (int number : numbers)
-            floorLayout += (floorLayout.isEmpty() ? "" : ",") + QByteArray::number(number);
+        floorLayout = lines.join(QLatin1Char('\n')).toUtf8();
     }
 };
 
