@@ -41,7 +41,8 @@ constexpr auto FloorChild = "--child=floor";
 constexpr int ChildPatienceMs = 60000;
 
 // Tells the parent at the first paint of `window` (once the paint is done) and ends at once,
-// after `beforeEnd`.
+// after `beforeEnd`: the end of a run is no part of its start, and the parent waits for this
+// child's exit before it starts the next.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(
@@ -56,9 +57,9 @@ protected:
             QMetaObject::invokeMethod(
                 qApp,
                 [this] {
-                    beforeEnd();
                     const char painted = 'p';
                     (void)!::write(STDOUT_FILENO, &painted, 1);
+                    beforeEnd();
                     ::_exit(0);
                 },
                 Qt::QueuedConnection);
