@@ -70,7 +70,7 @@ public:
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int side : AppIconSizes)
+        for (int side : WindowIconSizes)
             sizes.append(QSize(side, side));
         return sizes;
     }
