@@ -20,16 +20,12 @@ constexpr int LastPrintable = 0x7e;
 struct CodePageTables {
     std::array<char16_t, 256> characterOf;       // by code page byte
     std::array<char16_t, 256> storedCharacterOf; // by stored byte; NUL below LineShift
-    bool printableIsAscii = true;                // allows the walk 16 bytes at a time
-};
-
-// The way back, 128 KiB: built at the first encoding, since reading a file (all a start does)
-// never needs it.
-struct EncodingTable {
     std::array<qint16, 0x10000> byteOf; // by character of the basic plane; NoByte when none
+    bool printableIsAscii = true;       // allows the walk 16 bytes at a time
 };
 
-// Built once from Qt's converter.
+// Built once from Qt's converter. IBM 858 has one character of the basic plane for every byte,
+// each a different one, so the inverse of the decoding table is the whole encoding.
 CodePageTables makeTables() {
     CodePageTables tables;
     QByteArray everyByte(256, Qt::Uninitialized);
@@ -38,10 +34,12 @@ CodePageTables makeTables() {
     QStringDecoder decoder(CodePage, QStringConverter::Flag::Stateless);
     const QString characters = decoder.decode(everyByte);
     Q_ASSERT(decoder.isValid() && characters.size() == 256);
+    tables.byteOf.fill(NoByte);
     tables.storedCharacterOf.fill(u'\0');
     for (int code = 0; code < 256; ++code) {
         const char16_t character = characters.at(code).unicode();
         tables.characterOf[code] = character;
+        tables.byteOf[character] = static_cast<qint16>(code);
         if (code <= HighestStorableCode)
             tables.storedCharacterOf[code + LineShift] = character;
         if (code >= FirstPrintable && code <= LastPrintable && character != code)
@@ -55,25 +53,10 @@ const CodePageTables& tables() {
     return built;
 }
 
-// IBM 858 has one character of the basic plane for every byte, each a different one, so the
-// inverse of the decoding table is the whole encoding.
-EncodingTable makeEncodingTable(const CodePageTables& t) {
-    EncodingTable table;
-    table.byteOf.fill(NoByte);
-    for (int code = 0; code < 256; ++code)
-        table.byteOf[t.characterOf[code]] = static_cast<qint16>(code);
-    return table;
-}
-
-const EncodingTable& encodingTable() {
-    static const EncodingTable built = makeEncodingTable(tables());
-    return built;
-}
-
 // The code page byte of a character, or NoByte. Surrogates never have one: IBM 858 holds only
 // characters of the basic plane, and none of the surrogate codes.
-int codeOf(const EncodingTable& e, QChar character) {
-    return character.isSurrogate() ? NoByte : e.byteOf[character.unicode()];
+int codeOf(const CodePageTables& t, QChar character) {
+    return character.isSurrogate() ? NoByte : t.byteOf[character.unicode()];
 }
 
 // Writes the characters of the bytes at `at` that are neither printable ASCII nor below
@@ -168,8 +151,8 @@ void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char
     }
 }
 
-bool encodeOne(const EncodingTable& e, char16_t character, char& out) {
-    const int code = codeOf(e, QChar(character));
+bool encodeOne(const CodePageTables& t, char16_t character, char& out) {
+    const int code = codeOf(t, QChar(character));
     if (code == NoByte || code > HighestStorableCode)
         return false;
     out = static_cast<char>(code + LineShift);
@@ -188,12 +171,11 @@ namespace {
 // be stored, or -1.
 template <bool CheckOnly> qsizetype encodeStored(QStringView text, char* out) {
     const CodePageTables& t = tables();
-    const EncodingTable& e = encodingTable();
     const char16_t* in = text.utf16();
     const qsizetype size = text.size();
     char ignored;
     const auto encodeAt = [&](qsizetype at) {
-        return encodeOne(e, in[at], CheckOnly ? ignored : out[at]);
+        return encodeOne(t, in[at], CheckOnly ? ignored : out[at]);
     };
     qsizetype i = 0;
 #ifdef __SSE2__
@@ -277,7 +259,7 @@ std::optional<QString> DecodeLine(QByteArrayView line) {
 }
 
 QString UnstorableCharacters(const QString& text) {
-    const EncodingTable& e = encodingTable();
+    const CodePageTables& t = tables();
     QString unstorable;
     // Most texts can be stored whole: the table walk finds the first that cannot, if any.
     const qsizetype first = encodeStored<true>(text, nullptr);
@@ -285,7 +267,7 @@ QString UnstorableCharacters(const QString& text) {
         // Take a surrogate pair as one character.
         const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
         const QStringView character = QStringView(text).mid(i, length);
-        const int code = length == 1 ? codeOf(e, character.at(0)) : NoByte;
+        const int code = length == 1 ? codeOf(t, character.at(0)) : NoByte;
         if ((code == NoByte || code > HighestStorableCode) && !unstorable.contains(character))
             unstorable += character;
         i += length;
@@ -303,11 +285,11 @@ QString DecodeCodePage(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> EncodeCodePage(QStringView text) {
-    const EncodingTable& e = encodingTable();
+    const CodePageTables& t = tables();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar character : text) {
-        const int code = codeOf(e, character);
+        const int code = codeOf(t, character);
         if (code == NoByte)
             return std::nullopt;
         *out++ = static_cast<char>(code);
