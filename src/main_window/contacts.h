@@ -184,6 +184,7 @@ private:
     std::array<QLineEdit*, book::FieldCount> recordBox{};
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
+    QList<int> listedRecords; // the record each row of List_Names stands for
     // The record the boxes were filled from, and what they were filled with (or stored as).
     std::optional<int> shownRecord;
     book::ContactRecord shownFields;

@@ -41,12 +41,10 @@ void Contacts::ShowListedRecords(const QList<int>& recordNumbers) {
         // Refilling the list changes its current item; that is no user's pick of a contact.
         const QSignalBlocker blocker(List_Names);
         List_Names->clear();
-        for (const int record : sorted) {
-            auto* item = new QListWidgetItem(book.table.field(record, book::Name));
-            item->setData(Qt::UserRole, record);
-            List_Names->addItem(item);
-        }
+        // All rows in one insertion; which record each row stands for is kept beside the list.
+        List_Names->addItems(book.table.NamesOf(sorted));
     }
+    listedRecords = sorted;
     book.ListedCount = static_cast<qint16>(sorted.size());
     Label_CNUmber->setText(QString::number(book.ListedCount));
     // A bare number means nothing to a screen reader's listener.

@@ -50,13 +50,11 @@ bool Contacts::OfferToStoreEdits() {
 
 void Contacts::selectShownRecord() {
     const QSignalBlocker blocker(List_Names);
-    for (int row = 0; row < List_Names->count(); ++row) {
-        if (shownRecord && List_Names->item(row)->data(Qt::UserRole).toInt() == *shownRecord) {
-            List_Names->setCurrentRow(row);
-            return;
-        }
-    }
-    List_Names->clearSelection();
+    const qsizetype row = shownRecord ? listedRecords.indexOf(*shownRecord) : -1;
+    if (row >= 0)
+        List_Names->setCurrentRow(int(row));
+    else
+        List_Names->clearSelection();
 }
 
 void Contacts::recordUndoStep() {

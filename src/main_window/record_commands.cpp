@@ -37,10 +37,11 @@ std::optional<QString> nameToActOn(const book::ContactBook& book, ui::WindowServ
 
 void Contacts::List_Names_Click() {
     const QList<QListWidgetItem*> selected = List_Names->selectedItems();
-    if (selected.isEmpty())
+    const int row = selected.isEmpty() ? -1 : List_Names->row(selected.first());
+    if (row < 0 || row >= listedRecords.size())
         return;
     // Each entry stands for its own record, also among records of the same Name.
-    const int record = selected.first()->data(Qt::UserRole).toInt();
+    const int record = listedRecords[row];
     if (shownRecord == record && !hasUnstoredEdits())
         return; // already showing, as it stands
     const bool inUse = book.table.record(record).inUse();
