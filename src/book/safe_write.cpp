@@ -130,10 +130,16 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
     errno = 0;
     if (!file.commit())
         return failure(file, reasonOf(errno, file));
-    // Through a symbolic link the new file lies beside the link's target.
-    syncFolder(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
-    if (!options.backupPath.isEmpty())
-        syncFolder(QFileInfo(options.backupPath).absolutePath());
+    // Through a symbolic link the new file lies beside the link's target. The backup's folder
+    // is nearly always the same one, and one sync of a folder keeps all its renames.
+    const QString fileFolder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    syncFolder(fileFolder);
+    if (!options.backupPath.isEmpty()) {
+        const QString backupFolder =
+            QFileInfo(QFileInfo(options.backupPath).absolutePath()).canonicalFilePath();
+        if (backupFolder != fileFolder)
+            syncFolder(backupFolder);
+    }
     return Result::success();
 }
 
