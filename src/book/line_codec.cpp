@@ -48,7 +48,8 @@ CodePageTables makeTables() {
     return tables;
 }
 
-const CodePageTables& tables() {
+// Inlined: a save asks for them once a line, 5,501 times.
+[[gnu::always_inline]] inline const CodePageTables& tables() {
     static const CodePageTables built = makeTables();
     return built;
 }
