@@ -130,16 +130,14 @@ QString unstorableReason(const ContactTable& table, int recordNumber, int fieldN
              UnstorableCharacters(table.field(recordNumber, fieldNumber)));
 }
 
-// Encodes straight onto the end of the file's bytes (reserved beforehand), without a
-// QByteArray a line.
-bool appendEncodedLine(QByteArray& bytes, const QString& text) {
-    const qsizetype start = bytes.size();
-    bytes.resize(start + text.size() + 2);
-    char* out = bytes.data() + start;
+// Encodes a line with its line end at `out`, which has room for both: the whole file's bytes
+// are made at their size once, without a QByteArray or a resize a line.
+bool encodeLineAt(char*& out, const QString& text) {
     if (!EncodeLineInto(text, out))
         return false;
-    out[text.size()] = LineEnd[0];
-    out[text.size() + 1] = LineEnd[1];
+    out += text.size();
+    *out++ = LineEnd[0];
+    *out++ = LineEnd[1];
     return true;
 }
 
@@ -257,13 +255,17 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
         for (int f = 1; f <= FieldCount; ++f)
             size += table.field(r, f).size() + 2;
     }
+    // Reserved first: after resize() alone, every save faulted in all of its pages anew (Qt 6.4
+    // and glibc handed the block back to the system at each free).
     bytes.reserve(size);
+    bytes.resize(size);
+    char* out = bytes.data();
     // The password line is not named in the reason: its characters are not for a message.
-    if (!appendEncodedLine(bytes, password))
+    if (!encodeLineAt(out, password))
         return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};
     for (int r = 1; r <= RecordCount; ++r) {
         for (int f = 1; f <= FieldCount; ++f) {
-            if (!appendEncodedLine(bytes, table.field(r, f)))
+            if (!encodeLineAt(out, table.field(r, f)))
                 return {{}, Result::failure(unstorableReason(table, r, f), LineOf(r, f))};
         }
     }
