@@ -147,11 +147,12 @@ std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const 
     QFile previous(path);
     if (!previous.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = previous.readAll();
+    // Line 1 tells; the rest of the file is read only for the rare backup that needs it.
+    const QByteArray firstLine = previous.readLine();
     const std::optional<QByteArray> line = EncodeLine(password);
-    if (!PlainPasswordLine(bytes) || !line)
+    if (!PlainPasswordLine(firstLine) || !line)
         return std::nullopt;
-    return WithPasswordLine(bytes, *line);
+    return WithPasswordLine(firstLine + previous.readAll(), *line);
 }
 
 } // namespace
