@@ -265,17 +265,28 @@ void startRun(benchmark::State& state, const char* role, const QByteArray& argum
     state.counters["peak_rss"] = benchmark::Counter(peakKib, benchmark::Counter::kAvgIterations);
 }
 
+// More repetitions than the others, whatever BENCH_REPETITIONS says: a start's floor moves more
+// from run to run than any other (medians of 15 gave ratios of 1.01 to 1.16 on one day, of 31
+// gave 1.08 and 1.09). Among the tests (DEXMOOR_BENCH_ONCE) once is enough.
+const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 31;
+
 void startUpToFirstPaint(benchmark::State& state) {
     startRun(state, ProgramChild, {});
     state.counters["goal"] = 1.1;
     state.counters["rss_goal"] = 1.15;
 }
-BENCHMARK(startUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(startUpToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(StartRepetitions);
 
 void startUpToFirstPaint_floor(benchmark::State& state) {
     startRun(state, FloorChild, fixture().floorLayout);
 }
-BENCHMARK(startUpToFirstPaint_floor)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(startUpToFirstPaint_floor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(StartRepetitions);
 
 } // namespace
 
