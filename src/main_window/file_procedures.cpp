@@ -18,10 +18,6 @@
 
 namespace {
 
-QString shownPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString unreadableFileMessage(const QString& path, const book::Result& read, bool authorized) {
     QString whatIsOpen;
     if (read.line == 0)
@@ -34,20 +30,20 @@ QString unreadableFileMessage(const QString& path, const book::Result& read, boo
         whatIsOpen = QStringLiteral("Reading stopped at line %1.").arg(read.line);
     return QStringLiteral("%1 could not be read: %2. %3 Before the file is saved over, it is "
                           "kept as %4.")
-        .arg(shownPath(path), read.reason, whatIsOpen,
+        .arg(QDir::toNativeSeparators(path), read.reason, whatIsOpen,
              QFileInfo(book::DamagedCopyPath(path)).fileName());
 }
 
 QString unopenableFileMessage(const QString& path, const QString& why) {
     return QStringLiteral("%1 cannot be opened: %2. The slot is open without contacts, and it "
                           "cannot be saved until the file can be opened.")
-        .arg(shownPath(path), why);
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString leftoverSavesMessage(const QStringList& kept) {
     QStringList shown;
     for (const QString& path : kept)
-        shown.append(shownPath(path));
+        shown.append(QDir::toNativeSeparators(path));
     return QStringLiteral("A save that was cut short left %1. It is newer than the contact file "
                           "and may hold the last changes, so it is kept there.")
         .arg(shown.join(QStringLiteral(", ")));
@@ -160,7 +156,7 @@ bool Contacts::SaveContactFile() {
     book::Result saved = book::Result::success();
     if (!QDir().mkpath(services.DataFolder()))
         saved = book::Result::failure(QStringLiteral("the folder %1 cannot be created")
-                                          .arg(shownPath(services.DataFolder())));
+                                          .arg(QDir::toNativeSeparators(services.DataFolder())));
     // A file that is there but cannot be read would be lost under the new one.
     if (saved && QFileInfo::exists(path) && !book::FileExists(path))
         saved = book::Result::failure(
@@ -187,7 +183,7 @@ bool Contacts::SaveContactFile() {
 
 QString Contacts::failedSaveMessage(const QString& path, const QString& reason) const {
     return QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
-        .arg(book.currentSlotName(), shownPath(path),
+        .arg(book.currentSlotName(), QDir::toNativeSeparators(path),
              reason.isEmpty() ? QStringLiteral("the file could not be written") : reason);
 }
 

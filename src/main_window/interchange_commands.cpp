@@ -22,10 +22,6 @@ using interchange::ImportOutcome;
 
 namespace {
 
-QString shownPath(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString reasonWithLine(const book::Result& result) {
     if (result.line > 0)
         return result.reason + QStringLiteral(" (line %1)").arg(result.line);
@@ -34,7 +30,7 @@ QString reasonWithLine(const book::Result& result) {
 
 QString cannotImport(const QString& path, const book::Result& result) {
     return QStringLiteral("%1 could not be imported: %2. Nothing was changed.")
-        .arg(shownPath(path), reasonWithLine(result));
+        .arg(QDir::toNativeSeparators(path), reasonWithLine(result));
 }
 
 QString counted(int count, const char* one, const char* many) {
@@ -136,7 +132,7 @@ void Contacts::ImportFile(const QString& path) {
     }
     if (table.value.rows.isEmpty()) {
         services.ShowMessage(
-            QStringLiteral("%1 holds no contacts to import.").arg(shownPath(path)));
+            QStringLiteral("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (interchange::DetectCsvDialect(table.value.header) == interchange::CsvDialect::Unknown) {
@@ -167,7 +163,7 @@ void Contacts::importContactFile(const QString& path) {
         if (!book::PasswordMatches(passwordLine, *answer)) {
             services.ShowMessage(QStringLiteral("That is not the password of %1. Nothing was "
                                                 "imported.")
-                                     .arg(shownPath(path)));
+                                     .arg(QDir::toNativeSeparators(path)));
             return;
         }
     }
@@ -192,7 +188,7 @@ void Contacts::showImportPreview(const QString& path,
                                  const QList<interchange::FoundContact>& found) {
     if (found.isEmpty()) {
         services.ShowMessage(
-            QStringLiteral("%1 holds no contacts to import.").arg(shownPath(path)));
+            QStringLiteral("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const interchange::ImportPlan plan = planImport(found);
@@ -270,12 +266,12 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
     const book::Result written = book::WriteFileSafely(path, write(records), options);
     if (!written) {
         services.ShowMessage(QStringLiteral("Could not export to %1: %2. Nothing was written.")
-                                 .arg(shownPath(path), written.reason));
+                                 .arg(QDir::toNativeSeparators(path), written.reason));
         return;
     }
     services.ShowMessage(QStringLiteral("Exported %1 to %2.")
                              .arg(counted(static_cast<int>(records.size()), "contact", "contacts"),
-                                  shownPath(path)));
+                                  QDir::toNativeSeparators(path)));
 }
 
 ImportDialog* Contacts::importDialog() const {
