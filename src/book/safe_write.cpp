@@ -5,9 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,25 +18,6 @@ namespace {
 
 QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
-}
-
-// The system's reason for the step that just failed, in plain words; Qt's own text when the
-// system left none (errno is cleared before each step, so a stale value never shows).
-QString reasonOf(int error, const QFileDevice& file) {
-    if (error != 0)
-        return SystemErrorText(error);
-    return file.error() != QFileDevice::NoError ? file.errorString() : SystemErrorText(0);
-}
-
-Result failure(const QSaveFile& file, const QString& reason) {
-    return Result::failure(reason, 0, file.fileName());
-}
-
-// Drops the temporary file; the file at the final path is not touched.
-Result abandon(QSaveFile& file, const QString& reason) {
-    file.cancelWriting();
-    file.commit(); // after cancelWriting(), commit() removes the temporary file and fails
-    return failure(file, reason);
 }
 
 // A hard link of the file (through a symbolic link to the file it names) under a free
@@ -88,8 +70,7 @@ void keepPreviousVersion(const QString& path, const SafeWriteOptions& options) {
         QFile::remove(aside);
 }
 
-// QSaveFile renames but does not sync the folder; without this a power cut may undo the
-// rename. The new file is in place already, so a failure here is not a failed save.
+// The new file is in place already, so a failure here is not a failed save.
 void syncFolder(const QString& folder) {
     const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -98,46 +79,169 @@ void syncFolder(const QString& folder) {
     ::close(fd);
 }
 
+// The new version of a file, made beside it: unnamed (O_TMPFILE) until every byte is on the
+// disk, so that a save cut short leaves nothing behind, and named with a temporary name only for
+// the rename that puts it in place. Where the file system has no unnamed files, it is named
+// from the start, and a failed save removes it.
+class NewVersion {
+public:
+    NewVersion() = default;
+    NewVersion(const NewVersion&) = delete;
+    NewVersion& operator=(const NewVersion&) = delete;
+    ~NewVersion() {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+
+    // Writes the whole version and syncs it; 0, or the errno of the step that failed. `mode`:
+    // the permissions to give the file; none, the usual ones for a new file.
+    int write(const QString& target, const QByteArray& bytes, std::optional<mode_t> mode,
+              bool unnamed) {
+        if (const int error = open(target, mode, unnamed))
+            return error;
+        // Before any byte is written, so the data is never readable by others, not even briefly.
+        if (mode && ::fchmod(fd, *mode) != 0)
+            return errno;
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t taken = ::write(fd, data, static_cast<size_t>(left));
+            if (taken < 0 && errno == EINTR)
+                continue;
+            if (taken < 0)
+                return errno;
+            if (taken == 0) // no byte taken and no reason: never reported as written
+                return EIO;
+            data += taken;
+            left -= taken;
+        }
+        // A full disk may show itself only when the data reaches it. fdatasync: the bytes and the
+        // size of a new file are all that must reach the disk here, not its times.
+        if (::fdatasync(fd) != 0)
+            return errno;
+        written = true;
+        return unnamed ? giveName(target) : 0;
+    }
+    bool wasWritten() const { return written; }
+
+    // Moves the new version over the target; it is no longer this object's to remove.
+    int replace(const QByteArray& target) {
+        if (::rename(name.constData(), target.constData()) != 0)
+            return errno;
+        name.clear();
+        return 0;
+    }
+
+    // Nothing written yet could be kept: the system or the file system has no unnamed files, or
+    // no way to name one.
+    static bool unnamedUnavailable(int error) {
+        return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOENT ||
+               error == EXDEV || error == EPERM;
+    }
+
+private:
+    int open(const QString& target, std::optional<mode_t> mode, bool unnamed) {
+        // A mode of its own is set before the first byte; until then only the owner may read.
+        const mode_t created = mode ? S_IRUSR | S_IWUSR : 0666;
+        if (unnamed) {
+            const QByteArray folder = nativePath(QFileInfo(target).absolutePath());
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, created);
+            return fd < 0 ? errno : 0;
+        }
+        constexpr int Attempts = 100;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            const QByteArray candidate = nativePath(TemporarySavePath(target));
+            fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, created);
+            if (fd >= 0) {
+                name = candidate;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    int giveName(const QString& target) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        constexpr int Attempts = 100;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            const QByteArray candidate = nativePath(TemporarySavePath(target));
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                name = candidate;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    int fd = -1;
+    bool written = false; // every byte is on the disk
+    QByteArray name;      // set while the new version has a name of its own
+};
+
+// The file a save replaces: through a symbolic link the one it names, so the link stays a link.
+QString replacedFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? path : target;
+}
+
 } // namespace
 
 Result WriteFileSafely(const QString& path, const QByteArray& bytes,
                        const SafeWriteOptions& options) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file, reasonOf(errno, file));
-    // Before any byte is written, so the data is never readable by others, not even briefly.
-    errno = 0;
-    if (options.ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return abandon(file, reasonOf(errno, file));
+    const auto failure = [&path](int error) {
+        return Result::failure(SystemErrorText(error), 0, path);
+    };
+    const QString target = replacedFile(path);
+    const QByteArray targetName = nativePath(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return failure(EISDIR);
+    // A file the user made read-only stays as it is.
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        return failure(errno);
+    // The permissions of the file replaced are kept; a new one gets the usual ones.
+    std::optional<mode_t> mode;
+    if (options.ownerOnly)
+        mode = S_IRUSR | S_IWUSR;
+    else if (exists)
+        mode = existing.st_mode & 0777;
 
-    // Qt 6.4's commit() reports success even when its final flush fails and then renames a
-    // truncated file over the old one; so every step is checked here before commit().
-    errno = 0;
-    if (file.write(bytes) != bytes.size())
-        return abandon(file, reasonOf(errno, file));
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return abandon(file, reasonOf(errno, file));
-    // A full disk may show itself only when the data reaches it. fdatasync: the bytes and the
-    // size of a new file are all that must reach the disk here, not its times.
-    errno = 0;
-    if (::fdatasync(file.handle()) != 0)
-        return abandon(file, reasonOf(errno, file));
+    // Without a way to name an unnamed file (no /proc), a run stops trying: each try would write
+    // the whole file twice.
+    static std::atomic<bool> unnamedMayWork{true};
+    std::optional<NewVersion> version;
+    int error = ENOENT;
+    if (unnamedMayWork) {
+        error = version.emplace().write(target, bytes, mode, true);
+        if (error == ENOENT && version->wasWritten())
+            unnamedMayWork = false;
+    }
+    if (error != 0 && NewVersion::unnamedUnavailable(error))
+        error = version.emplace().write(target, bytes, mode, false);
+    if (error != 0)
+        return failure(error);
 
     if (!options.backupPath.isEmpty())
         keepPreviousVersion(path, options);
-    errno = 0;
-    if (!file.commit())
-        return failure(file, reasonOf(errno, file));
-    // Through a symbolic link the new file lies beside the link's target. The backup's folder
-    // is nearly always the same one, and one sync of a folder keeps all its renames.
-    const QString fileFolder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    if (const int renameError = version->replace(targetName))
+        return failure(renameError);
+    // Without this a power cut may undo the rename. The backup's folder is nearly always the
+    // same one, and one sync of a folder keeps all its renames.
+    const QString fileFolder = QFileInfo(target).absolutePath();
     syncFolder(fileFolder);
     if (!options.backupPath.isEmpty()) {
-        const QString backupFolder =
-            QFileInfo(QFileInfo(options.backupPath).absolutePath()).canonicalFilePath();
-        if (backupFolder != fileFolder)
+        const QString backupFolder = QFileInfo(options.backupPath).absolutePath();
+        if (backupFolder != fileFolder && QFileInfo(backupFolder).canonicalFilePath() !=
+                                              QFileInfo(fileFolder).canonicalFilePath())
             syncFolder(backupFolder);
     }
     return Result::success();

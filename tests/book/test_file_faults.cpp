@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
 #include <ctime>
 
@@ -61,7 +60,7 @@ enum class Slot { Full, Empty };
 constexpr qint64 PageSize = 4096;
 
 // Where a write can be cut: its first and last byte, every 4 KiB boundary and one byte either
-// side of it. A file below Qt's 16 KiB write buffer reaches the disk only at the final flush.
+// side of it.
 QList<qint64> cutOffsets(qint64 size) {
     QList<qint64> offsets{0, size - 1};
     for (qint64 boundary = PageSize; boundary < size; boundary += PageSize) {
@@ -240,11 +239,8 @@ void TestFileFaults::saveKilledAtRandomMoments() {
         for (const QString& name : entries(folder.path())) {
             if (name == QLatin1String("Contact1.CON") || name == QLatin1String("Contact1.BAK"))
                 continue;
-            // Qt's temporary name: six random letters. One that happens to read as a word is left
-            // alone by the start-up clean-up, as a user's own file would be.
-            static const QRegularExpression TemporaryName(
-                QStringLiteral("^Contact1\\.CON\\.[A-Za-z]{6}$"));
-            QVERIFY2(TemporaryName.match(name).hasMatch(), qPrintable(name));
+            // One the start-up clean-up knows as a save's.
+            QVERIFY2(IsTemporarySaveName(name, QStringLiteral("Contact1.CON")), qPrintable(name));
             QVERIFY2(isAVersion(FileBytes(folder.filePath(name))), qPrintable(name));
             QVERIFY(QFile::remove(folder.filePath(name)));
             ++leftovers;

@@ -10,8 +10,10 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +47,13 @@ QByteArray pattern(int size) {
     return bytes;
 }
 
+// A contact file's place in a folder of its own, and the options of a save that keeps a backup.
+struct FolderWithBackup {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Contact1.CON"));
+    SafeWriteOptions options{folder.filePath(QStringLiteral("Contact1.BAK")), {}, false};
+};
+
 } // namespace
 
 class TestSafeWrite : public QObject {
@@ -58,6 +67,10 @@ private slots:
     void reasonsInPlainWords_data();
     void reasonsInPlainWords();
     void aFullDiskIsNamedInPlainWords();
+    void savesWhereUnnamedFilesCannotBeNamed();
+    void permissionsOfTheReplacedFileAreKept_data();
+    void permissionsOfTheReplacedFileAreKept();
+    void aReadOnlyFileIsNotReplaced();
 };
 
 void TestSafeWrite::failedWriteLeavesTheOldFile_data() {
@@ -65,12 +78,10 @@ void TestSafeWrite::failedWriteLeavesTheOldFile_data() {
     QTest::addColumn<qulonglong>("limit");
     QTest::addColumn<bool>("succeeds");
 
-    // QSaveFile keeps up to 16 KiB in its buffer: a smaller file reaches the disk only at the
-    // final flush, a larger one in write() itself.
+    // A write cut part way, and one cut by the last byte alone.
     QTest::newRow("a write larger than the buffer that hits the limit fails")
         << 200000 << qulonglong(50000) << false;
-    QTest::newRow("a small write that fails only at the final flush fails")
-        << 11002 << qulonglong(8000) << false;
+    QTest::newRow("a small write cut part way fails") << 11002 << qulonglong(8000) << false;
     QTest::newRow("a write one byte over the limit fails") << 11002 << qulonglong(11001) << false;
     QTest::newRow("the same write without a limit replaces the file")
         << 11002 << qulonglong(NoLimit) << true;
@@ -100,11 +111,10 @@ void TestSafeWrite::failedWriteLeavesTheOldFile() {
 }
 
 void TestSafeWrite::backupIsTheFileBeforeTheSave() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("Contact1.CON"));
-    SafeWriteOptions options;
-    options.backupPath = folder.filePath(QStringLiteral("Contact1.BAK"));
+    const FolderWithBackup fixture;
+    QVERIFY(fixture.folder.isValid());
+    const QString& path = fixture.path;
+    const SafeWriteOptions& options = fixture.options;
 
     QVERIFY(WriteFileSafely(path, "first", options).ok);
     QVERIFY(!QFile::exists(options.backupPath));
@@ -189,6 +199,87 @@ void TestSafeWrite::aFullDiskIsNamedInPlainWords() {
     QCOMPARE(FileBytes(path), QByteArray("the old file"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Contact1.CON")});
+}
+
+// A new version is written unnamed and given a name through /proc once it is whole. Without
+// /proc (a child with an empty folder over it, where it may mount one), the save writes a named
+// temporary file instead: it still replaces the file and keeps the backup, and a failed one
+// leaves nothing behind.
+void TestSafeWrite::savesWhereUnnamedFilesCannotBeNamed() {
+    const FolderWithBackup fixture;
+    QVERIFY(fixture.folder.isValid());
+    const QString& path = fixture.path;
+    const SafeWriteOptions& options = fixture.options;
+    QVERIFY(WriteFileSafely(path, "first", options).ok);
+
+    enum { Saved = 0, NoMount = 2, SecondSaveFailed = 3, FailedSaveReported = 4 };
+    ChildProcess child([&](int) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0)
+            return int(NoMount);
+        if (!WriteFileSafely(path, "second", options).ok)
+            return int(SecondSaveFailed);
+        if (!LimitFileSize(4))
+            return int(NoMount);
+        return WriteFileSafely(path, "third, past the limit", options).ok ? int(Saved)
+                                                                          : int(FailedSaveReported);
+    });
+    const int outcome = child.finish();
+    if (outcome == NoMount)
+        QSKIP("/proc cannot be hidden here (no right to mount)");
+    QCOMPARE(outcome, int(FailedSaveReported));
+    QCOMPARE(FileBytes(path), QByteArray("second"));
+    QCOMPARE(FileBytes(options.backupPath), QByteArray("first"));
+    QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Contact1.BAK", "Contact1.CON"}));
+}
+
+void TestSafeWrite::permissionsOfTheReplacedFileAreKept_data() {
+    QTest::addColumn<int>("before"); // -1: no file yet
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<int>("after"); // -1: what a new file gets under the umask
+    QTest::newRow("the user's own choice stays") << 0640 << false << 0640;
+    QTest::newRow("a file for the owner only becomes that") << 0644 << true << 0600;
+    QTest::newRow("a new file for the owner only") << -1 << true << 0600;
+    QTest::newRow("a new file gets the usual permissions") << -1 << false << -1;
+}
+
+void TestSafeWrite::permissionsOfTheReplacedFileAreKept() {
+    QFETCH(int, before);
+    QFETCH(bool, ownerOnly);
+    QFETCH(int, after);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("Contact1.CON")));
+    if (before >= 0) {
+        QVERIFY(WriteFileSafely(QFile::decodeName(path), "old").ok);
+        QCOMPARE(::chmod(path.constData(), mode_t(before)), 0);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t expected = after >= 0 ? mode_t(after) : 0666 & ~mask;
+
+    SafeWriteOptions options;
+    options.ownerOnly = ownerOnly;
+    QVERIFY(WriteFileSafely(QFile::decodeName(path), "new", options).ok);
+    struct stat status {};
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, expected);
+}
+
+void TestSafeWrite::aReadOnlyFileIsNotReplaced() {
+    if (::geteuid() == 0)
+        QSKIP("root writes over a read-only file all the same");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Contact1.CON"));
+    QVERIFY(WriteFileSafely(path, "kept").ok);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const Result saved = WriteFileSafely(path, "new");
+    QVERIFY(!saved.ok);
+    QCOMPARE(saved.reason, QStringLiteral("permission was refused"));
+    QCOMPARE(FileBytes(path), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestSafeWrite)
