@@ -121,10 +121,28 @@ public:
         // size of a new file are all that must reach the disk here, not its times.
         if (::fdatasync(fd) != 0)
             return errno;
-        written = true;
-        return unnamed ? giveName(target) : 0;
+        return 0;
     }
-    bool wasWritten() const { return written; }
+
+    // Gives an unnamed version the temporary name that the rename then moves: as late as
+    // possible, so that a save killed before its rename seldom leaves a file behind.
+    int giveName(const QString& target) {
+        if (!name.isEmpty())
+            return 0;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        constexpr int Attempts = 100;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            const QByteArray candidate = nativePath(TemporarySavePath(target));
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                name = candidate;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
 
     // Moves the new version over the target; it is no longer this object's to remove.
     int replace(const QByteArray& target) {
@@ -164,25 +182,8 @@ private:
         return EEXIST;
     }
 
-    int giveName(const QString& target) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        constexpr int Attempts = 100;
-        for (int attempt = 0; attempt < Attempts; ++attempt) {
-            const QByteArray candidate = nativePath(TemporarySavePath(target));
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
-                         AT_SYMLINK_FOLLOW) == 0) {
-                name = candidate;
-                return 0;
-            }
-            if (errno != EEXIST)
-                return errno;
-        }
-        return EEXIST;
-    }
-
     int fd = -1;
-    bool written = false; // every byte is on the disk
-    QByteArray name;      // set while the new version has a name of its own
+    QByteArray name; // set while the new version has a name of its own
 };
 
 // The file a save replaces: through a symbolic link the one it names, so the link stays a link.
@@ -220,11 +221,8 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
     static std::atomic<bool> unnamedMayWork{true};
     std::optional<NewVersion> version;
     int error = ENOENT;
-    if (unnamedMayWork) {
+    if (unnamedMayWork)
         error = version.emplace().write(target, bytes, mode, true);
-        if (error == ENOENT && version->wasWritten())
-            unnamedMayWork = false;
-    }
     if (error != 0 && NewVersion::unnamedUnavailable(error))
         error = version.emplace().write(target, bytes, mode, false);
     if (error != 0)
@@ -232,8 +230,15 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
 
     if (!options.backupPath.isEmpty())
         keepPreviousVersion(path, options);
-    if (const int renameError = version->replace(targetName))
-        return failure(renameError);
+    error = version->giveName(target);
+    if (error != 0 && NewVersion::unnamedUnavailable(error)) {
+        unnamedMayWork = false;
+        error = version.emplace().write(target, bytes, mode, false);
+    }
+    if (error == 0)
+        error = version->replace(targetName);
+    if (error != 0)
+        return failure(error);
     // Without this a power cut may undo the rename. The backup's folder is nearly always the
     // same one, and one sync of a folder keeps all its renames.
     const QString fileFolder = QFileInfo(target).absolutePath();
