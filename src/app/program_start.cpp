@@ -2,7 +2,6 @@
 
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
-#include "book/settings_file.h"
 #include "ui/application_font.h"
 
 #include <QApplication>
@@ -19,18 +18,9 @@ QString namedDataFolder() {
     return book::ChooseDataFolder();
 }
 
-// The file the settings name as the open slot's, as the window will find it.
-QString openSlotFilePath(const QString& dataFolder) {
-    const QString fileBase = book::ReadSettings(book::SettingsFilePath(dataFolder)).record.FileBase;
-    return book::ContactFilePath(dataFolder, fileBase);
-}
-
 } // namespace
 
-ProgramStart::ProgramStart()
-    : dataFolder(namedDataFolder()),
-      openSlotFile([folder = dataFolder] { return openSlotFilePath(folder); }),
-      services(dataFolder) {}
+ProgramStart::ProgramStart() : dataFolder(namedDataFolder()), services(dataFolder) {}
 
 ProgramStart::~ProgramStart() = default;
 
@@ -57,7 +47,6 @@ std::optional<int> ProgramStart::prepare() {
     }
 
     Contacts& window = mainWindow.emplace(contactBook, services);
-    window.takeFirstReadFrom(openSlotFile);
     services.setParentWindow(&window);
     // Startup's password prompt comes before the window is seen: then only the prompt comes up.
     QObject::connect(&*instance, &SingleInstance::activationRequested, &window, [&window] {

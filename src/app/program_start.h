@@ -2,7 +2,6 @@
 
 #include "app/single_instance.h"
 #include "book/contact_book.h"
-#include "book/contact_file_read_ahead.h"
 #include "main_window/contacts.h"
 #include "main_window/qt_sync_prompts.h"
 #include "sync/keychain_credentials.h"
@@ -32,8 +31,6 @@ public:
 
 private:
     QString dataFolder;
-    // Started first: it reads while the rest of the start goes on.
-    book::ContactFileReadAhead openSlotFile;
     ui::QtWindowServices services;
     std::optional<SingleInstance> instance;
     book::ContactBook contactBook;

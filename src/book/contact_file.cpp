@@ -176,40 +176,28 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
     return line;
 }
 
-DecodedContactFile DecodeContactFile(QIODevice& device) {
-    // The whole file at once, decoded in one pass: reading line by line costs an allocation a
-    // line, and a file always has 5,501 of them.
-    DecodedContactFile file;
-    file.bytes = readWhole(device, file.failure);
-    const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
-    if (file.failure.isEmpty() && fileDevice && fileDevice->error() != QFileDevice::NoError)
-        file.failure = fileDevice->errorString();
-    if (!file.failure.isEmpty() && file.bytes.isEmpty())
-        return file;
-    // A character for each byte, the line ends becoming the NULs that end each value; the
-    // fields share this buffer (SharedValues).
-    file.decoded = QString(file.bytes.size(), Qt::Uninitialized);
-    file.lineFeeds.reserve(ContactFileLineCount + 1);
-    file.firstStray = DecodeFileLines(file.bytes, reinterpret_cast<char16_t*>(file.decoded.data()),
-                                      file.lineFeeds, ContactFileLineCount);
-    return file;
-}
-
 Result ReadContactFile(QIODevice& device, ContactTable& table,
                        const PasswordCallback& onPasswordLine) {
-    return ReadContactFile(DecodeContactFile(device), table, onPasswordLine);
-}
-
-Result ReadContactFile(DecodedContactFile&& file, ContactTable& table,
-                       const PasswordCallback& onPasswordLine) {
-    const QByteArray& bytes = file.bytes;
-    const QString& failure = file.failure;
-    const std::vector<qsizetype>& lineFeeds = file.lineFeeds;
+    // The whole file at once, decoded in one pass: reading line by line costs an allocation a
+    // line, and a file always has 5,501 of them.
+    QString failure;
+    const QByteArray bytes = readWhole(device, failure);
+    const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
+    if (failure.isEmpty() && fileDevice && fileDevice->error() != QFileDevice::NoError)
+        failure = fileDevice->errorString();
     const bool readFailed = !failure.isEmpty();
     if (readFailed && bytes.isEmpty())
         return readFailure(1, readErrorReason(failure, 1));
-    const qsizetype stray = file.firstStray < 0 ? bytes.size() : file.firstStray;
-    SharedValues values(file.decoded);
+
+    // A character for each byte, the line ends becoming the NULs that end each value; the
+    // fields share this buffer (SharedValues).
+    QString decoded(bytes.size(), Qt::Uninitialized);
+    std::vector<qsizetype> lineFeeds;
+    lineFeeds.reserve(ContactFileLineCount + 1);
+    const qsizetype firstStray = DecodeFileLines(bytes, reinterpret_cast<char16_t*>(decoded.data()),
+                                                 lineFeeds, ContactFileLineCount);
+    const qsizetype stray = firstStray < 0 ? bytes.size() : firstStray;
+    SharedValues values(decoded);
 
     qsizetype next = 0;
     int recordNumber = 1;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <vector>
 
 // A contact file: line 1 the password line, then 500 records of 11 lines each (5,501 lines),
 // every line encoded (line_codec.h) and ended with CR LF. No header, count or checksum.
@@ -36,20 +35,6 @@ using PasswordCallback = std::function<void(const QString& passwordLine)>;
 Result ReadContactFile(QIODevice& device, ContactTable& table,
                        const PasswordCallback& onPasswordLine);
 Result ReadContactFile(const QString& path, ContactTable& table,
-                       const PasswordCallback& onPasswordLine);
-
-// The first half of a read: the file's bytes read and decoded, not yet checked line by line nor
-// taken into a table. It needs neither the table nor the user, so it may run on another thread.
-struct DecodedContactFile {
-    QByteArray bytes;
-    QString decoded; // a character for each byte, each line end a NUL; the fields share it
-    std::vector<qsizetype> lineFeeds; // where each line ends, up to line 5,501
-    qsizetype firstStray = -1;        // the first byte that no stored text holds, or -1
-    QString failure;                  // the device's reason when reading failed part way
-};
-DecodedContactFile DecodeContactFile(QIODevice& device);
-// The second half: the same result as ReadContactFile of the device it was decoded from.
-Result ReadContactFile(DecodedContactFile&& file, ContactTable& table,
                        const PasswordCallback& onPasswordLine);
 
 // All 5,501 lines in memory, or the reason (naming record and field, and the line) when a value

@@ -22,9 +22,6 @@ class QListWidget;
 class QPushButton;
 class SlotSync;
 class SyncPrompts;
-namespace book {
-class ContactFileReadAhead;
-}
 namespace cardsync {
 class Credentials;
 }
@@ -49,9 +46,6 @@ public:
     void ShowListedRecords(const QList<int>& recordNumbers);
 
     // Startup, opening, saving and closing (file_procedures.cpp).
-    // The first LoadContactFile of the run takes the open slot's file from here when it is the
-    // file read ahead and still unchanged.
-    void takeFirstReadFrom(book::ContactFileReadAhead& readAhead) { firstRead = &readAhead; }
     void Startup();
     void LoadSettings();
     void LoadContactFile();
@@ -199,7 +193,6 @@ private:
     QAction* undoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
-    book::ContactFileReadAhead* firstRead = nullptr;
     QPointer<ImportDialog> importPreview;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;

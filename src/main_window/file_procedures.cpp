@@ -1,5 +1,4 @@
 #include "book/contact_file.h"
-#include "book/contact_file_read_ahead.h"
 #include "book/data_folder.h"
 #include "book/leftover_saves.h"
 #include "book/password_line.h"
@@ -103,18 +102,13 @@ void Contacts::LoadContactFile() {
     QString saveFailure;
     if (QFileInfo::exists(path)) {
         bool plainPasswordReplaced = false;
-        const auto onPasswordLine = [this, &plainPasswordReplaced](const QString& passwordLine) {
-            book.Password = passwordLine;
-            CheckPassword();
-            plainPasswordReplaced =
-                book.Password != passwordLine && book::IsPasswordVerifier(book.Password);
-        };
-        std::optional<book::DecodedContactFile> readAhead =
-            firstRead ? firstRead->take(path) : std::nullopt;
-        firstRead = nullptr;
-        const book::Result read =
-            readAhead ? book::ReadContactFile(std::move(*readAhead), book.table, onPasswordLine)
-                      : book::ReadContactFile(path, book.table, onPasswordLine);
+        const book::Result read = book::ReadContactFile(
+            path, book.table, [this, &plainPasswordReplaced](const QString& passwordLine) {
+                book.Password = passwordLine;
+                CheckPassword();
+                plainPasswordReplaced =
+                    book.Password != passwordLine && book::IsPasswordVerifier(book.Password);
+            });
         if (read.line == 0 && !read.ok) {
             const QString why = book::WhyFileCannotBeOpened(path);
             damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);
