@@ -266,9 +266,10 @@ void startRun(benchmark::State& state, const char* role, const QByteArray& argum
 }
 
 // More repetitions than the others, whatever BENCH_REPETITIONS says: a start's floor moves more
-// from run to run than any other (medians of 15 gave ratios of 1.01 to 1.16 on one day, of 31
-// gave 1.08 and 1.09). Among the tests (DEXMOOR_BENCH_ONCE) once is enough.
-const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 31;
+// from run to run than any other (on one day, medians of 15 gave ratios of 1.01 to 1.16, of 31
+// 1.04 to 1.11; a repetition takes about a tenth of a second). Among the tests
+// (DEXMOOR_BENCH_ONCE) once is enough.
+const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 101;
 
 void startUpToFirstPaint(benchmark::State& state) {
     startRun(state, ProgramChild, {});
