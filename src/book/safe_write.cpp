@@ -52,11 +52,9 @@ QString linkOrCopyAside(const QString& path, bool ownerOnly) {
 }
 
 // One generation, replaced in one rename: at every moment there is a whole backup (once there
-// was one). A backup that cannot be made does not stop the save.
+// was one). A backup that cannot be made does not stop the save. The file at `path` exists.
 void keepPreviousVersion(const QString& path, const SafeWriteOptions& options) {
     const QString& backupPath = options.backupPath;
-    if (!QFileInfo::exists(path))
-        return;
     if (options.backupBytes) {
         SafeWriteOptions backupOptions;
         backupOptions.ownerOnly = options.ownerOnly;
@@ -219,16 +217,15 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
     // Without a way to name an unnamed file (no /proc), a run stops trying: each try would write
     // the whole file twice.
     static std::atomic<bool> unnamedMayWork{true};
+    const bool unnamed = unnamedMayWork;
     std::optional<NewVersion> version;
-    int error = ENOENT;
-    if (unnamedMayWork)
-        error = version.emplace().write(target, bytes, mode, true);
-    if (error != 0 && NewVersion::unnamedUnavailable(error))
+    int error = version.emplace().write(target, bytes, mode, unnamed);
+    if (unnamed && error != 0 && NewVersion::unnamedUnavailable(error))
         error = version.emplace().write(target, bytes, mode, false);
     if (error != 0)
         return failure(error);
 
-    if (!options.backupPath.isEmpty())
+    if (exists && !options.backupPath.isEmpty())
         keepPreviousVersion(path, options);
     error = version->giveName(target);
     if (error != 0 && NewVersion::unnamedUnavailable(error)) {
