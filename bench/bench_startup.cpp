@@ -11,6 +11,7 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
+#include "main_window/scripted_dialogs.h"
 #include "ui/application_font.h"
 #include "ui/scripted_window_services.h"
 
@@ -177,7 +178,8 @@ struct StartFixture {
                                bench::fullTable());
         ui::ScriptedWindowServices services(dataFolder);
         book::ContactBook book;
-        Contacts window(book, services);
+        ScriptedDialogs dialogs;
+        Contacts window(book, services, dialogs);
         window.Startup();
         QStringList lines{QStringLiteral("%1,%2").arg(window.width()).arg(window.height())};
         for (QObject* child : window.children()) {

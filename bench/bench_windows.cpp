@@ -5,6 +5,7 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
+#include "main_window/scripted_dialogs.h"
 #include "ui/scripted_window_services.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ namespace {
 struct ShownWindow {
     QTemporaryDir folder{bench::benchFolderTemplate()};
     ui::ScriptedWindowServices services{folder.path()};
+    ScriptedDialogs dialogs;
     book::ContactBook book;
     std::unique_ptr<Contacts> window;
 
@@ -29,7 +31,7 @@ struct ShownWindow {
         for (int slot : {1, 2})
             book::WriteContactFile(book::ContactFilePath(folder.path(), book::SlotFileBase(slot)),
                                    QString(), table);
-        window = std::make_unique<Contacts>(book, services);
+        window = std::make_unique<Contacts>(book, services, dialogs);
         window->Startup();
         window->show();
         QApplication::processEvents();

@@ -46,8 +46,9 @@ std::optional<int> ProgramStart::prepare() {
         return 1;
     }
 
-    Contacts& window = mainWindow.emplace(contactBook, services);
+    Contacts& window = mainWindow.emplace(contactBook, services, dialogs);
     services.setParentWindow(&window);
+    dialogs.setParentWindow(&window);
     // Startup's password prompt comes before the window is seen: then only the prompt comes up.
     QObject::connect(&*instance, &SingleInstance::activationRequested, &window, [&window] {
         if (window.isVisible()) {
@@ -60,8 +61,7 @@ std::optional<int> ProgramStart::prepare() {
             prompt->activateWindow();
         }
     });
-    syncPrompts.setParentWindow(&window);
-    window.enableSync(credentials, syncPrompts);
+    window.enableSync(credentials);
     // Startup may ask for the open slot's password: before the window is seen.
     window.Startup();
     return std::nullopt;

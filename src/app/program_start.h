@@ -3,7 +3,7 @@
 #include "app/single_instance.h"
 #include "book/contact_book.h"
 #include "main_window/contacts.h"
-#include "main_window/qt_sync_prompts.h"
+#include "main_window/qt_dialogs.h"
 #include "sync/keychain_credentials.h"
 #include "ui/qt_window_services.h"
 
@@ -34,9 +34,9 @@ private:
     ui::QtWindowServices services;
     std::optional<SingleInstance> instance;
     book::ContactBook contactBook;
+    QtDialogs dialogs;
     std::optional<Contacts> mainWindow;
     cardsync::KeychainCredentials credentials;
-    QtSyncPrompts syncPrompts;
 };
 
 } // namespace app

@@ -50,11 +50,12 @@ public:
 
 } // namespace
 
-Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, QWidget* parent)
+Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialogs& dialogs,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      book(book), services(services) {
+      book(book), services(services), dialogs(dialogs) {
     setObjectName(QStringLiteral("Contacts"));
     setWindowTitle(QStringLiteral("Dexmoor"));
     setWindowIcon(ui::appIcon());

@@ -13,7 +13,7 @@
 #include <functional>
 
 class QAction;
-class ImportDialog;
+class Dialogs;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
@@ -21,19 +21,19 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class SlotSync;
-class SyncPrompts;
 namespace cardsync {
 class Credentials;
 }
 
 // The main window. Its controls carry the names they have in the window's control table (as
 // objectName and as member); its handlers call the procedures declared below, which work on the
-// one ContactBook of the run and ask the user only through the window services.
+// one ContactBook of the run and ask the user only through the window services and the dialogs.
 class Contacts : public QWidget {
     Q_OBJECT
 
 public:
-    Contacts(book::ContactBook& book, ui::WindowServices& services, QWidget* parent = nullptr);
+    Contacts(book::ContactBook& book, ui::WindowServices& services, Dialogs& dialogs,
+             QWidget* parent = nullptr);
     ~Contacts() override;
 
     // Display procedures (display_procedures.cpp).
@@ -97,11 +97,10 @@ public:
     void List_Names_ContextMenu(const QPoint& position);
     void ExportContactsAsVCard();
     void ExportContactsAsCsv();
-    ImportDialog* importDialog() const; // the open preview, or nullptr
 
-    // Linking the slots to CardDAV address books (slot_sync.cpp): the slot buttons get their
+    // Linking the slots to CardDAV address books (slot_sync): the slot buttons get their
     // context menu. Without it the slots are never synced.
-    void enableSync(cardsync::Credentials& credentials, SyncPrompts& prompts);
+    void enableSync(cardsync::Credentials& credentials);
     SlotSync* slotSync() const { return sync; }
 
     // The search window (contacts.cpp): shown beside this window, or hidden again.
@@ -172,15 +171,16 @@ private:
     void importContactFile(const QString& path);
     interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
     void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);
-    void openImportPreview(
-        const QString& path, const QStringList& columnNames,
-        const interchange::ColumnChoice& firstChoice,
-        const std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>& planner);
+    void
+    reviewImport(const QString& path, const QStringList& columnNames,
+                 const interchange::ColumnChoice& firstChoice,
+                 std::function<interchange::ImportPlan(const interchange::ColumnChoice&)> planner);
     void exportContacts(const QString& extension, const QString& filter,
                         QByteArray (*write)(const QList<book::ContactRecord>&));
 
     book::ContactBook& book;
     ui::WindowServices& services;
+    Dialogs& dialogs;
     std::array<QLineEdit*, book::FieldCount> recordBox{};
     std::array<QPushButton*, book::SlotCount> slotButtons{};
     QPointer<Search> search;
@@ -193,7 +193,6 @@ private:
     QAction* undoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
-    QPointer<ImportDialog> importPreview;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;
     // Files that could not be read through are copied aside before the first write over them.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "interchange/csv_contacts.h"
-#include "interchange/import_plan.h"
+#include "main_window/dialogs.h"
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -19,12 +17,7 @@ class ImportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    using Planner = std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>;
-
-    // `columnNames` empty: the file's fields are known and `planner` is asked once.
-    ImportDialog(const QString& fileName, const QStringList& columnNames,
-                 const interchange::ColumnChoice& firstChoice, Planner planner,
-                 QWidget* parent = nullptr);
+    explicit ImportDialog(const ImportReview& review, QWidget* parent = nullptr);
 
     const interchange::ImportPlan& plan() const { return currentPlan; }
 
@@ -39,10 +32,6 @@ private:
     void replan();
     void showPlan();
 
-    QString fileName;
-    Planner planner;
+    ImportReview review;
     interchange::ImportPlan currentPlan;
 };
-
-// What the preview says will happen to a contact ("new", "completes the existing contact").
-QString OutcomeText(interchange::ImportOutcome outcome);

@@ -6,7 +6,8 @@
 #include "interchange/import_source.h"
 #include "interchange/text_bytes.h"
 #include "main_window/contacts.h"
-#include "main_window/import_dialog.h"
+#include "main_window/dialogs.h"
+#include "main_window/import_wording.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,8 +18,6 @@
 #include <QProgressDialog>
 
 // Importing contacts into the open slot (with a preview first) and exporting them.
-
-using interchange::ImportOutcome;
 
 namespace {
 
@@ -35,41 +34,6 @@ QString cannotImport(const QString& path, const book::Result& result) {
 
 QString counted(int count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
-// "Imported 120 contacts: 117 new, 3 completed. 15 did not fit: the slot holds 500."
-QString importSummary(const interchange::ImportPlan& plan) {
-    const int added = plan.count(ImportOutcome::New);
-    const int completed = plan.count(ImportOutcome::Completes);
-    QStringList sentences;
-    if (added + completed > 0)
-        sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
-                             .arg(counted(added + completed, "contact", "contacts"))
-                             .arg(added)
-                             .arg(completed));
-    else
-        sentences.append(QStringLiteral("Nothing was imported."));
-    if (const int there = plan.count(ImportOutcome::AlreadyThere))
-        sentences.append(counted(there, "was", "were") + QStringLiteral(" already there."));
-    if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
-        sentences.append(QStringLiteral("%1 did not fit: the slot holds %2.")
-                             .arg(notFitting)
-                             .arg(book::RecordCount));
-    if (const int nameless = plan.count(ImportOutcome::NoName))
-        sentences.append(
-            nameless == 1
-                ? QStringLiteral("1 was not imported: it has no name.")
-                : QStringLiteral("%1 were not imported: they have no name.").arg(nameless));
-    int changed = 0;
-    for (const interchange::PlannedContact& contact : plan.contacts) {
-        if (contact.charactersChanged &&
-            (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes))
-            ++changed;
-    }
-    if (changed > 0)
-        sentences.append(QStringLiteral("%1 characters changed to ones the file can store.")
-                             .arg(counted(changed, "contact had", "contacts had")));
-    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -137,10 +101,10 @@ void Contacts::ImportFile(const QString& path) {
     }
     if (interchange::DetectCsvDialect(table.value.header) == interchange::CsvDialect::Unknown) {
         const interchange::CsvTable csv = table.value;
-        openImportPreview(path, csv.header, interchange::GuessColumns(csv.header),
-                          [this, csv](const interchange::ColumnChoice& columns) {
-                              return planImport(interchange::ContactsFromCsv(csv, columns));
-                          });
+        reviewImport(path, csv.header, interchange::GuessColumns(csv.header),
+                     [this, csv](const interchange::ColumnChoice& columns) {
+                         return planImport(interchange::ContactsFromCsv(csv, columns));
+                     });
         return;
     }
     showImportPreview(path, interchange::ContactsFromCsv(table.value, {}));
@@ -192,30 +156,27 @@ void Contacts::showImportPreview(const QString& path,
         return;
     }
     const interchange::ImportPlan plan = planImport(found);
-    openImportPreview(path, {}, {}, [plan](const interchange::ColumnChoice&) { return plan; });
+    reviewImport(path, {}, {}, [plan](const interchange::ColumnChoice&) { return plan; });
 }
 
-void Contacts::openImportPreview(
+void Contacts::reviewImport(
     const QString& path, const QStringList& columnNames,
     const interchange::ColumnChoice& firstChoice,
-    const std::function<interchange::ImportPlan(const interchange::ColumnChoice&)>& planner) {
-    delete importPreview;
-    importPreview =
-        new ImportDialog(QFileInfo(path).fileName(), columnNames, firstChoice, planner, this);
-    importPreview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(importPreview, &QDialog::accepted, this,
-            [this] { ApplyImportPlan(importPreview->plan()); });
-    importPreview->open();
+    std::function<interchange::ImportPlan(const interchange::ColumnChoice&)> planner) {
+    const std::optional<interchange::ImportPlan> plan = dialogs.ReviewImport(
+        {QFileInfo(path).fileName(), columnNames, firstChoice, std::move(planner)});
+    if (plan)
+        ApplyImportPlan(*plan);
 }
 
 void Contacts::ApplyImportPlan(const interchange::ImportPlan& plan) {
-    // The preview is window-modal, so the table is still the one the plan was made for.
+    // The preview is modal, so the table is still the one the plan was made for.
     recordUndoStep();
     if (interchange::ApplyImport(plan, book.table) > 0)
         book.Changed = true;
     RefreshNameList();
     hideSearchWindow();
-    services.ShowMessage(importSummary(plan));
+    services.ShowMessage(ImportSummaryMessage(plan));
 }
 
 void Contacts::List_Names_ContextMenu(const QPoint& position) {
@@ -272,8 +233,4 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
     services.ShowMessage(QStringLiteral("Exported %1 to %2.")
                              .arg(counted(static_cast<int>(records.size()), "contact", "contacts"),
                                   QDir::toNativeSeparators(path)));
-}
-
-ImportDialog* Contacts::importDialog() const {
-    return importPreview;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/sync_prompts.h"
+#include "main_window/dialogs.h"
 
 #include <QDialog>
 

@@ -3,24 +3,20 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
-#include "main_window/sync_prompts.h"
+#include "main_window/dialogs.h"
+#include "main_window/slot_menu.h"
+#include "main_window/sync_progress.h"
 #include "main_window/sync_wording.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QProgressDialog>
-#include <QPushButton>
+
+// What linking and syncing share, and the run of a sync: the slot as stored, the plan, the
+// preview when the plan needs one, carrying it out, and saving what came of it.
 
 using namespace cardsync;
 
 namespace {
-
-QString secretKey(const SyncLink& link) {
-    return CredentialKey(link.user, link.server.toString());
-}
 
 QString reasonOf(const book::Result& result) {
     return result.reason.isEmpty() ? QStringLiteral("something went wrong") : result.reason;
@@ -28,10 +24,20 @@ QString reasonOf(const book::Result& result) {
 
 } // namespace
 
+QString SecretKeyOf(const SyncLink& link) {
+    return CredentialKey(link.user, link.server.toString());
+}
+
 SlotSync::SlotSync(Contacts& window, book::ContactBook& book, ui::WindowServices& services,
-                   Credentials& credentials, SyncPrompts& prompts)
+                   Credentials& credentials, Dialogs& dialogs)
     : QObject(&window), window(window), book(book), services(services), credentials(credentials),
-      prompts(prompts) {}
+      dialogs(dialogs), progress(new SyncProgress(&window)) {
+    connect(progress, &SyncProgress::cancelRequested, this, &SlotSync::cancel);
+}
+
+SlotSync::~SlotSync() {
+    session.reset();
+}
 
 CardDavClient& SlotSync::client() {
     if (carddav) {
@@ -49,56 +55,18 @@ CardDavClient& SlotSync::client() {
     return *carddav;
 }
 
-SlotSync::~SlotSync() {
-    session.reset();
+void SlotSync::installMenus(const std::array<QPushButton*, book::SlotCount>& buttons) {
+    menus = new SlotMenus(
+        buttons, [this](int slot) { return isLinked(slot); }, this);
+    connect(menus, &SlotMenus::linkChosen, this, &SlotSync::LinkSlot);
+    connect(menus, &SlotMenus::syncChosen, this, &SlotSync::SyncSlot);
+    connect(menus, &SlotMenus::unlinkChosen, this, &SlotSync::UnlinkSlot);
 }
 
-void SlotSync::installMenus(const std::array<QPushButton*, book::SlotCount>& slotButtons) {
-    buttons = slotButtons;
-    for (int slot = 1; slot <= book::SlotCount; ++slot) {
-        QPushButton* button = buttons[slot - 1];
-        button->installEventFilter(this);
-        // A custom menu comes for the right button, the menu key and Shift+F10 alike.
-        button->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(button, &QWidget::customContextMenuRequested, this,
-                [this, slot, button](const QPoint& position) { showMenu(slot, button, position); });
-    }
-}
-
-bool SlotSync::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool menuKey = key->key() == Qt::Key_Menu ||
-                         (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
-    for (int slot = 1; menuKey && slot <= book::SlotCount; ++slot) {
-        if (watched == buttons[slot - 1]) {
-            showMenu(slot, buttons[slot - 1], buttons[slot - 1]->rect().center());
-            return true;
-        }
-    }
-    return false;
-}
-
-void SlotSync::showMenu(int slot, QPushButton* button, const QPoint& position) {
-    QMenu menu(button);
-    menu.setObjectName(QStringLiteral("SlotMenu"));
+bool SlotSync::isLinked(int slot) const {
     const QString fileBase = slot == book.CurrentSlot ? book.FileBase : book::SlotFileBase(slot);
-    const bool linked = QFileInfo::exists(
+    return QFileInfo::exists(
         book::SyncFilePath(book::ContactFilePath(services.DataFolder(), fileBase)));
-    QAction* link = menu.addAction(QStringLiteral("&Link to a CardDAV address book..."));
-    link->setObjectName(QStringLiteral("Action_Link"));
-    QAction* sync = menu.addAction(QStringLiteral("&Sync now"));
-    sync->setObjectName(QStringLiteral("Action_Sync"));
-    sync->setEnabled(linked);
-    QAction* unlink = menu.addAction(QStringLiteral("&Unlink"));
-    unlink->setObjectName(QStringLiteral("Action_Unlink"));
-    unlink->setEnabled(linked);
-    connect(link, &QAction::triggered, this, [this, slot] { LinkSlot(slot); });
-    connect(sync, &QAction::triggered, this, [this, slot] { SyncSlot(slot); });
-    connect(unlink, &QAction::triggered, this, [this, slot] { UnlinkSlot(slot); });
-    menu.exec(button->mapToGlobal(position));
 }
 
 QString SlotSync::sidecarPath() const {
@@ -126,114 +94,6 @@ bool SlotSync::openSlot(int slot) {
         return false;
     }
     return true;
-}
-
-void SlotSync::LinkSlot(int slot) {
-    if (!openSlot(slot)) {
-        return;
-    }
-    const book::Made<std::optional<Sidecar>> existing = LoadSidecar(sidecarPath());
-    LinkForm suggestion;
-    if (existing.value) {
-        if (services.AskYesNoCancel(
-                QStringLiteral("%1 is linked to %2. Link it to another address "
-                               "book instead?")
-                    .arg(book.currentSlotName(), existing.value->link.displayName)) !=
-            ui::Answer::Yes) {
-            return;
-        }
-        suggestion.server = existing.value->link.server.toString();
-        suggestion.user = existing.value->link.user;
-    }
-    const std::optional<LinkForm> form = prompts.AskLink(book.currentSlotName(), suggestion);
-    if (!form) {
-        return;
-    }
-    discover(*form);
-}
-
-void SlotSync::discover(const LinkForm& form) {
-    const QUrl server = ServerUrlFromText(form.server);
-    if (const book::Result allowed = CheckTransport(server); !allowed) {
-        tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), allowed);
-        return;
-    }
-    client().setAccount({server, form.user, form.password});
-    begin(QStringLiteral("Looking for address books..."));
-    client().discoverAddressBooks([this, form](const book::Made<QList<AddressBookInfo>>& found) {
-        end();
-        if (!found) {
-            tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), found.result);
-            emit finished();
-            return;
-        }
-        if (found.value.isEmpty()) {
-            services.ShowMessage(QStringLiteral("The server has no address book for %1. Make one "
-                                                "there first, then link again.")
-                                     .arg(form.user));
-            emit finished();
-            return;
-        }
-        QStringList names;
-        for (const AddressBookInfo& addressBook : found.value) {
-            names.append(addressBook.displayName);
-        }
-        const int chosen = prompts.ChooseAddressBook(names);
-        if (chosen >= 0 && chosen < found.value.size()) {
-            linkChosen(form, found.value.at(chosen));
-        } else {
-            emit finished();
-        }
-    });
-}
-
-void SlotSync::linkChosen(const LinkForm& form, const AddressBookInfo& addressBook) {
-    Sidecar sidecar;
-    sidecar.link = {ServerUrlFromText(form.server), form.user, addressBook.url,
-                    addressBook.displayName};
-    // A first run has no data folder yet.
-    QDir().mkpath(services.DataFolder());
-    const book::Result saved = SaveSidecar(sidecarPath(), sidecar);
-    if (!saved) {
-        tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), saved);
-        emit finished();
-        return;
-    }
-    const QString slotName = book.currentSlotName();
-    credentials.writePassword(secretKey(sidecar.link), form.password,
-                              [this, slotName, addressBook](const book::Result& stored) {
-                                  QString text =
-                                      QStringLiteral("%1 is linked to %2. \"Sync now\" on its "
-                                                     "button's menu brings both in step.")
-                                          .arg(slotName, addressBook.displayName);
-                                  if (!stored) {
-                                      text +=
-                                          QStringLiteral("\rNo secret store is running on this "
-                                                         "desktop, so the password was not kept: "
-                                                         "Dexmoor asks for it at each sync.");
-                                  }
-                                  services.ShowMessage(text);
-                                  emit finished();
-                              });
-}
-
-void SlotSync::UnlinkSlot(int slot) {
-    if (!openSlot(slot)) {
-        return;
-    }
-    const book::Made<std::optional<Sidecar>> existing = LoadSidecar(sidecarPath());
-    const QString name =
-        existing.value ? existing.value->link.displayName : QStringLiteral("its address book");
-    if (services.AskYesNoCancel(
-            QStringLiteral("Unlink %1 from %2? Its contacts stay here and on the "
-                           "server; they are no longer synced.")
-                .arg(book.currentSlotName(), name)) != ui::Answer::Yes) {
-        return;
-    }
-    QFile::remove(sidecarPath());
-    if (existing.value) {
-        credentials.removePassword(secretKey(existing.value->link), [](const book::Result&) {});
-    }
 }
 
 void SlotSync::SyncSlot(int slot) {
@@ -280,7 +140,7 @@ void SlotSync::SyncSlot(int slot) {
     begin(QStringLiteral("Syncing %1 with %2...")
               .arg(book.currentSlotName(), sidecar.link.displayName));
     credentials.readPassword(
-        secretKey(sidecar.link), [this, sidecar, stored](const book::Made<QString>& secret) {
+        SecretKeyOf(sidecar.link), [this, sidecar, stored](const book::Made<QString>& secret) {
             QString password = secret.value;
             if (!secret) {
                 password = services
@@ -320,26 +180,17 @@ void SlotSync::planned(const Sidecar& sidecar, const book::ContactTable& stored,
     }
     SyncPlan plan = made.value;
     if (plan.needsPreview(stored)) {
-        if (progress) {
-            progress->hide();
-        }
-        if (!prompts.ReviewPlan(sidecar.link.displayName, plan)) {
+        progress->hide();
+        if (!dialogs.ReviewSyncPlan(sidecar.link.displayName, plan)) {
             end();
             services.ShowMessage(QStringLiteral("Nothing was synced: %1 and %2 stay as they were.")
                                      .arg(book.currentSlotName(), sidecar.link.displayName));
             emit finished();
             return;
         }
-        if (progress) {
-            progress->show();
-        }
+        progress->showAgain();
     }
-    connect(session.get(), &SyncSession::progress, this, [this](int done, int total) {
-        if (progress) {
-            progress->setMaximum(total);
-            progress->setValue(done);
-        }
-    });
+    connect(session.get(), &SyncSession::progress, progress, &SyncProgress::setSteps);
     session->carryOut(plan, [this, sidecar](const book::Made<SyncOutcome>& outcome) {
         synced(sidecar, outcome);
     });
@@ -384,6 +235,11 @@ bool SlotSync::offerToCancel() {
                            "here; the next sync picks up where it stopped.")) != ui::Answer::Yes) {
         return false;
     }
+    cancel();
+    return !running;
+}
+
+void SlotSync::cancel() {
     cancelled = true;
     if (session) {
         session->cancel();
@@ -391,45 +247,17 @@ bool SlotSync::offerToCancel() {
     if (carddav) {
         carddav->cancel();
     }
-    return !running;
 }
 
 void SlotSync::begin(const QString& label) {
     running = true;
     cancelled = false;
-    // A dialog per step: a hidden QProgressDialog shows itself again from its own timer (Qt 6.4).
-    delete progress;
-    progress = new QProgressDialog(&window);
-    progress->setObjectName(QStringLiteral("SyncProgress"));
-    // Not "Dexmoor": that is the title of the prompts that wait for an answer.
-    progress->setWindowTitle(QStringLiteral("Dexmoor: sync"));
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    // Cancelling ends the dialog: done from the event loop, not inside its own signal.
-    connect(
-        progress, &QProgressDialog::canceled, this,
-        [this] {
-            cancelled = true;
-            if (session) {
-                session->cancel();
-            }
-            if (carddav) {
-                carddav->cancel();
-            }
-        },
-        Qt::QueuedConnection);
-    progress->setLabelText(label);
-    progress->setRange(0, 0);
-    progress->show();
+    progress->begin(label);
 }
 
 void SlotSync::end() {
     running = false;
-    if (progress) {
-        delete progress;
-    }
+    progress->end();
 }
 
 void SlotSync::tellFailure(const QString& doing, const book::Result& result) {
@@ -446,10 +274,10 @@ void SlotSync::tellFailure(const QString& doing, const book::Result& result) {
     services.ShowMessage(text);
 }
 
-void Contacts::enableSync(Credentials& credentials, SyncPrompts& prompts) {
+void Contacts::enableSync(Credentials& credentials) {
     if (sync) {
         return;
     }
-    sync = new SlotSync(*this, book, services, credentials, prompts);
+    sync = new SlotSync(*this, book, services, credentials, dialogs);
     sync->installMenus(slotButtons);
 }

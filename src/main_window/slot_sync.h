@@ -9,26 +9,27 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <memory>
 
 class Contacts;
-class QProgressDialog;
+class Dialogs;
 class QPushButton;
-class SyncPrompts;
+class SlotMenus;
+class SyncProgress;
 struct LinkForm;
 
-// Linking a slot to a CardDAV address book and syncing it, from the slot buttons' context
-// menu. A sync works on the slot as stored; afterwards the slot is saved, the sidecar written
-// and the name list refreshed. It runs in the background under a window-modal progress
-// dialog, so the window keeps drawing while its commands wait.
+// Linking a slot to a CardDAV address book (slot_link.cpp) and syncing it (slot_sync.cpp), as
+// the slot buttons' menu (slot_menu) asks. A sync works on the slot as stored; afterwards the
+// slot is saved, the sidecar written and the name list refreshed. It runs in the background
+// under a window-modal progress dialog (sync_progress), so the window keeps drawing while its
+// commands wait.
 class SlotSync : public QObject {
     Q_OBJECT
 
 public:
     SlotSync(Contacts& window, book::ContactBook& book, ui::WindowServices& services,
-             cardsync::Credentials& credentials, SyncPrompts& prompts);
+             cardsync::Credentials& credentials, Dialogs& dialogs);
     ~SlotSync() override;
 
     // Right click, the menu key or Shift+F10 on a slot button opens its menu.
@@ -46,38 +47,45 @@ signals:
     // A link or a sync has ended, whichever way.
     void finished();
 
-protected:
-    // The menu key and Shift+F10 on a focused slot button open its menu.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void showMenu(int slot, QPushButton* button, const QPoint& position);
+    // Shared by linking and syncing (slot_sync.cpp).
     bool openSlot(int slot);
     QString sidecarPath() const;
+    bool isLinked(int slot) const;
+    void begin(const QString& label);
+    void end();
+    void cancel();
+    void tellFailure(const QString& doing, const book::Result& result);
+    cardsync::CardDavClient& client();
+
+    // Linking (slot_link.cpp).
+    // True when the user lets a link replace a sidecar that could not be read.
+    bool askToReplaceUnreadableSidecar(const book::Result& read);
     void discover(const LinkForm& form);
     void linkChosen(const LinkForm& form, const cardsync::AddressBookInfo& addressBook);
+
+    // The run of a sync (slot_sync.cpp).
     void startSync(const cardsync::Sidecar& sidecar, const book::ContactTable& stored,
                    const QString& password);
     void planned(const cardsync::Sidecar& sidecar, const book::ContactTable& stored,
                  const book::Made<cardsync::SyncPlan>& plan);
     void synced(const cardsync::Sidecar& sidecar, const book::Made<cardsync::SyncOutcome>& outcome);
-    void begin(const QString& label);
-    void end();
-    void tellFailure(const QString& doing, const book::Result& result);
-    cardsync::CardDavClient& client();
 
     Contacts& window;
     book::ContactBook& book;
     ui::WindowServices& services;
     cardsync::Credentials& credentials;
-    SyncPrompts& prompts;
+    Dialogs& dialogs;
     // Made at the first link or sync: a network manager costs half a megabyte at start, and
     // most runs never reach a server.
     std::unique_ptr<QNetworkAccessManager> networkAccess;
     std::unique_ptr<cardsync::CardDavClient> carddav;
     std::unique_ptr<cardsync::SyncSession> session;
-    QPointer<QProgressDialog> progress;
-    std::array<QPushButton*, book::SlotCount> buttons{};
+    SyncProgress* progress;
+    SlotMenus* menus = nullptr;
     bool running = false;
     bool cancelled = false;
 };
+
+// The secret store's key of a link's server password.
+QString SecretKeyOf(const cardsync::SyncLink& link);

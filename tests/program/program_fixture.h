@@ -6,6 +6,7 @@
 #include "book/settings_file.h"
 #include "common/file_bytes.h"
 #include "main_window/contacts.h"
+#include "main_window/scripted_dialogs.h"
 #include "ui/scripted_window_services.h"
 
 #include <QDir>
@@ -22,12 +23,13 @@ struct ProgramFixture {
     QTemporaryDir temporary;
     QString dataFolder = temporary.filePath(QStringLiteral("Dexmoor"));
     ui::ScriptedWindowServices services{dataFolder};
+    ScriptedDialogs dialogs;
     book::ContactBook book;
     std::unique_ptr<Contacts> window;
 
     // What main() does: startup before the window is seen, then show it.
     Contacts& start() {
-        window = std::make_unique<Contacts>(book, services);
+        window = std::make_unique<Contacts>(book, services, dialogs);
         window->Startup();
         window->show();
         return *window;

@@ -1,6 +1,7 @@
 // Importing contacts with a preview first, and exporting them from the name list's menu.
 
 #include "book/password_verifier.h"
+#include "interchange/import_source.h"
 #include "main_window/import_dialog.h"
 #include "program_fixture.h"
 
@@ -35,6 +36,16 @@ QStringList column(QTableWidget* table, int index) {
     return texts;
 }
 
+// What the preview shown last says will happen to each contact, row by row.
+QStringList outcomes(const ScriptedDialogs& dialogs) {
+    QStringList texts;
+    if (!dialogs.shownImports.isEmpty()) {
+        for (const ImportPreviewRow& row : dialogs.shownImports.last().rows)
+            texts.append(row.outcome);
+    }
+    return texts;
+}
+
 // Opens the name list's menu as the keyboard does and hands it to `use` while it is shown.
 void withNameListMenu(Contacts& window, int key, Qt::KeyboardModifiers modifiers,
                       const std::function<void(QMenu*)>& use) {
@@ -65,25 +76,24 @@ private slots:
         program.writeFile(program.path("cards.vcf"), SomeCards);
         Contacts& window = program.start();
         program.services.queueFileChoice(program.path("cards.vcf"));
+        program.dialogs.queueImport();
         program.click(window.But_Import);
 
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        ImportDialog* preview = window.importDialog();
-        QCOMPARE(column(preview->Table_Preview, 0),
-                 (QStringList{"Ann", "Cy", "Dora \"D\"", "(555-0)", "Bob"}));
-        QCOMPARE(column(preview->Table_Preview, 1),
-                 (QStringList{"completes the existing contact", "new", "new",
-                              "not imported: no name", "already there"}));
-        QCOMPARE(preview->Table_Preview->item(0, 2)->text(), QString("fills Fax #"));
-        QCOMPARE(preview->Table_Preview->item(1, 2)->text(), QString("left out: photos"));
-        QCOMPARE(preview->Table_Preview->item(2, 2)->text(),
-                 QString("characters changed: Dora “D” → Dora \"D\""));
-        // Nothing changes before the user says so.
-        QVERIFY(!program.book.Changed);
-        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(program.dialogs.shownImports.size(), 1);
+        const ScriptedDialogs::ShownImport& preview = program.dialogs.shownImports.first();
+        QCOMPARE(preview.summary,
+                 QString("cards.vcf holds 5 contacts: 2 new, 1 complete existing contacts, 1 "
+                         "already there, 1 without a name. Nothing changes until you choose "
+                         "Import."));
+        const QList<ImportPreviewRow> rows{
+            {"Ann", "completes the existing contact", "fills Fax #"},
+            {"Cy", "new", "left out: photos"},
+            {"Dora \"D\"", "new", "characters changed: Dora “D” → Dora \"D\""},
+            {"(555-0)", "not imported: no name", ""},
+            {"Bob", "already there", ""}};
+        QCOMPARE(preview.rows, rows);
 
-        program.click(preview->But_ImportContacts);
-        QTRY_COMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora \"D\""}));
+        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora \"D\""}));
         QVERIFY(program.book.Changed);
         QCOMPARE(program.book.table.field(1, book::Fax), QString("555-9"));
         QCOMPARE(program.book.table.field(1, book::Voice), ProgramFixture::voiceOf("Ann"));
@@ -101,10 +111,9 @@ private slots:
         Contacts& window = program.start();
         const book::ContactTable before = program.book.table;
         program.services.queueFileChoice(program.path("cards.vcf"));
+        program.dialogs.queueImport(false);
         program.click(window.But_Import);
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        program.click(window.importDialog()->But_CancelImport);
-        QTRY_VERIFY(!window.importDialog());
+        QCOMPARE(program.dialogs.shownImports.size(), 1);
         QCOMPARE(program.book.table, before);
         QVERIFY(!program.book.Changed);
         QVERIFY(program.services.messages.isEmpty());
@@ -125,14 +134,13 @@ private slots:
         program.services.queueAnswer(ui::Answer::Cancel);
         program.click(window.But_Import);
         QCOMPARE(program.services.questions, QStringList{"Store the changes to Bob?"});
-        QVERIFY(!window.importDialog()); // Cancel: no file was even asked for
+        QVERIFY(program.dialogs.shownImports.isEmpty()); // Cancel: no file was even asked for
         QCOMPARE(window.Text_Contact->text(), QString("typed, not stored"));
 
         program.services.queueAnswer(ui::Answer::No);
         program.services.queueFileChoice(program.path("cards.vcf"));
+        program.dialogs.queueImport();
         program.click(window.But_Import);
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        program.click(window.importDialog()->But_ImportContacts);
         QTRY_COMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora \"D\""}));
 
         QAction* undo = window.List_Names->actions().value(0);
@@ -149,7 +157,7 @@ private slots:
         Contacts& window = program.start();
         program.services.queueFileChoice(QString());
         program.click(window.But_Import);
-        QVERIFY(!window.importDialog());
+        QVERIFY(program.dialogs.shownImports.isEmpty());
         QVERIFY(program.services.messages.isEmpty());
     }
 
@@ -164,7 +172,7 @@ private slots:
         QCOMPARE(program.services.messages,
                  (QStringList{"You are not authorized to import contacts\rinto this file.",
                               "You are not authorized to export the\rcontacts of this file."}));
-        QVERIFY(!window.importDialog());
+        QVERIFY(program.dialogs.shownImports.isEmpty());
     }
 
     void unreadableFilesGetAPlainMessage_data() {
@@ -197,7 +205,7 @@ private slots:
         Contacts& window = program.start();
         program.services.queueFileChoice(program.path(fileName));
         program.click(window.But_Import);
-        QVERIFY(!window.importDialog());
+        QVERIFY(program.dialogs.shownImports.isEmpty());
         QCOMPARE(program.services.messages.size(), 1);
         QVERIFY2(program.services.messages.first().startsWith(
                      QDir::toNativeSeparators(program.path(fileName)) + " " + message) ||
@@ -232,14 +240,14 @@ private slots:
         program.services.queueFileChoice(program.contactFile(2));
         if (!password.isEmpty())
             program.services.queuePassword(answer);
+        const bool imports = namesAfter.size() > 1;
+        if (imports)
+            program.dialogs.queueImport();
         program.click(window.But_Import);
-        if (namesAfter.size() > 1) {
-            QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-            QCOMPARE(column(window.importDialog()->Table_Preview, 1),
-                     (QStringList{"new", "already there"}));
-            program.click(window.importDialog()->But_ImportContacts);
+        if (imports) {
+            QCOMPARE(outcomes(program.dialogs), (QStringList{"new", "already there"}));
         } else {
-            QVERIFY(!window.importDialog());
+            QVERIFY(program.dialogs.shownImports.isEmpty());
             QCOMPARE(program.services.messages,
                      QStringList{"That is not the password of " +
                                  QDir::toNativeSeparators(program.contactFile(2)) +
@@ -255,23 +263,36 @@ private slots:
                           "Firma;Telefon;Notiz\r\nAcme;555-1;Bolts\r\nZeta;555-2;\r\n");
         Contacts& window = program.start();
         program.services.queueFileChoice(program.path("list.csv"));
+        program.dialogs.queueImport(true, {{book::Name, "Firma"}, {book::Voice, "Telefon"}});
         program.click(window.But_Import);
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        ImportDialog* preview = window.importDialog();
-        QCOMPARE(column(preview->Table_Preview, 1),
-                 (QStringList{"not imported: no name", "not imported: no name"}));
-        QVERIFY(!preview->But_ImportContacts->isEnabled());
-
-        auto* nameColumn = preview->findChild<QComboBox*>("Column_Name");
-        auto* voiceColumn = preview->findChild<QComboBox*>("Column_Voice");
-        QVERIFY(nameColumn && voiceColumn);
-        nameColumn->setCurrentText("Firma");
-        voiceColumn->setCurrentText("Telefon");
-        QCOMPARE(column(preview->Table_Preview, 1), (QStringList{"new", "new"}));
-        program.click(preview->But_ImportContacts);
-        QTRY_COMPARE(program.listedNames(), (QStringList{"Acme", "Zeta"}));
+        QCOMPARE(program.dialogs.shownImports.size(), 2);
+        QCOMPARE(program.dialogs.shownImports.first().summary,
+                 QString("list.csv holds 2 contacts: 2 without a name. Nothing would change."));
+        QCOMPARE(outcomes(program.dialogs), (QStringList{"new", "new"}));
+        QCOMPARE(program.listedNames(), (QStringList{"Acme", "Zeta"}));
         QCOMPARE(program.book.table.field(1, book::Voice), QString("555-1"));
         QVERIFY(program.book.table.field(1, book::Products1).isEmpty());
+    }
+
+    // The real preview follows each choice of column, and offers Import only for a plan that
+    // changes something.
+    void importDialogReplansForEachChoiceOfColumn() {
+        const interchange::CsvTable csv{{"Firma", "Telefon"}, {{"Acme", "555-1"}}};
+        const book::ContactTable empty;
+        ImportDialog dialog({"list.csv", csv.header, interchange::GuessColumns(csv.header),
+                             [&](const interchange::ColumnChoice& columns) {
+                                 return interchange::PlanImport(
+                                     empty, interchange::ContactsFromCsv(csv, columns));
+                             }});
+        QCOMPARE(column(dialog.Table_Preview, 1), QStringList{"not imported: no name"});
+        QVERIFY(!dialog.But_ImportContacts->isEnabled());
+        auto* nameColumn = dialog.findChild<QComboBox*>("Column_Name");
+        QVERIFY(nameColumn);
+        nameColumn->setCurrentText("Firma");
+        QCOMPARE(column(dialog.Table_Preview, 0), QStringList{"Acme"});
+        QCOMPARE(column(dialog.Table_Preview, 1), QStringList{"new"});
+        QVERIFY(dialog.But_ImportContacts->isEnabled());
+        QCOMPARE(dialog.plan().contacts.first().record.field(book::Name), QString("Acme"));
     }
 
     void contactsThatDoNotFitAreToldInTheSummary() {
@@ -283,12 +304,11 @@ private slots:
         program.writeFile(program.path("three.csv"), "Name,Contact\r\nX,\r\nY,\r\nZ,\r\n");
         Contacts& window = program.start();
         program.services.queueFileChoice(program.path("three.csv"));
+        program.dialogs.queueImport();
         program.click(window.But_Import);
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        program.click(window.importDialog()->But_ImportContacts);
-        QTRY_COMPARE(program.services.messages,
-                     QStringList{"Imported 1 contact: 1 new, 0 completed. 2 did not fit: the slot "
-                                 "holds 500."});
+        QCOMPARE(program.services.messages,
+                 QStringList{"Imported 1 contact: 1 new, 0 completed. 2 did not fit: the slot "
+                             "holds 500."});
     }
 
     void exportFromTheMenuImportsBackIntoAnEmptySlot_data() {
@@ -327,10 +347,9 @@ private slots:
         program.services.messages.clear();
         program.click(window.But_File2);
         program.services.queueFileChoice(exported);
+        program.dialogs.queueImport();
         program.click(window.But_Import);
-        QTRY_VERIFY(window.importDialog() && window.importDialog()->isVisible());
-        program.click(window.importDialog()->But_ImportContacts);
-        QTRY_COMPARE(program.listedNames(), (QStringList{"Ann", "Ann", "Bob; \"B\""}));
+        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Ann", "Bob; \"B\""}));
         const QList<std::pair<int, int>> sameRecords{{1, 1}, {3, 2}, {4, 3}};
         ProgramFixture::StoredFile slot1 = program.readContacts(1);
         for (const auto& [from, to] : sameRecords) {

@@ -1,4 +1,4 @@
-#include "main_window/scripted_sync_prompts.h"
+#include "main_window/scripted_dialogs.h"
 #include "main_window/slot_sync.h"
 #include "program/program_fixture.h"
 #include "radicale_server.h"
@@ -50,11 +50,10 @@ private:
     std::unique_ptr<RadicaleServer> server;
     std::unique_ptr<ProgramFixture> program;
     cardsync::MemoryCredentials credentials;
-    ScriptedSyncPrompts prompts;
 
     Contacts& startProgram() {
         Contacts& window = program->start();
-        window.enableSync(credentials, prompts);
+        window.enableSync(credentials);
         return window;
     }
     void waitForMessage(const QString& start) {
@@ -64,8 +63,9 @@ private:
                                   60000);
     }
     void link(bool byKeyboard) {
-        prompts.linkForms.enqueue({server->url().toString(), server->user(), server->password()});
-        prompts.bookChoices.enqueue(0);
+        program->dialogs.linkForms.enqueue(
+            {server->url().toString(), server->user(), server->password()});
+        program->dialogs.bookChoices.enqueue(0);
         chooseFromMenu(program->window->But_File1, "Action_Link", byKeyboard);
         waitForMessage(program->book.currentSlotName() +
                        QStringLiteral(" is linked to Work contacts"));
@@ -78,7 +78,6 @@ private slots:
         QVERIFY(server->makeAddressBook(Book, QStringLiteral("Work contacts")));
         program = std::make_unique<ProgramFixture>();
         credentials = cardsync::MemoryCredentials{};
-        prompts = ScriptedSyncPrompts{};
     }
     void cleanup() {
         program.reset();
@@ -97,7 +96,8 @@ private slots:
         server->putCard(Book, QStringLiteral("cleo.vcf"), SimpleCard("cleo", "Cleo"));
         startProgram();
         link(byKeyboard);
-        QCOMPARE(prompts.offeredBooks, QList<QStringList>{{QStringLiteral("Work contacts")}});
+        QCOMPARE(program->dialogs.offeredBooks,
+                 QList<QStringList>{{QStringLiteral("Work contacts")}});
         const QString sidecar = book::SyncFilePath(program->contactFile(1));
         QVERIFY(QFile::exists(sidecar));
         QCOMPARE(QFile(sidecar).permissions() & (QFile::ReadGroup | QFile::ReadOther),
@@ -106,10 +106,10 @@ private slots:
         QCOMPARE(credentials.passwords.size(), 1);
 
         // The slot already holds a contact: the first sync shows its preview first.
-        prompts.reviews.enqueue({true, cardsync::Side::Undecided});
+        program->dialogs.reviews.enqueue({true, cardsync::Side::Undecided});
         chooseFromMenu(program->window->But_File1, "Action_Sync", byKeyboard);
         waitForMessage(QStringLiteral("Synced with Work contacts: 2 received, 1 sent."));
-        QCOMPARE(prompts.reviewed.size(), 1);
+        QCOMPARE(program->dialogs.reviewed.size(), 1);
         QCOMPARE(
             program->listedNames(),
             QStringList({QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")}));
@@ -121,7 +121,34 @@ private slots:
         server->putCard(Book, QStringLiteral("dora.vcf"), SimpleCard("dora", "Dora"));
         chooseFromMenu(program->window->But_File1, "Action_Sync", byKeyboard);
         waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
-        QCOMPARE(prompts.reviewed.size(), 1);
+        QCOMPARE(program->dialogs.reviewed.size(), 1);
+        QVERIFY(program->services.allAnswersUsed());
+    }
+
+    // A sidecar that cannot be read still holds the record of the last sync: neither Link nor
+    // Unlink replaces it without saying so.
+    void anUnreadableSidecarIsReplacedOnlyWhenTheUserSaysSo() {
+        program->writeContacts(1, {QStringLiteral("Anna")});
+        const QString sidecar = book::SyncFilePath(program->contactFile(1));
+        const QByteArray garbled("not a sidecar\r\n");
+        program->writeFile(sidecar, garbled);
+        startProgram();
+
+        program->services.queueAnswer(ui::Answer::No);
+        chooseFromMenu(program->window->But_File1, "Action_Link", false);
+        QTRY_COMPARE(program->services.questions.size(), 1);
+        QVERIFY2(program->services.questions.last().contains(QDir::toNativeSeparators(sidecar) +
+                                                             QStringLiteral(", but that file could "
+                                                                            "not be read")),
+                 qPrintable(program->services.questions.last()));
+        QCOMPARE(FileBytes(sidecar), garbled); // and no link dialog was shown
+
+        program->services.queueAnswer(ui::Answer::Yes);
+        chooseFromMenu(program->window->But_File1, "Action_Unlink", false);
+        QTRY_COMPARE(program->services.questions.size(), 2);
+        QVERIFY2(program->services.questions.last().contains(QStringLiteral("could not be read")),
+                 qPrintable(program->services.questions.last()));
+        QVERIFY(!QFile::exists(sidecar));
         QVERIFY(program->services.allAnswersUsed());
     }
 

@@ -2,6 +2,7 @@
 
 #include "book/contact_book.h"
 #include "main_window/contacts.h"
+#include "main_window/scripted_dialogs.h"
 #include "ui/scripted_window_services.h"
 
 #include <QStringList>
@@ -16,7 +17,8 @@ struct MainWindowFixture {
     QTemporaryDir folder;
     book::ContactBook book;
     ui::ScriptedWindowServices services{folder.path()};
-    Contacts window{book, services};
+    ScriptedDialogs dialogs;
+    Contacts window{book, services, dialogs};
 
     MainWindowFixture();
     // Puts the Names (and any further fields, from field 2 on) into records 1, 2, ...

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "main_window/sync_prompts.h"
+#include "main_window/dialogs.h"
 
 #include <QPointer>
 #include <QWidget>
 
-// The sync prompts as dialogs over the main window.
-class QtSyncPrompts : public SyncPrompts {
+// The dialogs, shown modal over the main window.
+class QtDialogs : public Dialogs {
 public:
     void setParentWindow(QWidget* window) { parent = window; }
 
     std::optional<LinkForm> AskLink(const QString& slotName, const LinkForm& suggestion) override;
     int ChooseAddressBook(const QStringList& displayNames) override;
-    bool ReviewPlan(const QString& addressBookName, cardsync::SyncPlan& plan) override;
+    bool ReviewSyncPlan(const QString& addressBookName, cardsync::SyncPlan& plan) override;
+    std::optional<interchange::ImportPlan> ReviewImport(const ImportReview& review) override;
 
 private:
     QPointer<QWidget> parent;

@@ -1,0 +1,136 @@
+#include "main_window/import_wording.h"
+
+#include "book/fields.h"
+
+#include <QStringList>
+
+using interchange::ImportOutcome;
+using interchange::ImportPlan;
+using interchange::PlannedContact;
+
+namespace {
+
+QString fieldList(const QList<int>& fields) {
+    QStringList labels;
+    for (int field : fields)
+        labels.append(book::FieldLabel(field));
+    return labels.join(QStringLiteral(", "));
+}
+
+// What changed in a contact's characters, field by field: "“Ann” → "Ann"".
+QString changedCharacters(const PlannedContact& contact) {
+    QStringList changes;
+    for (int field = 1; field <= book::FieldCount; ++field) {
+        if (contact.asRead.field(field) != contact.record.field(field))
+            changes.append(contact.asRead.field(field) + QStringLiteral(" → ") +
+                           contact.record.field(field));
+    }
+    return QStringLiteral("characters changed: ") + changes.join(QStringLiteral("; "));
+}
+
+QString details(const PlannedContact& contact) {
+    QStringList parts;
+    if (contact.outcome == ImportOutcome::Completes)
+        parts.append(QStringLiteral("fills ") + fieldList(contact.filledFields));
+    if (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes) {
+        if (contact.charactersChanged)
+            parts.append(changedCharacters(contact));
+        if (!contact.leftOut.isEmpty())
+            parts.append(QStringLiteral("left out: ") + contact.leftOut.join(QStringLiteral(", ")));
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+// A name for the row of a contact without one: what it holds first.
+QString shownName(const PlannedContact& contact) {
+    if (contact.record.inUse())
+        return contact.record.field(book::Name);
+    for (const QString& field : contact.record.fields) {
+        if (!field.isEmpty())
+            return QStringLiteral("(") + field + QStringLiteral(")");
+    }
+    return QStringLiteral("(empty)");
+}
+
+QString counted(int count, const char* one, const char* many) {
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+} // namespace
+
+QString OutcomeText(ImportOutcome outcome) {
+    switch (outcome) {
+    case ImportOutcome::New:
+        return QStringLiteral("new");
+    case ImportOutcome::Completes:
+        return QStringLiteral("completes the existing contact");
+    case ImportOutcome::AlreadyThere:
+        return QStringLiteral("already there");
+    case ImportOutcome::DoesNotFit:
+        return QStringLiteral("does not fit: the slot holds 500");
+    case ImportOutcome::NoName:
+        return QStringLiteral("not imported: no name");
+    }
+    return {};
+}
+
+QList<ImportPreviewRow> ImportPreviewRows(const ImportPlan& plan) {
+    QList<ImportPreviewRow> rows;
+    rows.reserve(plan.contacts.size());
+    for (const PlannedContact& contact : plan.contacts)
+        rows.append({shownName(contact), OutcomeText(contact.outcome), details(contact)});
+    return rows;
+}
+
+QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
+    QStringList parts;
+    const std::pair<ImportOutcome, const char*> shown[] = {
+        {ImportOutcome::New, "new"},
+        {ImportOutcome::Completes, "complete existing contacts"},
+        {ImportOutcome::AlreadyThere, "already there"},
+        {ImportOutcome::DoesNotFit, "do not fit"},
+        {ImportOutcome::NoName, "without a name"}};
+    for (const auto& [outcome, text] : shown) {
+        if (const int count = plan.count(outcome))
+            parts.append(QString::number(count) + QLatin1Char(' ') + QLatin1String(text));
+    }
+    return QStringLiteral("%1 holds %2: %3.%4")
+        .arg(fileName, counted(static_cast<int>(plan.contacts.size()), "contact", "contacts"),
+             parts.join(QStringLiteral(", ")),
+             plan.changesAnything() ? QStringLiteral(" Nothing changes until you choose Import.")
+                                    : QStringLiteral(" Nothing would change."));
+}
+
+QString ImportSummaryMessage(const ImportPlan& plan) {
+    const int added = plan.count(ImportOutcome::New);
+    const int completed = plan.count(ImportOutcome::Completes);
+    QStringList sentences;
+    if (added + completed > 0)
+        sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
+                             .arg(counted(added + completed, "contact", "contacts"))
+                             .arg(added)
+                             .arg(completed));
+    else
+        sentences.append(QStringLiteral("Nothing was imported."));
+    if (const int there = plan.count(ImportOutcome::AlreadyThere))
+        sentences.append(counted(there, "was", "were") + QStringLiteral(" already there."));
+    if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
+        sentences.append(QStringLiteral("%1 did not fit: the slot holds %2.")
+                             .arg(notFitting)
+                             .arg(book::RecordCount));
+    if (const int nameless = plan.count(ImportOutcome::NoName))
+        sentences.append(
+            nameless == 1
+                ? QStringLiteral("1 was not imported: it has no name.")
+                : QStringLiteral("%1 were not imported: they have no name.").arg(nameless));
+    int changed = 0;
+    for (const PlannedContact& contact : plan.contacts) {
+        if (contact.charactersChanged &&
+            (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes))
+            ++changed;
+    }
+    if (changed > 0)
+        sentences.append(QStringLiteral("%1 characters changed to ones the file can store.")
+                             .arg(counted(changed, "contact had", "contacts had")));
+    return sentences.join(QLatin1Char(' '));
+}
