@@ -76,6 +76,9 @@ public:
     void recordUndoStep();
     // The save or the slot switch that ends what can be undone.
     void forgetUndoStep();
+    // Puts a table read anew (the slot as stored, a sync's result) in place of the one shown;
+    // what could be undone goes with the old table.
+    void ReplaceTable(const book::ContactTable& table);
     // Ctrl+Z outside the text boxes and the name list's context menu.
     void UndoLastChange();
     // New's click: offers to store edits, empties the boxes and puts the cursor in Text_Name.

@@ -68,6 +68,13 @@ void Contacts::forgetUndoStep() {
     undoAction->setEnabled(false);
 }
 
+void Contacts::ReplaceTable(const book::ContactTable& table) {
+    book.table = table;
+    // A step back would put a table from before this one over it.
+    forgetUndoStep();
+    RefreshNameList();
+}
+
 void Contacts::UndoLastChange() {
     if (!book.Authorized || !undoStep.available())
         return;

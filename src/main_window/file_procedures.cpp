@@ -92,6 +92,7 @@ void Contacts::LoadContactFile() {
     // Nothing of the slot that was open before may show through a short or failed read, nor be
     // saved into this slot's file.
     book.table.ClearAll();
+    forgetUndoStep(); // a step back would put the table before this reading over it
     book.Password.clear();
     book.Authorized = true;
     damagedContactFile.clear();

@@ -171,9 +171,13 @@ void Contacts::reviewImport(
 
 void Contacts::ApplyImportPlan(const interchange::ImportPlan& plan) {
     // The preview is modal, so the table is still the one the plan was made for.
-    recordUndoStep();
-    if (interchange::ApplyImport(plan, book.table) > 0)
+    // An import that changes nothing is no step: the change before it can still be undone.
+    book::ContactTable imported = book.table;
+    if (interchange::ApplyImport(plan, imported) > 0) {
+        recordUndoStep();
+        book.table = imported;
         book.Changed = true;
+    }
     RefreshNameList();
     hideSearchWindow();
     services.ShowMessage(ImportSummaryMessage(plan));

@@ -74,16 +74,29 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
                              unstorable.join(QLatin1Char('\r')));
         return StoreOutcome::Refused;
     }
+    auto differs = [this](int record, int firstField) {
+        for (int field = firstField; field <= book::FieldCount; ++field) {
+            if (book.table.field(record, field) != recordBox[field - 1]->text())
+                return true;
+        }
+        return false;
+    };
     auto copyFields = [this](int record, int firstField) {
         for (int field = firstField; field <= book::FieldCount; ++field)
             book.table.setField(record, field, recordBox[field - 1]->text());
         book.Changed = true;
     };
+    // Storing what the record already holds changes nothing: no step back, nothing to save.
+    auto storeDetails = [&](int record) {
+        if (differs(record, book::ContactPerson)) {
+            recordUndoStep();
+            copyFields(record, book::ContactPerson);
+        }
+    };
 
     const std::optional<int> acted = recordActedOn(*name);
     if (acted && acted == shownRecord) {
-        recordUndoStep();
-        copyFields(*acted, book::ContactPerson);
+        storeDetails(*acted);
         shownFields = boxContents();
         return StoreOutcome::Stored;
     }
@@ -91,9 +104,19 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     std::optional<int> renamed;
     if (shownRecord && book.table.record(*shownRecord).inUse()) {
         const QString oldName = book.table.field(*shownRecord, book::Name);
-        if (services.AskYesNoCancel(QStringLiteral("Rename %1 to %2?").arg(oldName, *name)) ==
-            ui::Answer::Yes)
+        const QString question =
+            acted ? QStringLiteral("Rename %1 to %2? No keeps %1 and puts these details into the "
+                                   "contact %2 that exists.")
+                  : QStringLiteral("Rename %1 to %2? No keeps %1 and adds %2 as a new contact.");
+        switch (services.AskYesNoCancel(question.arg(oldName, *name))) {
+        case ui::Answer::Yes:
             renamed = shownRecord;
+            break;
+        case ui::Answer::No:
+            break;
+        case ui::Answer::Cancel:
+            return StoreOutcome::NotStored; // nothing stored, the boxes as they are
+        }
     }
     if (acted) {
         // The boxes were not filled from that contact: its own details would be lost unasked.
@@ -101,14 +124,15 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
                 QStringLiteral("A contact named %1 exists. Replace its details with these?")
                     .arg(*name)) != ui::Answer::Yes)
             return StoreOutcome::NotStored;
-        recordUndoStep();
-        copyFields(*acted, book::ContactPerson);
         if (!renamed) {
+            storeDetails(*acted);
             shownRecord = acted;
             shownFields = boxContents();
             return StoreOutcome::Stored;
         }
         // Renamed over the other contact: one contact of that Name remains, in its place.
+        recordUndoStep();
+        copyFields(*acted, book::ContactPerson);
         book.table.clearRecord(*renamed);
         RefreshNameList();
         showRecord(*acted);
@@ -146,12 +170,16 @@ void Contacts::But_Delete_Click() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Delete");
     if (!name)
         return;
-    std::optional<int> record = recordActedOn(*name);
-    // The boxes hold edits of another contact than the one deleted: they would be dropped.
-    if (shownRecord && record != shownRecord && hasUnstoredEdits()) {
-        if (!OfferToStoreEdits())
+    const std::optional<int> record = recordActedOn(*name);
+    // Delete never stores: edits not yet stored are dropped with the contact, or nothing
+    // happens.
+    if (hasUnstoredEdits()) {
+        const QString question =
+            record ? QStringLiteral("Delete %1? The changes typed into the boxes are dropped.")
+                   : QStringLiteral("No contact is named %1. Empty the boxes? The changes typed "
+                                    "into them are dropped.");
+        if (services.AskYesNoCancel(question.arg(*name)) != ui::Answer::Yes)
             return;
-        record = recordActedOn(*name);
     }
     if (record) {
         recordUndoStep();

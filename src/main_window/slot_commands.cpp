@@ -12,7 +12,6 @@ void Contacts::But_File_Click(int slot) {
     // The boxes first, then the slot's file: a change stored now is offered for saving.
     if (!OfferToStoreEdits() || !ConfirmSaveChanges())
         return;
-    forgetUndoStep();
     book.CurrentSlot = static_cast<qint16>(slot);
     book.FileBase = book::SlotFileBase(slot);
     LoadContactFile();

@@ -132,8 +132,7 @@ void SlotSync::SyncSlot(int slot) {
         }
     }
     if (!(stored == book.table)) {
-        book.table = stored; // the answer was No: the slot as stored
-        window.RefreshNameList();
+        window.ReplaceTable(stored); // the answer was No: the slot as stored
     }
     const Sidecar sidecar = *loaded.value;
     // From here on the window waits under the progress dialog: nothing may change the slot.
@@ -205,17 +204,13 @@ void SlotSync::synced(const Sidecar& sidecar, const book::Made<SyncOutcome>& out
         emit finished();
         return;
     }
-    book.table = outcome.value.table;
+    window.ReplaceTable(outcome.value.table);
     book.Changed = true;
-    window.RefreshNameList();
     if (!window.SaveContactFile()) {
         emit finished(); // told; the synced contacts stay unsaved, and the sidecar as it was
         return;
     }
     book.Changed = false;
-    // The server has the synced state now: taking the slot back behind the sync would only be
-    // undone, or sent, by the next one.
-    window.forgetUndoStep();
     QString text = SyncSummaryMessage(sidecar.link.displayName, outcome.value.summary);
     if (const book::Result written = SaveSidecar(sidecarPath(), outcome.value.sidecar); !written) {
         text += QStringLiteral("\rThe record of this sync could not be written (%1); the next sync "

@@ -97,14 +97,20 @@ private slots:
         QTest::addColumn<QStringList>("namesAfter"); // records 1 to 4
         QTest::addColumn<int>("holdsTheBoxes"); // the record that holds what was typed; 0: none
 
-        const QString rename = QStringLiteral("Rename Ada to Ann?");
+        const QString rename =
+            QStringLiteral("Rename Ada to Ann? No keeps Ada and adds Ann as a new contact.");
         QTest::newRow("Yes renames the contact in its place")
             << "Ann" << QList<ui::Answer>{ui::Answer::Yes} << QStringList{rename}
             << QStringList{"Ann", "Bob", "", "Cleo"} << 1;
         QTest::newRow("No adds a new contact in the first free record and keeps the old one")
             << "Ann" << QList<ui::Answer>{ui::Answer::No} << QStringList{rename}
             << QStringList{"Ada", "Bob", "Ann", "Cleo"} << 3;
-        const QString toBob = QStringLiteral("Rename Ada to Bob?");
+        QTest::newRow("Cancel stores nothing and keeps the boxes")
+            << "Ann" << QList<ui::Answer>{ui::Answer::Cancel} << QStringList{rename}
+            << QStringList{"Ada", "Bob", "", "Cleo"} << 0;
+        const QString toBob = QStringLiteral(
+            "Rename Ada to Bob? No keeps Ada and puts these details into the contact Bob that "
+            "exists.");
         const QString replaceBob =
             QStringLiteral("A contact named Bob exists. Replace its details with these?");
         QTest::newRow("a rename onto another contact's Name asks to replace it as well")
@@ -116,6 +122,9 @@ private slots:
         QTest::newRow("no rename, but the other contact of that Name replaced")
             << "Bob" << QList<ui::Answer>{ui::Answer::No, ui::Answer::Yes}
             << QStringList{toBob, replaceBob} << QStringList{"Ada", "Bob", "", "Cleo"} << 2;
+        QTest::newRow("Cancel at a rename onto another contact's Name asks nothing more")
+            << "Bob" << QList<ui::Answer>{ui::Answer::Cancel} << QStringList{toBob}
+            << QStringList{"Ada", "Bob", "", "Cleo"} << 0;
     }
     void anEditedNameAsksToRename() {
         QFETCH(QString, newName);
@@ -260,26 +269,192 @@ private slots:
         QCOMPARE(program.book.CurrentSlot, qint16(2));
     }
 
-    void deletingAnotherContactOffersTheEditsFirst() {
+    // Ann is shown with a typed Voice and a Name typed over hers: "Cy", the Name of another
+    // contact, or "Dee", nobody's. Every answer to every question that can come before Delete,
+    // New, a click on another name and a slot button; Delete never stores. What changed is one
+    // step that Undo takes back whole.
+    void questionsBeforeACommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QList<ui::Answer>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("namesAfter"); // records 1 to 4
+        QTest::addColumn<int>("holdsTheBoxes");      // the record that took them; 0: none
+        QTest::addColumn<bool>("goesOn");            // the command was carried out
+
+        using A = ui::Answer;
+        const QString deleteCy =
+            QStringLiteral("Delete Cy? The changes typed into the boxes are dropped.");
+        const QString noDee = QStringLiteral(
+            "No contact is named Dee. Empty the boxes? The changes typed into them are dropped.");
+        const QStringList before{"Ann", "Cy", "Bob", ""};
+        QTest::newRow("Delete, Yes: deletes Cy alone, stores nothing")
+            << "Delete"
+            << "Cy" << QList<A>{A::Yes} << QStringList{deleteCy}
+            << QStringList{"Ann", "", "Bob", ""} << 0 << true;
+        for (const A answer : {A::No, A::Cancel}) {
+            QTest::addRow("Delete, %s: changes nothing", answer == A::No ? "No" : "Cancel")
+                << "Delete"
+                << "Cy" << QList<A>{answer} << QStringList{deleteCy} << before << 0 << false;
+            QTest::addRow("Delete of nobody's name, %s: keeps the boxes",
+                          answer == A::No ? "No" : "Cancel")
+                << "Delete"
+                << "Dee" << QList<A>{answer} << QStringList{noDee} << before << 0 << false;
+        }
+        QTest::newRow("Delete of nobody's name, Yes: empties the boxes")
+            << "Delete"
+            << "Dee" << QList<A>{A::Yes} << QStringList{noDee} << before << 0 << true;
+        QTest::newRow("Delete of the shown contact, Yes: deletes it")
+            << "Delete"
+            << "Ann" << QList<A>{A::Yes}
+            << QStringList{"Delete Ann? The changes typed into the boxes are dropped."}
+            << QStringList{"", "Cy", "Bob", ""} << 0 << true;
+
+        const QString storeCy = QStringLiteral("Store the changes to Cy?");
+        const QString renameToCy = QStringLiteral(
+            "Rename Ann to Cy? No keeps Ann and puts these details into the contact Cy that "
+            "exists.");
+        const QString replaceCy =
+            QStringLiteral("A contact named Cy exists. Replace its details with these?");
+        const QString storeDee = QStringLiteral("Store the changes to Dee?");
+        const QString renameToDee =
+            QStringLiteral("Rename Ann to Dee? No keeps Ann and adds Dee as a new contact.");
+        struct Sequence {
+            const char* name;
+            QString typedName;
+            QList<A> answers;
+            QStringList questions;
+            QStringList namesAfter;
+            int holdsTheBoxes;
+            bool goesOn;
+        };
+        const QList<Sequence> sequences{
+            {"Yes, rename, replace: one Cy with Ann's edits",
+             "Cy",
+             {A::Yes, A::Yes, A::Yes},
+             {storeCy, renameToCy, replaceCy},
+             {"", "Cy", "Bob", ""},
+             2,
+             true},
+            {"Yes, rename, do not replace: stays",
+             "Cy",
+             {A::Yes, A::Yes, A::No},
+             {storeCy, renameToCy, replaceCy},
+             before,
+             0,
+             false},
+            {"Yes, no rename, replace: Cy takes the edits",
+             "Cy",
+             {A::Yes, A::No, A::Yes},
+             {storeCy, renameToCy, replaceCy},
+             before,
+             2,
+             true},
+            {"Yes, no rename, do not replace: stays",
+             "Cy",
+             {A::Yes, A::No, A::No},
+             {storeCy, renameToCy, replaceCy},
+             before,
+             0,
+             false},
+            {"Yes, Cancel at the rename: stays",
+             "Cy",
+             {A::Yes, A::Cancel},
+             {storeCy, renameToCy},
+             before,
+             0,
+             false},
+            {"No: drops the edits", "Cy", {A::No}, {storeCy}, before, 0, true},
+            {"Cancel: stays", "Cy", {A::Cancel}, {storeCy}, before, 0, false},
+            {"Yes, rename to a new name",
+             "Dee",
+             {A::Yes, A::Yes},
+             {storeDee, renameToDee},
+             {"Dee", "Cy", "Bob", ""},
+             1,
+             true},
+            {"Yes, no rename: Dee added",
+             "Dee",
+             {A::Yes, A::No},
+             {storeDee, renameToDee},
+             {"Ann", "Cy", "Bob", "Dee"},
+             4,
+             true},
+            {"Yes, Cancel at the rename to a new name: stays",
+             "Dee",
+             {A::Yes, A::Cancel},
+             {storeDee, renameToDee},
+             before,
+             0,
+             false},
+            {"No to the edits of a new name", "Dee", {A::No}, {storeDee}, before, 0, true},
+            {"Cancel to the edits of a new name", "Dee", {A::Cancel}, {storeDee}, before, 0, false},
+        };
+        for (const char* command : {"New", "a click on Bob", "a slot button"}) {
+            for (const Sequence& sequence : sequences) {
+                QTest::addRow("%s, %s", command, sequence.name)
+                    << command << sequence.typedName << sequence.answers << sequence.questions
+                    << sequence.namesAfter << sequence.holdsTheBoxes << sequence.goesOn;
+            }
+        }
+    }
+    void questionsBeforeACommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, typedName);
+        QFETCH(QList<ui::Answer>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(int, holdsTheBoxes);
+        QFETCH(bool, goesOn);
         ProgramFixture program;
-        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        program.writeContacts(1, {"Ann", "Cy", "Bob"});
         Contacts& window = program.start();
-        program.clickName(QStringLiteral("Ada"));
-        window.Text_Fax->setText(QStringLiteral("typed fax"));
-        window.Text_Name->setText(QStringLiteral("Bob"));
+        const book::ContactTable before = program.book.table;
+        program.clickName(QStringLiteral("Ann"));
+        window.Text_Voice->setText(QStringLiteral("typed voice"));
+        window.Text_Name->setText(typedName);
+        for (const ui::Answer answer : answers)
+            program.services.queueAnswer(answer);
+        const bool slotButton = command == QLatin1String("a slot button");
+        // A stored change is saved before the other slot opens.
+        if (slotButton && holdsTheBoxes != 0) {
+            program.services.queueAnswer(ui::Answer::Yes);
+            questions.append(QStringLiteral("Save changes to DEFAULT?"));
+        }
 
-        program.services.queueAnswer(ui::Answer::Cancel);
-        program.click(window.But_Delete);
-        QCOMPARE(program.services.questions,
-                 QStringList{QStringLiteral("Store the changes to Bob?")});
-        QCOMPARE(program.book.table.ListedNames(), (QStringList{"Ada", "Bob"}));
-        QCOMPARE(window.Text_Fax->text(), QStringLiteral("typed fax"));
+        if (command == QLatin1String("Delete"))
+            program.click(window.But_Delete);
+        else if (command == QLatin1String("New"))
+            program.click(window.But_New);
+        else if (command == QLatin1String("a click on Bob"))
+            program.clickName(QStringLiteral("Bob"));
+        else
+            program.click(window.But_File2);
 
-        // Deleting the contact that is shown drops its edits without a question.
-        window.Text_Name->setText(QStringLiteral("Ada"));
-        program.click(window.But_Delete);
-        QCOMPARE(program.services.questions.size(), 1);
-        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
+        QCOMPARE(program.services.questions, questions);
+        QVERIFY(program.services.allAnswersUsed());
+        const book::ContactTable after =
+            slotButton && goesOn ? program.readContacts(1).table : program.book.table;
+        for (int record = 1; record <= 4; ++record)
+            QCOMPARE(after.field(record, book::Name), namesAfter[record - 1]);
+        for (int record = 1; record <= 4; ++record) {
+            if (after.record(record).inUse())
+                QCOMPARE(after.field(record, book::Voice), record == holdsTheBoxes
+                                                               ? QStringLiteral("typed voice")
+                                                               : before.field(record, book::Voice));
+        }
+        QCOMPARE(program.book.CurrentSlot, qint16(slotButton && goesOn ? 2 : 1));
+        if (!goesOn) {
+            QCOMPARE(window.Text_Name->text(), typedName);
+            QCOMPARE(window.Text_Voice->text(), QStringLiteral("typed voice"));
+        }
+        if (slotButton)
+            return;
+        QCOMPARE(program.book.Changed, !(after == before));
+        // One step back gives exactly the table before the command.
+        window.UndoLastChange();
+        QVERIFY(program.book.table == before);
+        QVERIFY(!program.book.Changed);
     }
 
     void undoTakesTheLastChangeBack_data() {
@@ -327,6 +502,29 @@ private slots:
         QVERIFY(!program.book.Changed);
         QCOMPARE(program.listedNames(), (QStringList{"Ada", "Bob"}));
         QVERIFY(program.services.messages.isEmpty());
+    }
+
+    // An Update that stores what the record holds is no change: nothing to save, and the change
+    // before it can still be undone; so can it after an import that changed nothing.
+    void storingWhatIsThereChangesNothing() {
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        Contacts& window = program.start();
+        const book::ContactTable saved = program.book.table;
+        program.clickName(QStringLiteral("Bob"));
+        program.click(window.But_Update);
+        QVERIFY(!program.book.Changed);
+
+        program.clickName(QStringLiteral("Ada"));
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+        program.click(window.But_Update);
+        program.clickName(QStringLiteral("Bob"));
+        program.click(window.But_Update);
+        window.ApplyImportPlan({});
+        QVERIFY(program.book.Changed);
+        window.UndoLastChange();
+        QVERIFY(program.book.table == saved);
+        QVERIFY(!program.book.Changed);
     }
 
     void undoIsOnceAndEndsWithASaveOrAnotherSlot() {
@@ -590,7 +788,10 @@ private slots:
         program.click(window.But_Search);
         program.typeRecord({typedName, QStringLiteral("someone")});
 
+        // What was typed besides the Name is dropped: Delete says so first.
+        program.services.queueAnswer(ui::Answer::Yes);
         program.click(window.But_Delete);
+        QCOMPARE(program.services.questions.size(), 1);
 
         for (int record = 1; record <= 3; ++record)
             QCOMPARE(program.book.table.field(record, book::Name), namesAfter[record - 1]);

@@ -7,7 +7,9 @@
 #include "sync_test_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -165,6 +167,31 @@ private slots:
         QVERIFY(!program->window->slotSync()->busy());
         QCOMPARE(program->services.messages.size(), shown);
         QVERIFY(server->cardNames(Book).isEmpty());
+    }
+
+    // No to saving reads the slot as stored again: what could be undone went with the table.
+    void aSyncFromTheSlotAsStoredLeavesNothingToUndo() {
+        program->writeContacts(1, {QStringLiteral("Anna"), QStringLiteral("Bob")});
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
+        Contacts& window = startProgram();
+        link(false);
+        const book::ContactTable stored = program->readContacts(1).table;
+        program->clickName(QStringLiteral("Anna"));
+        window.Check_Locked->setChecked(false);
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+        program->click(window.But_Update);
+        program->clickName(QStringLiteral("Bob"));
+        program->click(window.But_Delete);
+        QVERIFY(program->book.Changed);
+
+        program->services.queueAnswer(ui::Answer::No);
+        program->dialogs.reviews.enqueue({false, cardsync::Side::Undecided});
+        chooseFromMenu(window.But_File1, "Action_Sync", false);
+        waitForMessage(QStringLiteral("Nothing was synced"));
+        QVERIFY(program->book.table == stored);
+        window.UndoLastChange();
+        QVERIFY(program->book.table == stored);
+        QVERIFY(!program->book.Changed);
     }
 
     void withoutASecretStoreThePasswordIsAskedAtEachSync() {
