@@ -14,7 +14,11 @@ int ImportPlan::count(ImportOutcome outcome) const {
 }
 
 bool ImportPlan::changesAnything() const {
-    return count(ImportOutcome::New) + count(ImportOutcome::Completes) > 0;
+    return std::any_of(contacts.begin(), contacts.end(), [](const PlannedContact& contact) {
+        return contact.outcome == ImportOutcome::New ||
+               contact.outcome == ImportOutcome::Completes ||
+               (contact.outcome == ImportOutcome::Differs && contact.takesFileValues);
+    });
 }
 
 ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
@@ -53,12 +57,23 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
         if (existing.size() == 1 && inFile.value(name) == 1) {
             contact.recordNumber = existing.first();
             const book::ContactRecord& record = table.record(contact.recordNumber);
+            contact.existing = record;
             for (int field = 2; field <= book::FieldCount; ++field) {
-                if (record.field(field).isEmpty() && !contact.record.field(field).isEmpty())
+                const QString& here = record.field(field);
+                const QString& inTheFile = contact.record.field(field);
+                if (inTheFile.isEmpty() || here == inTheFile)
+                    continue;
+                if (here.isEmpty())
                     contact.filledFields.append(field);
+                else
+                    contact.differingFields.append(field);
             }
-            contact.outcome = contact.filledFields.isEmpty() ? ImportOutcome::AlreadyThere
-                                                             : ImportOutcome::Completes;
+            if (!contact.filledFields.isEmpty())
+                contact.outcome = ImportOutcome::Completes;
+            else if (!contact.differingFields.isEmpty())
+                contact.outcome = ImportOutcome::Differs;
+            else
+                contact.outcome = ImportOutcome::AlreadyThere;
         } else if (!freeRecords.isEmpty()) {
             contact.outcome = ImportOutcome::New;
             contact.recordNumber = freeRecords.takeFirst();
@@ -77,9 +92,14 @@ int ApplyImport(const ImportPlan& plan, book::ContactTable& table) {
         if (contact.outcome == ImportOutcome::New) {
             table.record(contact.recordNumber) = contact.record;
             ++changed;
-        } else if (contact.outcome == ImportOutcome::Completes) {
+        } else if (contact.outcome == ImportOutcome::Completes ||
+                   (contact.outcome == ImportOutcome::Differs && contact.takesFileValues)) {
             for (int field : contact.filledFields)
                 table.setField(contact.recordNumber, field, contact.record.field(field));
+            if (contact.takesFileValues) {
+                for (int field : contact.differingFields)
+                    table.setField(contact.recordNumber, field, contact.record.field(field));
+            }
             ++changed;
         }
     }

@@ -8,8 +8,9 @@
 
 // What an import will do to each contact found, worked out before anything changes, and doing
 // it. A contact completes an existing one only when exactly one record of the table (as it was
-// before the import) and exactly one contact of the file carry its Name; only the empty fields
-// of that record are filled. Every other contact goes into a free record, while there is one.
+// before the import) and exactly one contact of the file carry its Name; the empty fields of that
+// record are filled, and the fields whose values differ take the file's only when the user says.
+// Every other contact goes into a free record, while there is one.
 
 namespace interchange {
 
@@ -21,7 +22,9 @@ struct FoundContact {
 enum class ImportOutcome {
     New,          // into the first free record
     Completes,    // fills empty fields of the existing contact of the same Name
-    AlreadyThere, // the existing contact of the same Name has nothing to add
+    Differs,      // the existing contact of the same Name has other values, and no empty field
+                  // the file fills: it changes only when the user takes the file's values
+    AlreadyThere, // the existing contact of the same Name has nothing to add and nothing other
     DoesNotFit,   // every record is in use
     NoName,       // nothing to name it by: not imported
 };
@@ -34,6 +37,13 @@ struct PlannedContact {
     ImportOutcome outcome = ImportOutcome::New;
     int recordNumber = 0;    // the record it goes into or completes; 0 when none
     QList<int> filledFields; // Completes: the field numbers it fills
+    // Completes and Differs: the fields that hold a value both here and in the file, and the two
+    // differ. They keep the value here unless `takesFileValues`.
+    QList<int> differingFields;
+    bool takesFileValues = false;
+    book::ContactRecord existing; // Completes and Differs: the contact here, as it stands
+
+    bool offersFileValues() const { return !differingFields.isEmpty(); }
 };
 
 struct ImportPlan {

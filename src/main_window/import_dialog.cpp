@@ -2,6 +2,7 @@
 
 #include "main_window/import_wording.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,11 +45,29 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
         layout->addWidget(columns);
     }
 
+    Check_TakeAllFileValues =
+        new QCheckBox(QStringLiteral("Take the file's &values wherever they differ"), this);
+    Check_TakeAllFileValues->setObjectName(QStringLiteral("Check_TakeAllFileValues"));
+    layout->addWidget(Check_TakeAllFileValues);
+    connect(Check_TakeAllFileValues, &QCheckBox::toggled, this, [this](bool take) {
+        for (interchange::PlannedContact& contact : currentPlan.contacts)
+            contact.takesFileValues = take && contact.offersFileValues();
+        showPlan();
+    });
+
     Table_Preview = new QTableWidget(this);
     Table_Preview->setObjectName(QStringLiteral("Table_Preview"));
-    Table_Preview->setColumnCount(3);
+    Table_Preview->setColumnCount(4);
     Table_Preview->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("What happens"), QStringLiteral("Details")});
+        {QStringLiteral("Name"), QStringLiteral("What happens"), QStringLiteral("File's values"),
+         QStringLiteral("Details")});
+    connect(Table_Preview, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != TakeColumn || item->row() >= currentPlan.contacts.size())
+            return;
+        interchange::PlannedContact& contact = currentPlan.contacts[item->row()];
+        contact.takesFileValues = contact.offersFileValues() && item->checkState() == Qt::Checked;
+        showPlan();
+    });
     Table_Preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_Preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_Preview->verticalHeader()->setVisible(false);
@@ -78,21 +98,46 @@ void ImportDialog::replan() {
             choice[field] = columnBoxes[field]->currentIndex() - 1;
     }
     currentPlan = review.planner(choice);
+    for (interchange::PlannedContact& contact : currentPlan.contacts)
+        contact.takesFileValues =
+            Check_TakeAllFileValues->isChecked() && contact.offersFileValues();
     showPlan();
 }
 
 void ImportDialog::showPlan() {
     const QList<ImportPreviewRow> rows = ImportPreviewRows(currentPlan);
+    const QSignalBlocker blocker(Table_Preview);
     Table_Preview->setRowCount(static_cast<int>(rows.size()));
+    bool anyOffered = false;
+    bool allTaken = true;
     for (int row = 0; row < rows.size(); ++row) {
         Table_Preview->setItem(row, 0, new QTableWidgetItem(rows[row].name));
         Table_Preview->setItem(row, 1, new QTableWidgetItem(rows[row].outcome));
+        auto* take = new QTableWidgetItem();
+        if (rows[row].offersFileValues) {
+            // The text names the box for a screen reader and for the eye alike.
+            take->setText(QStringLiteral("take"));
+            take->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            take->setCheckState(rows[row].takesFileValues ? Qt::Checked : Qt::Unchecked);
+            anyOffered = true;
+            allTaken = allTaken && rows[row].takesFileValues;
+        } else {
+            take->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        Table_Preview->setItem(row, TakeColumn, take);
         auto* detail = new QTableWidgetItem(rows[row].details);
         detail->setToolTip(detail->text());
-        Table_Preview->setItem(row, 2, detail);
+        Table_Preview->setItem(row, 3, detail);
     }
     Table_Preview->resizeColumnToContents(0);
     Table_Preview->resizeColumnToContents(1);
+    Table_Preview->resizeColumnToContents(TakeColumn);
+    Table_Preview->setColumnHidden(TakeColumn, !anyOffered);
+    Check_TakeAllFileValues->setVisible(anyOffered);
+    {
+        const QSignalBlocker quiet(Check_TakeAllFileValues);
+        Check_TakeAllFileValues->setChecked(anyOffered && allTaken);
+    }
     Label_ImportSummary->setText(ImportPreviewSummary(review.fileName, currentPlan));
     But_ImportContacts->setEnabled(currentPlan.changesAnything());
 }

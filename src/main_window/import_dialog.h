@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -21,7 +22,11 @@ public:
 
     const interchange::ImportPlan& plan() const { return currentPlan; }
 
+    // The column of the boxes that take a file's values where they differ from a contact's.
+    static constexpr int TakeColumn = 2;
+
     QLabel* Label_ImportSummary{};
+    QCheckBox* Check_TakeAllFileValues{};
     QTableWidget* Table_Preview{};
     QPushButton* But_ImportContacts{};
     QPushButton* But_CancelImport{};

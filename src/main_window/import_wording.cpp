@@ -28,10 +28,24 @@ QString changedCharacters(const PlannedContact& contact) {
     return QStringLiteral("characters changed: ") + changes.join(QStringLiteral("; "));
 }
 
+// "Voice # here 555-1, in the file 555-2"
+QString differences(const PlannedContact& contact) {
+    QStringList fields;
+    for (int field : contact.differingFields)
+        fields.append(QStringLiteral("%1 here %2, in the file %3")
+                          .arg(book::FieldLabel(field), contact.existing.field(field),
+                               contact.record.field(field)));
+    return (contact.takesFileValues ? QStringLiteral("takes the file's values: ")
+                                    : QStringLiteral("differs: ")) +
+           fields.join(QStringLiteral("; "));
+}
+
 QString details(const PlannedContact& contact) {
     QStringList parts;
     if (contact.outcome == ImportOutcome::Completes)
         parts.append(QStringLiteral("fills ") + fieldList(contact.filledFields));
+    if (contact.offersFileValues())
+        parts.append(differences(contact));
     if (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes) {
         if (contact.charactersChanged)
             parts.append(changedCharacters(contact));
@@ -64,6 +78,8 @@ QString OutcomeText(ImportOutcome outcome) {
         return QStringLiteral("new");
     case ImportOutcome::Completes:
         return QStringLiteral("completes the existing contact");
+    case ImportOutcome::Differs:
+        return QStringLiteral("differs from the existing contact");
     case ImportOutcome::AlreadyThere:
         return QStringLiteral("already there");
     case ImportOutcome::DoesNotFit:
@@ -78,7 +94,8 @@ QList<ImportPreviewRow> ImportPreviewRows(const ImportPlan& plan) {
     QList<ImportPreviewRow> rows;
     rows.reserve(plan.contacts.size());
     for (const PlannedContact& contact : plan.contacts)
-        rows.append({shownName(contact), OutcomeText(contact.outcome), details(contact)});
+        rows.append({shownName(contact), OutcomeText(contact.outcome), details(contact),
+                     contact.offersFileValues(), contact.takesFileValues});
     return rows;
 }
 
@@ -87,6 +104,7 @@ QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
     const std::pair<ImportOutcome, const char*> shown[] = {
         {ImportOutcome::New, "new"},
         {ImportOutcome::Completes, "complete existing contacts"},
+        {ImportOutcome::Differs, "differ from existing contacts"},
         {ImportOutcome::AlreadyThere, "already there"},
         {ImportOutcome::DoesNotFit, "do not fit"},
         {ImportOutcome::NoName, "without a name"}};
@@ -103,7 +121,15 @@ QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
 
 QString ImportSummaryMessage(const ImportPlan& plan) {
     const int added = plan.count(ImportOutcome::New);
-    const int completed = plan.count(ImportOutcome::Completes);
+    int completed = plan.count(ImportOutcome::Completes);
+    int tookFileValues = 0;
+    int keptDiffering = 0;
+    for (const PlannedContact& contact : plan.contacts) {
+        if (contact.offersFileValues())
+            ++(contact.takesFileValues ? tookFileValues : keptDiffering);
+        if (contact.outcome == ImportOutcome::Differs && contact.takesFileValues)
+            ++completed;
+    }
     QStringList sentences;
     if (added + completed > 0)
         sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
@@ -112,6 +138,13 @@ QString ImportSummaryMessage(const ImportPlan& plan) {
                              .arg(completed));
     else
         sentences.append(QStringLiteral("Nothing was imported."));
+    if (tookFileValues > 0)
+        sentences.append(QStringLiteral("%1 the file's values where they differed.")
+                             .arg(counted(tookFileValues, "contact took", "contacts took")));
+    if (keptDiffering > 0)
+        sentences.append(QStringLiteral("%1 where the file's differ.")
+                             .arg(counted(keptDiffering, "contact kept its values",
+                                          "contacts kept their values")));
     if (const int there = plan.count(ImportOutcome::AlreadyThere))
         sentences.append(counted(there, "was", "were") + QStringLiteral(" already there."));
     if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))

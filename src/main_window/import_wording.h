@@ -13,9 +13,14 @@ struct ImportPreviewRow {
     QString name;
     QString outcome;
     QString details;
+    // Its values differ from the existing contact's: the file's can be taken instead.
+    bool offersFileValues = false;
+    bool takesFileValues = false;
 
     bool operator==(const ImportPreviewRow& other) const {
-        return name == other.name && outcome == other.outcome && details == other.details;
+        return name == other.name && outcome == other.outcome && details == other.details &&
+               offersFileValues == other.offersFileValues &&
+               takesFileValues == other.takesFileValues;
     }
 };
 

@@ -24,6 +24,8 @@ public:
     struct ImportAnswer {
         bool import = true;
         QMap<int, QString> columns;
+        // The rows (0 first) whose differing values take the file's; -1 stands for every row.
+        QList<int> takeFileValues;
     };
     QQueue<ImportAnswer> importAnswers;
     // Every preview shown, again after each choice of columns: its summary line and its rows.
@@ -33,8 +35,9 @@ public:
     };
     QList<ShownImport> shownImports;
 
-    void queueImport(bool import = true, const QMap<int, QString>& columns = {}) {
-        importAnswers.enqueue({import, columns});
+    void queueImport(bool import = true, const QMap<int, QString>& columns = {},
+                     const QList<int>& takeFileValues = {}) {
+        importAnswers.enqueue({import, columns, takeFileValues});
     }
 
     std::optional<LinkForm> AskLink(const QString&, const LinkForm&) override {
@@ -79,6 +82,17 @@ public:
                 choice[column.key() - 1] = index;
             }
             plan = show(review, choice);
+        }
+        for (int row = 0; row < plan.contacts.size(); ++row) {
+            interchange::PlannedContact& contact = plan.contacts[row];
+            const bool chosen =
+                answer.takeFileValues.contains(row) || answer.takeFileValues.contains(-1);
+            if (chosen && !contact.offersFileValues()) {
+                if (!answer.takeFileValues.contains(-1))
+                    qFatal("The import preview offers no values to take in row %d", row);
+                continue;
+            }
+            contact.takesFileValues = chosen;
         }
         if (!answer.import || !plan.changesAnything()) {
             return std::nullopt;

@@ -274,6 +274,57 @@ private slots:
         QVERIFY(program.book.table.field(1, book::Products1).isEmpty());
     }
 
+    // A contact here whose values differ from the file's keeps its own unless the user takes
+    // the file's: per contact or for all. "already there" only when nothing differs.
+    void differingValuesAreShownAndTakenWhenChosen_data() {
+        QTest::addColumn<QList<int>>("takeRows");
+        QTest::addColumn<QStringList>("voicesAfter"); // Ann, Bob, Cy
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("kept unless taken")
+            << QList<int>{} << QStringList{"555 Ann", "555 Bob", "555 Cy"}
+            << "Imported 1 contact: 0 new, 1 completed. 2 contacts kept their values where the "
+               "file's differ. 1 was already there.";
+        QTest::newRow("taken for one contact")
+            << QList<int>{1} << QStringList{"555 Ann", "555-2", "555 Cy"}
+            << "Imported 2 contacts: 0 new, 2 completed. 1 contact took the file's values where "
+               "they differed. 1 contact kept its values where the file's differ. 1 was already "
+               "there.";
+        QTest::newRow("taken for all")
+            << QList<int>{-1} << QStringList{"555-1", "555-2", "555 Cy"}
+            << "Imported 2 contacts: 0 new, 2 completed. 2 contacts took the file's values where "
+               "they differed. 1 was already there.";
+    }
+    void differingValuesAreShownAndTakenWhenChosen() {
+        QFETCH(QList<int>, takeRows);
+        QFETCH(QStringList, voicesAfter);
+        QFETCH(QString, summary);
+        ProgramFixture program;
+        program.writeContacts(1, {"Ann", "Bob", "Cy"});
+        program.writeFile(program.path("richer.vcf"),
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL;TYPE=VOICE:555-1\r\n"
+                          "TEL;TYPE=FAX:555-9\r\nEND:VCARD\r\n"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nTEL;TYPE=VOICE:555-2\r\n"
+                          "END:VCARD\r\n"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy\r\nTEL;TYPE=VOICE:555 Cy\r\n"
+                          "END:VCARD\r\n");
+        Contacts& window = program.start();
+        program.services.queueFileChoice(program.path("richer.vcf"));
+        program.dialogs.queueImport(true, {}, takeRows);
+        program.click(window.But_Import);
+
+        const QList<ImportPreviewRow> rows{
+            {"Ann", "completes the existing contact",
+             "fills Fax #. differs: Voice # here 555 Ann, in the file 555-1", true, false},
+            {"Bob", "differs from the existing contact",
+             "differs: Voice # here 555 Bob, in the file 555-2", true, false},
+            {"Cy", "already there", "", false, false}};
+        QCOMPARE(program.dialogs.shownImports.first().rows, rows);
+        for (int record = 1; record <= 3; ++record)
+            QCOMPARE(program.book.table.field(record, book::Voice), voicesAfter[record - 1]);
+        QCOMPARE(program.book.table.field(1, book::Fax), QString("555-9"));
+        QCOMPARE(program.services.messages, QStringList{summary});
+    }
+
     // The real preview follows each choice of column, and offers Import only for a plan that
     // changes something.
     void importDialogReplansForEachChoiceOfColumn() {
@@ -293,6 +344,35 @@ private slots:
         QCOMPARE(column(dialog.Table_Preview, 1), QStringList{"new"});
         QVERIFY(dialog.But_ImportContacts->isEnabled());
         QCOMPARE(dialog.plan().contacts.first().record.field(book::Name), QString("Acme"));
+        QVERIFY(dialog.Check_TakeAllFileValues->isHidden());
+    }
+
+    // The file's values are taken with a row's box or with the box for all; a plan that only
+    // differs can be imported once they are.
+    void importDialogTakesTheFilesValuesWhenTicked() {
+        book::ContactTable table;
+        table.setField(1, book::Name, "Acme");
+        table.setField(1, book::Voice, "555-0");
+        const interchange::CsvTable csv{{"Firma", "Telefon"}, {{"Acme", "555-1"}}};
+        interchange::ColumnChoice columns;
+        columns.fill(-1);
+        columns[book::Name - 1] = 0;
+        columns[book::Voice - 1] = 1;
+        ImportDialog dialog({"list.csv", {}, {}, [&](const interchange::ColumnChoice&) {
+                                 return interchange::PlanImport(
+                                     table, interchange::ContactsFromCsv(csv, columns));
+                             }});
+        QVERIFY(!dialog.Check_TakeAllFileValues->isHidden());
+        QVERIFY(!dialog.But_ImportContacts->isEnabled());
+        QTableWidgetItem* take = dialog.Table_Preview->item(0, ImportDialog::TakeColumn);
+        QCOMPARE(take->checkState(), Qt::Unchecked);
+        take->setCheckState(Qt::Checked);
+        QVERIFY(dialog.But_ImportContacts->isEnabled());
+        QVERIFY(dialog.plan().contacts.first().takesFileValues);
+        QVERIFY(dialog.Check_TakeAllFileValues->isChecked());
+        dialog.Check_TakeAllFileValues->setChecked(false);
+        QVERIFY(!dialog.plan().contacts.first().takesFileValues);
+        QVERIFY(!dialog.But_ImportContacts->isEnabled());
     }
 
     void contactsThatDoNotFitAreToldInTheSummary() {
