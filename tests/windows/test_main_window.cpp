@@ -75,8 +75,7 @@ void TestMainWindow::controlStandsAsDesigned_data() {
 }
 
 void TestMainWindow::controlStandsAsDesigned() {
-    MainWindowFixture f;
-    verifyControlOfRow(&f.window);
+    verifyControlStandsAsDesigned([](MainWindowFixture& f) -> QWidget* { return &f.window; });
 }
 
 void TestMainWindow::windowIsFixedAndTitled() {

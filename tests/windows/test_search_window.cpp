@@ -32,13 +32,6 @@ private slots:
 
 namespace {
 
-// Shows the search window through the main window's Search button.
-Search* openSearch(MainWindowFixture& f) {
-    f.window.show();
-    QTest::mouseClick(f.window.But_Search, Qt::LeftButton);
-    return f.window.searchWindow();
-}
-
 void tickOnly(Search* search, const QStringList& groups) {
     for (QCheckBox* box : search->findChildren<QCheckBox*>())
         box->setChecked(groups.contains(box->objectName().mid(QStringLiteral("Check_").size())));
@@ -61,10 +54,7 @@ void TestSearchWindow::controlStandsAsDesigned_data() {
 }
 
 void TestSearchWindow::controlStandsAsDesigned() {
-    MainWindowFixture f;
-    Search* search = openSearch(f);
-    QVERIFY(search);
-    verifyControlOfRow(search);
+    verifyControlStandsAsDesigned(openSearch);
 }
 
 void TestSearchWindow::windowIsFixedAndTitled() {

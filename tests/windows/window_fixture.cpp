@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "search_window/search.h"
 #include "ui/application_font.h"
 #include "ui/twips.h"
 
@@ -35,6 +36,12 @@ QStringList listedNames(const QListWidget* list) {
     for (int row = 0; row < list->count(); ++row)
         names.append(list->item(row)->text());
     return names;
+}
+
+Search* openSearch(MainWindowFixture& f) {
+    f.window.show();
+    QTest::mouseClick(f.window.But_Search, Qt::LeftButton);
+    return f.window.searchWindow();
 }
 
 namespace {
@@ -83,10 +90,13 @@ void addControlRow(const char* name, const char* className, const char* caption,
                         << ui::twipsRect(x, y, width, height);
 }
 
-void verifyControlOfRow(const QWidget* window) {
+void verifyControlStandsAsDesigned(const std::function<QWidget*(MainWindowFixture&)>& windowOf) {
     QFETCH(QByteArray, className);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
+    MainWindowFixture f;
+    const QWidget* window = windowOf(f);
+    QVERIFY(window);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const auto* control = window->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));

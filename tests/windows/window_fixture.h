@@ -7,9 +7,11 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 class QListWidget;
 class QWidget;
+class Search;
 
 // A main window over a fresh, authorized book with slot 1 open; every prompt is scripted and the
 // data folder is a temporary one.
@@ -30,12 +32,16 @@ void setUpWindowTests();
 
 QStringList listedNames(const QListWidget* list);
 
+// Shows the main window and its search window through the Search button.
+Search* openSearch(MainWindowFixture& f);
+
 // A `_data` table of controls: a row per control, named after it, with its class, caption and
-// place in twips; verifyControlOfRow checks the current row's control in `window`.
+// place in twips. verifyControlStandsAsDesigned checks the current row's control in the window
+// that `windowOf` gives over a fresh fixture.
 void addControlColumns();
 void addControlRow(const char* name, const char* className, const char* caption, int x, int y,
                    int width, int height);
-void verifyControlOfRow(const QWidget* window);
+void verifyControlStandsAsDesigned(const std::function<QWidget*(MainWindowFixture&)>& windowOf);
 
 // Checks that the caption of every label, button, check box and frame of `window` fits its box.
 void verifyCaptionsFit(const QWidget* window);
