@@ -39,6 +39,8 @@ public:
     // Display procedures (display_procedures.cpp).
     void RefreshNameList();
     void RefreshSlotButtons();
+    // The boxes take typing while the lock box is unticked; the record boxes only once the
+    // open slot's password was given.
     void ApplyLockState();
     void But_New_Click();
     // Replaces the name list by these records (search results, or every record in use) and
@@ -152,6 +154,8 @@ private:
     void createControls();
     // The red of editable boxes and the blue of the count, readable on the scheme's colours.
     void applyTextColours();
+    // A read-only box shows the scheme's text colour; one that takes typing shows red.
+    void setBoxReadOnly(QLineEdit* box, bool readOnly);
     void showWrongPasswordNote(bool show);
     // Update without its window steps: stores the boxes as a contact, asking first where that
     // would rename one or replace another's details.

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <algorithm>
 
 // The display procedures: the name list, the slot buttons, the lock box and the empty boxes.
 
@@ -86,18 +85,20 @@ void Contacts::RefreshSlotButtons() {
 
 void Contacts::ApplyLockState() {
     const bool locked = Check_Locked->isChecked();
-    std::array<QLineEdit*, book::FieldCount + 1> boxes;
-    std::copy(recordBox.begin(), recordBox.end(), boxes.begin());
-    boxes.back() = CurrentFileName;
-    for (QLineEdit* box : boxes) {
-        box->setReadOnly(locked);
-        const QPalette scheme = QApplication::palette(box);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text,
-                         locked ? scheme.color(QPalette::Text)
-                                : ui::readableOn(UnlockedTextColour, scheme.color(QPalette::Base)));
-        box->setPalette(palette);
-    }
+    // Until the slot's password is given, nothing typed into the record boxes could be stored.
+    for (QLineEdit* box : recordBox)
+        setBoxReadOnly(box, locked || !book.Authorized);
+    setBoxReadOnly(CurrentFileName, locked);
+}
+
+void Contacts::setBoxReadOnly(QLineEdit* box, bool readOnly) {
+    box->setReadOnly(readOnly);
+    const QPalette scheme = QApplication::palette(box);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text,
+                     readOnly ? scheme.color(QPalette::Text)
+                              : ui::readableOn(UnlockedTextColour, scheme.color(QPalette::Base)));
+    box->setPalette(palette);
 }
 
 void Contacts::applyTextColours() {

@@ -54,8 +54,7 @@ QString leftoverSavesMessage(const QStringList& kept) {
 void Contacts::Startup() {
     LoadSettings();
     TidyLeftoverSaves();
-    LoadContactFile(); // lists the names and shows the slot buttons
-    ApplyLockState();
+    LoadContactFile(); // lists the names, shows the slot buttons and locks the boxes
 }
 
 void Contacts::LoadSettings() {
@@ -126,6 +125,7 @@ void Contacts::LoadContactFile() {
     }
     RefreshNameList();
     RefreshSlotButtons();
+    ApplyLockState(); // the password decides whether the record boxes take typing
     // Told over the slot as it now stands, not over the one that was open before.
     if (!damageMessage.isEmpty())
         services.ShowMessage(damageMessage);

@@ -229,15 +229,24 @@ private slots:
                  authorized || book::IsPasswordVerifier(passwordLine));
         QVERIFY(!answer || answer->isEmpty() || program.book.Password != *answer);
         QVERIFY(!program.book.Changed);
+        // Without the password nothing typed could be stored: the record boxes take none of it,
+        // whatever the lock box says.
+        window.Check_Locked->setChecked(false);
+        for (const QLineEdit* box : window.recordBoxes())
+            QVERIFY2(box->isReadOnly() == !authorized, qPrintable(box->objectName()));
+        QTest::keyClicks(window.Text_Voice, QStringLiteral("555"));
+        QCOMPARE(window.Text_Voice->text(), authorized ? QStringLiteral("555") : QString());
 
         if (authorized)
             return;
-        // The right answer at the next opening takes the note away.
+        // The right answer at the next opening takes the note away and opens the boxes.
         program.services.queuePassword(QStringLiteral("sesame"));
         program.click(window.But_File1);
         QVERIFY(program.book.Authorized);
         QVERIFY(!painted->isVisible());
         QVERIFY(window.List_Names->accessibleDescription().isEmpty());
+        for (const QLineEdit* box : window.recordBoxes())
+            QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
     }
 
     void wrongPasswordRefusesTheCommands() {
