@@ -1,5 +1,6 @@
 #include "ui/control_table.h"
 
+#include "ui/text_box_accessibility.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -21,8 +22,12 @@ QWidget* newControl(ControlKind kind, const QString& caption, QWidget* parent) {
         button->setAutoDefault(true);
         return button;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(caption, parent);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, parent);
+        // Locked boxes are read-only: a screen reader hears them so.
+        reportReadOnlyState(box);
+        return box;
+    }
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The real program as a screen reader meets it: over the accessibility bus (AT-SPI) of its own
-D-Bus session, on its own X server. Every record box is found by its label's name, the slot
-buttons by the slot they open, the count with its meaning, a message's text, and the password
-prompt as a password field; the keyboard reaches the boxes in order, the list with its arrows
-and the buttons by their access keys.
+D-Bus session, on its own X server. Every record box is found by its label's name and, while
+locked, as read-only; the slot buttons by the slot they open, the count with its meaning, a
+message's text, and the password prompt as a password field; the keyboard reaches the boxes in
+order, the list with its arrows and the buttons by their access keys.
 
 Usage: test_accessibility.py PROGRAM. Exits 77 (skipped) when a package it needs is missing.
 """
@@ -198,6 +198,28 @@ class AccessibilityTest(unittest.TestCase):
                 # The box's name is its label's text (the second and third lines of a group
                 # carry the group's label and their number).
                 self.assertIn(name.rstrip(" 23"), labels)
+
+    def test_1b_locked_boxes_say_they_are_read_only(self):
+        lock = self.named(self.window, self.pyatspi.ROLE_CHECK_BOX, "Locked")
+        boxes = [self.named(self.window, self.pyatspi.ROLE_TEXT, name)
+                 for name in RECORD_BOX_NAMES]
+
+        def boxes_are(read_only):
+            for box in boxes:
+                state = box.getState()
+                if state.contains(self.pyatspi.STATE_READ_ONLY) != read_only or \
+                        state.contains(self.pyatspi.STATE_EDITABLE) == read_only:
+                    return False
+            return True
+
+        # The first run leaves the lock box unticked; ticking it locks every record box.
+        for read_only in (False, True, False):
+            if lock.getState().contains(self.pyatspi.STATE_CHECKED) != read_only:
+                action = lock.queryAction()
+                action.doAction([action.getName(i) for i in range(action.nActions)]
+                                .index("Toggle"))
+            wait_for("the record boxes " + ("read-only" if read_only else "editable"),
+                     lambda: boxes_are(read_only))
 
     def test_2_slot_buttons_say_what_they_open(self):
         for slot in range(1, 7):

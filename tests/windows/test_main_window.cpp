@@ -1,6 +1,7 @@
 #include "ui/twips.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,12 +128,24 @@ void TestMainWindow::lockBoxSwitchesEveryBox() {
     const QColor systemText = QApplication::palette().color(QPalette::Text);
     f.window.show();
 
+    // What a screen reader is told of a box, and what it can type into it.
+    auto accessibleState = [](QLineEdit* box) {
+        return QAccessible::queryAccessibleInterface(box)->state();
+    };
+    auto typeAloud = [](QLineEdit* box, int offset, const QString& text) {
+        QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(offset,
+                                                                                        text);
+    };
+
     QTest::mouseClick(f.window.Check_Locked, Qt::LeftButton);
     QVERIFY(!f.window.Check_Locked->isChecked());
     for (QLineEdit* box : boxes) {
         QVERIFY2(!box->isReadOnly(), qPrintable(box->objectName()));
+        QVERIFY2(accessibleState(box).editable && !accessibleState(box).readOnly,
+                 qPrintable(box->objectName()));
         QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
-        QTest::keyClicks(box, QStringLiteral("ab"));
+        QTest::keyClicks(box, QStringLiteral("a"));
+        typeAloud(box, 1, QStringLiteral("b"));
         QCOMPARE(box->text(), QStringLiteral("ab"));
     }
 
@@ -140,8 +153,11 @@ void TestMainWindow::lockBoxSwitchesEveryBox() {
     QVERIFY(f.window.Check_Locked->isChecked());
     for (QLineEdit* box : boxes) {
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+        QVERIFY2(accessibleState(box).readOnly && !accessibleState(box).editable,
+                 qPrintable(box->objectName()));
         QCOMPARE(box->palette().color(QPalette::Text), systemText);
         QTest::keyClicks(box, QStringLiteral("cd"));
+        typeAloud(box, 0, QStringLiteral("cd"));
         QCOMPARE(box->text(), QStringLiteral("ab"));
     }
 }
