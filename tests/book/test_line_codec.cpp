@@ -154,7 +154,9 @@ void TestLineCodec::aWholeFileDecodesAsItsLinesDo() {
         QCOMPARE(static_cast<qsizetype>(lineFeeds.size()), bytes.count('\n'));
         qsizetype start = 0;
         for (const qsizetype lineFeed : lineFeeds) {
-            const qsizetype end = bytes.at(lineFeed - 1) == '\r' ? lineFeed - 1 : lineFeed;
+            // An empty line has no byte of its own before its line feed.
+            const bool carriageReturn = lineFeed > start && bytes.at(lineFeed - 1) == '\r';
+            const qsizetype end = carriageReturn ? lineFeed - 1 : lineFeed;
             QCOMPARE(decoded.mid(start, end - start),
                      DecodeLine(bytes.mid(start, end - start)).value());
             QCOMPARE(decoded.at(end), QChar(u'\0'));

@@ -100,6 +100,8 @@ void TestSearchWindow::searchListsTheMatchingContacts_data() {
         << true << "über" << names << QStringList{"ÜBERSEE HANDEL"};
     QTest::newRow("address lines are searched when ticked")
         << true << "planweg" << QStringList{"Address"} << QStringList{"Dora Lang"};
+    QTest::newRow("the product lines are searched when ticked alone")
+        << true << "fax machines" << QStringList{"Products"} << QStringList{"Clara Müller"};
     QTest::newRow("the internet address is searched when ticked")
         << true << "example" << QStringList{"Internet"} << QStringList{"ÜBERSEE HANDEL"};
     QTest::newRow("unticked groups are not searched")

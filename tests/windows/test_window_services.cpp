@@ -111,13 +111,22 @@ void TestWindowServices::messageIsTitledAndBreaksLinesAtCarriageReturns() {
     QCOMPARE(text, QStringLiteral("You are not authorized to change the\npassword <b>here</b>."));
 }
 
+namespace {
+
+// In the button column: no button is clicked, the prompt is closed or Enter pressed instead.
+constexpr int ClosePrompt = 0;
+constexpr int PressEnter = -1;
+
+} // namespace
+
 void TestWindowServices::questionAnswers_data() {
-    QTest::addColumn<int>("button"); // 0: the window is closed instead
+    QTest::addColumn<int>("button");
     QTest::addColumn<ui::Answer>("answer");
     QTest::newRow("Yes answers yes") << int(QMessageBox::Yes) << ui::Answer::Yes;
     QTest::newRow("No answers no") << int(QMessageBox::No) << ui::Answer::No;
     QTest::newRow("Cancel answers cancel") << int(QMessageBox::Cancel) << ui::Answer::Cancel;
-    QTest::newRow("closing the prompt answers cancel") << 0 << ui::Answer::Cancel;
+    QTest::newRow("closing the prompt answers cancel") << ClosePrompt << ui::Answer::Cancel;
+    QTest::newRow("Enter answers yes") << PressEnter << ui::Answer::Yes;
 }
 
 void TestWindowServices::questionAnswers() {
@@ -129,8 +138,11 @@ void TestWindowServices::questionAnswers() {
         auto* box = qobject_cast<QMessageBox*>(prompt);
         QVERIFY(box);
         title = box->windowTitle();
-        if (button == 0)
+        if (button == ClosePrompt)
             box->close();
+        else if (button == PressEnter)
+            // Where the user's Enter goes: to the button that has the focus.
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         else
             box->button(QMessageBox::StandardButton(button))->click();
     });
