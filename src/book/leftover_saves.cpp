@@ -1,7 +1,7 @@
 #include "book/leftover_saves.h"
 
 #include "book/contact_file.h"
-#include "book/data_folder.h"
+#include "book/safe_write.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-// Replacing a file so that a failed or interrupted write never costs the old contents.
+// Replacing a file so that a failed or interrupted write never costs the old contents, and the
+// names a save uses on the way.
 
 namespace book {
 
@@ -23,5 +24,13 @@ struct SafeWriteOptions {
 // A failure carries the system's reason and names the file.
 Result WriteFileSafely(const QString& path, const QByteArray& bytes,
                        const SafeWriteOptions& options = {});
+
+// A temporary name beside a file, as a save uses while it writes: "Contact1.CON.aQxRtB" (six
+// random letters). A save killed at the wrong moment may leave such a file behind.
+QString TemporarySavePath(const QString& path);
+// True when a file name is one that TemporarySavePath (or Qt's own safe save) makes for the
+// contact file of that name. Six letters that read as a word ("backup", "BACKUP", "Backup")
+// are not ours: a user may name a copy so.
+bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName);
 
 } // namespace book

@@ -5,6 +5,7 @@
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
+#include "book/safe_write.h"
 #include "common/child_process.h"
 #include "common/file_bytes.h"
 

@@ -71,6 +71,8 @@ private slots:
     void permissionsOfTheReplacedFileAreKept_data();
     void permissionsOfTheReplacedFileAreKept();
     void aReadOnlyFileIsNotReplaced();
+    void temporarySaveNames_data();
+    void temporarySaveNames();
 };
 
 void TestSafeWrite::failedWriteLeavesTheOldFile_data() {
@@ -280,6 +282,30 @@ void TestSafeWrite::aReadOnlyFileIsNotReplaced() {
     QVERIFY(!saved.ok);
     QCOMPARE(saved.reason, QStringLiteral("permission was refused"));
     QCOMPARE(FileBytes(path), QByteArray("kept"));
+}
+
+void TestSafeWrite::temporarySaveNames_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("six mixed letters after the contact file's name are ours")
+        << "Contact1.CON.aQxRtB" << true;
+    QTest::newRow("a made name is ours")
+        << QFileInfo(TemporarySavePath("/d/Contact1.CON")).fileName() << true;
+    QTest::newRow("a word in small letters is the user's") << "Contact1.CON.backup" << false;
+    QTest::newRow("a word in capitals is the user's") << "Contact1.CON.BACKUP" << false;
+    QTest::newRow("a capitalised word is the user's") << "Contact1.CON.Backup" << false;
+    QTest::newRow("five letters are not ours") << "Contact1.CON.aQxRt" << false;
+    QTest::newRow("seven letters are not ours") << "Contact1.CON.aQxRtBc" << false;
+    QTest::newRow("a digit among them is not ours") << "Contact1.CON.aQx1tB" << false;
+    QTest::newRow("a letter beyond A to Z is not ours") << "Contact1.CON.aQxRt\u00c4" << false;
+    QTest::newRow("another file's temporary name is not this one's")
+        << "Contact2.CON.aQxRtB" << false;
+}
+
+void TestSafeWrite::temporarySaveNames() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, ours);
+    QCOMPARE(IsTemporarySaveName(fileName, QStringLiteral("Contact1.CON")), ours);
 }
 
 QTEST_GUILESS_MAIN(TestSafeWrite)
