@@ -141,18 +141,22 @@ bool encodeLineAt(char*& out, const QString& text) {
     return true;
 }
 
-// An older file holds its password itself on line 1. Its backup gets the password line that is
-// being saved (a verifier, or none) in its place, so the plain password does not stay on disk.
-std::optional<QByteArray> backupWithoutPlainPassword(const QString& path, const QString& password) {
+// The backup of the file a save replaces. An older file holds its password itself on line 1:
+// its backup gets the password line that is being saved (a verifier, or none) in its place, so
+// the plain password does not stay on disk. The backup of a file with a password is readable by
+// its owner only, whatever the file's own permissions were.
+void keepPreviousVersion(SafeWriteOptions& options, const QString& path, const QString& password) {
+    options.backupPath = BackupPath(path);
     QFile previous(path);
     if (!previous.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return;
     // Line 1 tells; the rest of the file is read only for the rare backup that needs it.
     const QByteArray firstLine = previous.readLine();
+    options.backupOwnerOnly = HoldsPasswordLine(firstLine);
     const std::optional<QByteArray> line = EncodeLine(password);
     if (!PlainPasswordLine(firstLine) || !line)
-        return std::nullopt;
-    return WithPasswordLine(firstLine + previous.readAll(), *line);
+        return;
+    options.backupBytes = WithPasswordLine(firstLine + previous.readAll(), *line);
 }
 
 } // namespace
@@ -288,10 +292,8 @@ Result WriteContactFile(const QString& path, const QString& password, const Cont
     if (!encoded)
         return encoded.result;
     SafeWriteOptions options;
-    if (previous == PreviousVersion::KeptAsBackup) {
-        options.backupPath = BackupPath(path);
-        options.backupBytes = backupWithoutPlainPassword(path, password);
-    }
+    if (previous == PreviousVersion::KeptAsBackup)
+        keepPreviousVersion(options, path, password);
     options.ownerOnly = !password.isEmpty();
     return WriteFileSafely(path, encoded.value, options);
 }

@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <algorithm>
 
 namespace book {
 
@@ -90,43 +88,6 @@ Result KeepDamagedCopy(const QString& path, const QByteArray& contents, bool own
                                    .arg(QDir::toNativeSeparators(copyPath), written.reason),
                                0, path);
     return Result::success();
-}
-
-namespace {
-
-constexpr int TemporaryLetterCount = 6;
-
-bool readsAsWord(const QString& letters) {
-    const QString rest = letters.mid(1);
-    return letters == letters.toLower() || letters == letters.toUpper() || rest == rest.toLower();
-}
-
-} // namespace
-
-QString TemporarySavePath(const QString& path) {
-    static const QString Letters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    QString letters;
-    // Drawn again until they cannot be taken for a word, so a leftover is always known as ours.
-    do {
-        letters.clear();
-        for (int i = 0; i < TemporaryLetterCount; ++i)
-            letters += Letters.at(QRandomGenerator::global()->bounded(Letters.size()));
-    } while (readsAsWord(letters));
-    return path + QLatin1Char('.') + letters;
-}
-
-bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName) {
-    const QString prefix = contactFileName + QLatin1Char('.');
-    if (!fileName.startsWith(prefix))
-        return false;
-    const QString letters = fileName.mid(prefix.size());
-    const bool sixLetters = letters.size() == TemporaryLetterCount &&
-                            std::all_of(letters.begin(), letters.end(), [](QChar c) {
-                                return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                                       (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-                            });
-    return sixLetters && !readsAsWord(letters);
 }
 
 QString ChooseDataFolder(const QString& programFolder, const QString& userFolder) {

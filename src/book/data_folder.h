@@ -6,7 +6,8 @@
 
 // Where Dexmoor keeps its files and what they are called: the data folder, the six contact files,
 // Contacts.INI, the backup of each save, the sync sidecar, the copy of a damaged file and the lock
-// of a running copy. Everything else asks here; nothing else builds a path.
+// of a running copy. Everything else asks here; nothing else builds a path. The temporary names
+// a save uses on the way are the safe write's own (safe_write.h).
 
 namespace book {
 
@@ -37,14 +38,6 @@ Result KeepDamagedCopy(const QString& path);
 // The same with the copy's contents given (a contact file's password line made safe), written
 // owner-only when asked.
 Result KeepDamagedCopy(const QString& path, const QByteArray& contents, bool ownerOnly);
-
-// A temporary name beside a file, as a save uses while it writes: "Contact1.CON.aQxRtB" (six
-// random letters). A save killed at the wrong moment may leave such a file behind.
-QString TemporarySavePath(const QString& path);
-// True when a file name is one that TemporarySavePath (or Qt's own safe save) makes for the
-// contact file of that name. Six letters that read as a word ("backup", "BACKUP", "Backup")
-// are not ours: a user may name a copy so.
-bool IsTemporarySaveName(const QString& fileName, const QString& contactFileName);
 
 // The folder for the files: the program's own folder when it already holds Contacts.INI or a
 // contact file of a slot (a portable copy), otherwise the per-user folder.

@@ -41,6 +41,10 @@ std::optional<QString> PlainPasswordLine(const QByteArray& fileBytes) {
     return line;
 }
 
+bool HoldsPasswordLine(const QByteArray& fileBytes) {
+    return lineOneEnd(fileBytes) > 0;
+}
+
 QByteArray WithPasswordLine(const QByteArray& fileBytes, const QByteArray& encodedLine) {
     return encodedLine + fileBytes.mid(lineOneEnd(fileBytes));
 }
@@ -67,8 +71,7 @@ Result KeepDamagedContactFile(const QString& path) {
                 .arg(file.result.reason),
             0, path);
     QByteArray& bytes = file.value;
-    // A line 1 that does not even decode may still be somebody's password.
-    const bool holdsPassword = lineOneEnd(bytes) > 0;
+    const bool holdsPassword = HoldsPasswordLine(bytes);
     if (const std::optional<QString> plain = PlainPasswordLine(bytes)) {
         const std::optional<QString> verifier = MakePasswordVerifier(*plain);
         const std::optional<QByteArray> line = verifier ? EncodeLine(*verifier) : std::nullopt;

@@ -14,6 +14,10 @@ namespace book {
 // The decoded line 1 when it is a plain password (not empty, not a verifier).
 std::optional<QString> PlainPasswordLine(const QByteArray& fileBytes);
 
+// True when line 1 is not empty: the file has a password (a verifier, a plain one, or a line
+// that does not even decode, which may still be somebody's password).
+bool HoldsPasswordLine(const QByteArray& fileBytes);
+
 // The file's bytes with line 1 replaced by the encoded line; its line end and every later byte
 // stay as they are.
 QByteArray WithPasswordLine(const QByteArray& fileBytes, const QByteArray& encodedLine);

@@ -3,6 +3,7 @@
 #include "book/leftover_saves.h"
 #include "book/password_line.h"
 #include "book/password_verifier.h"
+#include "book/safe_write.h"
 #include "book/settings_file.h"
 #include "book/system_error.h"
 #include "main_window/contacts.h"
@@ -38,6 +39,21 @@ QString unopenableFileMessage(const QString& path, const QString& why) {
     return QStringLiteral("%1 cannot be opened: %2. The slot is open without contacts, and it "
                           "cannot be saved until the file can be opened.")
         .arg(QDir::toNativeSeparators(path), why);
+}
+
+// A file, or a symbolic link even when it leads nowhere: the slot's file is there to be opened.
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Why a file that is there cannot be opened; empty when it can.
+QString whyUnopenable(const QString& path) {
+    const QString missing = book::MissingLinkTarget(path);
+    if (!missing.isEmpty())
+        return Contacts::tr("it is a symbolic link to %1, which does not exist")
+            .arg(QDir::toNativeSeparators(missing));
+    return book::WhyFileCannotBeOpened(path);
 }
 
 QString leftoverSavesMessage(const QStringList& kept) {
@@ -100,7 +116,7 @@ void Contacts::LoadContactFile() {
     const QString path = contactFilePath();
     QString damageMessage;
     QString saveFailure;
-    if (QFileInfo::exists(path)) {
+    if (isThere(path)) {
         bool plainPasswordReplaced = false;
         const book::Result read = book::ReadContactFile(
             path, book.table, [this, &plainPasswordReplaced](const QString& passwordLine) {
@@ -110,7 +126,7 @@ void Contacts::LoadContactFile() {
                     book.Password != passwordLine && book::IsPasswordVerifier(book.Password);
             });
         if (read.line == 0 && !read.ok) {
-            const QString why = book::WhyFileCannotBeOpened(path);
+            const QString why = whyUnopenable(path);
             damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);
         } else if (!read.ok) {
             damagedContactFile = path;
@@ -159,10 +175,10 @@ bool Contacts::SaveContactFile() {
         saved = book::Result::failure(QStringLiteral("the folder %1 cannot be created")
                                           .arg(QDir::toNativeSeparators(services.DataFolder())));
     // A file that is there but cannot be read would be lost under the new one.
-    if (saved && QFileInfo::exists(path) && !book::FileExists(path))
+    if (saved && isThere(path) && !book::FileExists(path))
         saved = book::Result::failure(
             QStringLiteral("the file is there but cannot be opened (%1), so it is not written over")
-                .arg(book::WhyFileCannotBeOpened(path)));
+                .arg(whyUnopenable(path)));
     const bool damaged = damagedContactFile == path;
     if (saved && damaged && !damagedCopyKept) {
         saved = book::KeepDamagedContactFile(path);

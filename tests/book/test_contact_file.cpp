@@ -73,6 +73,7 @@ private slots:
     void fileNeverHoldsThePlainPassword();
     void saveKeepsThePreviousVersionAsBackup();
     void backupOfAnOlderFileDropsItsPlainPassword();
+    void fileWithPasswordIsOwnerOnly_data();
     void fileWithPasswordIsOwnerOnly();
 
 private:
@@ -288,17 +289,44 @@ void TestContactFile::backupOfAnOlderFileDropsItsPlainPassword() {
     QVERIFY(backedUp == older);
 }
 
+void TestContactFile::fileWithPasswordIsOwnerOnly_data() {
+    QTest::addColumn<QString>("older"); // the older file's line 1: none, verifier, plain
+    QTest::addColumn<bool>("savedWithPassword");
+    QTest::addColumn<uint>("fileMode");
+    QTest::addColumn<uint>("backupMode");
+    QTest::newRow("a file given a password is owner-only, and so is its .BAK")
+        << "none" << true << 0600u << 0600u;
+    QTest::newRow("the .BAK of a file with a password is owner-only though the file was not")
+        << "verifier" << true << 0600u << 0600u;
+    QTest::newRow("the .BAK of an older file with its plain password is owner-only")
+        << "plain" << true << 0600u << 0600u;
+    QTest::newRow("the .BAK of a file whose password is taken away is owner-only")
+        << "verifier" << false << 0644u << 0600u;
+    QTest::newRow("without a password both keep the permissions they had")
+        << "none" << false << 0644u << 0644u;
+}
+
 void TestContactFile::fileWithPasswordIsOwnerOnly() {
+    QFETCH(QString, older);
+    QFETCH(bool, savedWithPassword);
+    QFETCH(uint, fileMode);
+    QFETCH(uint, backupMode);
     const QString path = folder.filePath(QStringLiteral("Contact3.CON"));
-    writeRaw(path, "older file\r\n");
+    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
+    const QString olderLine = older == "plain"      ? QStringLiteral("Sesame")
+                              : older == "verifier" ? verifier
+                                                    : QString();
+    writeRaw(path, EncodeContactFile(olderLine, markedTable()).value);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
-    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
-    QVERIFY(WriteContactFile(path, verifier, ContactTable()).ok);
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
-    QCOMPARE(status.st_mode & 0777, 0600u);
+    QVERIFY(WriteContactFile(path, savedWithPassword ? verifier : QString(), ContactTable()).ok);
+    for (const auto& [file, mode] : {std::pair{path, fileMode}, {BackupPath(path), backupMode}}) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode);
+    }
+    QVERIFY(QFile::remove(path) && QFile::remove(BackupPath(path)));
 }
 
 QTEST_GUILESS_MAIN(TestContactFile)

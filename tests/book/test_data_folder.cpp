@@ -2,6 +2,7 @@
 #include "book/data_folder.h"
 #include "book/leftover_saves.h"
 #include "book/password_line.h"
+#include "book/password_verifier.h"
 #include "common/child_process.h"
 #include "common/file_bytes.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace book;
 
@@ -17,16 +20,17 @@ class TestDataFolder : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(InitPasswordVerifier()); }
     void fileNames_data();
     void fileNames();
     void damagedCopyTakesTheFirstFreeName();
     void damagedCopyHoldsTheFile();
     void damagedCopyThatCannotBeMadeIsAFailure_data();
     void damagedCopyThatCannotBeMadeIsAFailure();
-    void temporarySaveNames_data();
-    void temporarySaveNames();
     void leftoverSavesAtStart_data();
     void leftoverSavesAtStart();
+    void backupWaitingAtStart_data();
+    void backupWaitingAtStart();
     void programFolderOnlyWhenItHoldsOurFiles_data();
     void programFolderOnlyWhenItHoldsOurFiles();
 };
@@ -117,63 +121,52 @@ void TestDataFolder::damagedCopyThatCannotBeMadeIsAFailure() {
     QCOMPARE(FileBytes(path), damaged);
 }
 
-void TestDataFolder::temporarySaveNames_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<bool>("ours");
-    QTest::newRow("six mixed letters after the contact file's name are ours")
-        << "Contact1.CON.aQxRtB" << true;
-    QTest::newRow("a made name is ours")
-        << QFileInfo(TemporarySavePath("/d/Contact1.CON")).fileName() << true;
-    QTest::newRow("a word in small letters is the user's") << "Contact1.CON.backup" << false;
-    QTest::newRow("a word in capitals is the user's") << "Contact1.CON.BACKUP" << false;
-    QTest::newRow("a capitalised word is the user's") << "Contact1.CON.Backup" << false;
-    QTest::newRow("five letters are not ours") << "Contact1.CON.aQxRt" << false;
-    QTest::newRow("seven letters are not ours") << "Contact1.CON.aQxRtBc" << false;
-    QTest::newRow("a digit among them is not ours") << "Contact1.CON.aQx1tB" << false;
-    QTest::newRow("a letter beyond A to Z is not ours") << "Contact1.CON.aQxRt\u00c4" << false;
-    QTest::newRow("another file's temporary name is not this one's")
-        << "Contact2.CON.aQxRtB" << false;
-}
-
-void TestDataFolder::temporarySaveNames() {
-    QFETCH(QString, fileName);
-    QFETCH(bool, ours);
-    QCOMPARE(IsTemporarySaveName(fileName, QStringLiteral("Contact1.CON")), ours);
-}
-
 void TestDataFolder::leftoverSavesAtStart_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("age"); // seconds before the contact file; negative: after it
     QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("linked");  // the contact file is a link to elsewhere/contacts.con
     QTest::addColumn<QString>("fate"); // removed, kept (and told), untouched
 
     QTest::newRow("a whole file older than the contact file is removed")
-        << "Contact1.CON.aQxRtB" << 60 << true << "removed";
+        << "Contact1.CON.aQxRtB" << 60 << true << false << "removed";
     QTest::newRow("a whole file newer than the contact file is kept and told")
-        << "Contact1.CON.aQxRtB" << -60 << true << "kept";
+        << "Contact1.CON.aQxRtB" << -60 << true << false << "kept";
     QTest::newRow("a whole file beside a slot without a contact file is kept and told")
-        << "Contact4.CON.aQxRtB" << 60 << true << "kept";
+        << "Contact4.CON.aQxRtB" << 60 << true << false << "kept";
     QTest::newRow("a file cut short under our name is left alone")
-        << "Contact1.CON.aQxRtB" << 60 << false << "untouched";
+        << "Contact1.CON.aQxRtB" << 60 << false << false << "untouched";
     QTest::newRow("the user's whole backup named with a word is left alone")
-        << "Contact1.CON.backup" << 60 << true << "untouched";
-    QTest::newRow("the .BAK's own name is left alone")
-        << "Contact1.BAK.aQxRtB" << 60 << true << "untouched";
+        << "Contact1.CON.backup" << 60 << true << false << "untouched";
+    QTest::newRow("beside a link's target, a whole file older than the target is removed")
+        << "contacts.con.aQxRtB" << 60 << true << true << "removed";
+    QTest::newRow("beside a link's target, a whole file newer than the target is kept and told")
+        << "contacts.con.aQxRtB" << -60 << true << true << "kept";
+    QTest::newRow("beside a link's target, another file's temporary name is left alone")
+        << "other.con.aQxRtB" << 60 << true << true << "untouched";
 }
 
 void TestDataFolder::leftoverSavesAtStart() {
     QFETCH(QString, fileName);
     QFETCH(int, age);
     QFETCH(bool, whole);
+    QFETCH(bool, linked);
     QFETCH(QString, fate);
-    QTemporaryDir folder;
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("data"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
     ContactTable table;
     table.setField(1, Name, QStringLiteral("Ada"));
     const QByteArray bytes = EncodeContactFile({}, table).value;
     table.setField(2, Name, QStringLiteral("Bob")); // the contact file as a later save left it
     const QByteArray laterBytes = EncodeContactFile({}, table).value;
-    const QString contactFile = ContactFilePath(folder.path(), SlotFileBase(1));
-    const QString leftover = folder.filePath(fileName);
+    const QString link = ContactFilePath(folder, SlotFileBase(1));
+    const QString contactFile =
+        linked ? QDir(elsewhere).filePath(QStringLiteral("contacts.con")) : link;
+    if (linked)
+        QVERIFY(QFile::link(contactFile, link));
+    const QString leftover = QDir(linked ? elsewhere : folder).filePath(fileName);
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString& path : {contactFile, leftover}) {
         QFile file(path);
@@ -187,12 +180,102 @@ void TestDataFolder::leftoverSavesAtStart() {
                                  QFileDevice::FileModificationTime));
     }
 
-    const LeftoverSaves found = TidyLeftoverSaves(folder.path());
+    const LeftoverSaves found = TidyLeftoverSaves(folder);
 
     QCOMPARE(found.removed, fate == "removed" ? QStringList{leftover} : QStringList());
     QCOMPARE(found.kept, fate == "kept" ? QStringList{leftover} : QStringList());
     QCOMPARE(QFileInfo::exists(leftover), fate != "removed");
-    QVERIFY(QFileInfo::exists(contactFile));
+    QCOMPARE(FileBytes(contactFile), laterBytes);
+}
+
+// The previous version of a save, waiting beside the .BAK until the new one is in place, as a
+// kill leaves it. "v0" is the .BAK, "v1" the version before the save, "v2" the save's own.
+void TestDataFolder::backupWaitingAtStart_data() {
+    QTest::addColumn<QString>("contactFile"); // empty: none
+    QTest::addColumn<bool>("linkOfBackup");   // the waiting file and the .BAK are one file
+    QTest::addColumn<QString>("waiting");     // "link": a link of the contact file
+    QTest::addColumn<bool>("ownerOnly");      // the .BAK ends readable by its owner only
+    QTest::addColumn<QString>("fate");        // removed, backedUp, untouched
+
+    QTest::newRow("a link of the contact file goes: the new version never came")
+        << "v1" << false << "link" << false << "removed";
+    QTest::newRow("a copy of the contact file goes") << "v1" << false << "v1" << false << "removed";
+    QTest::newRow("a previous version becomes the .BAK once the new one is in place")
+        << "v2" << false << "v1" << false << "backedUp";
+    QTest::newRow("a previous version that is the .BAK's own link leaves one name")
+        << "v2" << true << "v1" << false << "backedUp";
+    QTest::newRow("an older file's copy with the new password line goes while the file is old")
+        << "v1 plain" << false << "v1 verifier" << false << "removed";
+    QTest::newRow("a previous version with a password becomes an owner-only .BAK")
+        << "v2 verifier" << false << "v1 verifier" << true << "backedUp";
+    QTest::newRow("a previous version of a file given a password becomes an owner-only .BAK")
+        << "v2 verifier" << false << "v1" << true << "backedUp";
+    QTest::newRow("a waiting file cut short is left alone")
+        << "v2" << false << "v1 cut" << false << "untouched";
+    QTest::newRow("a waiting file without its contact file is left alone")
+        << QString() << false << "v1" << false << "untouched";
+}
+
+void TestDataFolder::backupWaitingAtStart() {
+    QFETCH(QString, contactFile);
+    QFETCH(QString, waiting);
+    QFETCH(bool, linkOfBackup);
+    QFETCH(QString, fate);
+    QFETCH(bool, ownerOnly);
+    const QString verifier = MakePasswordVerifier(QStringLiteral("Sesame")).value();
+    // "v<n>", then "plain" or "verifier" for its password line, "cut" for a file cut short.
+    const auto bytesOf = [&](const QString& what) {
+        ContactTable table;
+        table.setField(1, Name, what.section(' ', 0, 0));
+        const QString password = what.contains("plain")      ? QStringLiteral("Sesame")
+                                 : what.contains("verifier") ? verifier
+                                                             : QString();
+        const QByteArray bytes = EncodeContactFile(password, table).value;
+        return what.contains("cut") ? bytes.chopped(13) : bytes;
+    };
+    QTemporaryDir folder;
+    const QString path = ContactFilePath(folder.path(), SlotFileBase(1));
+    const QString backup = BackupPath(path);
+    const QString waitingPath = backup + QStringLiteral(".aQxRtB");
+    const auto write = [](const QString& at, const QByteArray& bytes) {
+        QFile file(at);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    if (!contactFile.isEmpty())
+        write(path, bytesOf(contactFile));
+    if (waiting == QLatin1String("link"))
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(waitingPath).constData()),
+            0);
+    else
+        write(waitingPath, bytesOf(waiting));
+    if (linkOfBackup)
+        QCOMPARE(::link(QFile::encodeName(waitingPath).constData(),
+                        QFile::encodeName(backup).constData()),
+                 0);
+    else
+        write(backup, bytesOf(QStringLiteral("v0")));
+    const QByteArray waitingBytes = FileBytes(waitingPath);
+    QVERIFY(QFile::setPermissions(waitingPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup |
+                                                   QFileDevice::ReadOther));
+
+    const LeftoverSaves found = TidyLeftoverSaves(folder.path());
+
+    QCOMPARE(found.removed, fate == "removed" ? QStringList{waitingPath} : QStringList());
+    QCOMPARE(found.backedUp, fate == "backedUp" ? QStringList{backup} : QStringList());
+    QVERIFY(found.kept.isEmpty());
+    QCOMPARE(QFileInfo::exists(waitingPath), fate == "untouched");
+    QCOMPARE(FileBytes(backup),
+             fate == "backedUp" || linkOfBackup ? waitingBytes : bytesOf(QStringLiteral("v0")));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(backup).constData(), &status), 0);
+    QCOMPARE(status.st_nlink, nlink_t(fate == "untouched" && linkOfBackup ? 2 : 1));
+    if (ownerOnly)
+        QCOMPARE(status.st_mode & 0777, 0600u);
+    if (!contactFile.isEmpty())
+        QCOMPARE(FileBytes(path), bytesOf(contactFile));
 }
 
 void TestDataFolder::programFolderOnlyWhenItHoldsOurFiles_data() {

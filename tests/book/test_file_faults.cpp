@@ -1,10 +1,12 @@
 // The faults a contact file meets. Saves, made to fail for real in child processes: a write cut
 // by a file-size limit at every point that matters, and a save killed at random moments. A save
-// is whole or not made, the previous version stays in the .BAK, and no temporary file is left by
-// a failure. Reads from a device that fails part way.
+// is whole or not made, the previous version stays in the .BAK (after the tidy at the next start
+// when a kill cut the save), and no temporary file is left by a failure. Reads from a device
+// that fails part way.
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
+#include "book/leftover_saves.h"
 #include "common/child_process.h"
 #include "common/file_bytes.h"
 
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
+#include <sys/stat.h>
 
 using namespace book;
 
@@ -126,6 +129,7 @@ public:
 private slots:
     void saveCutByAFileSizeLimit_data();
     void saveCutByAFileSizeLimit();
+    void saveKilledAtRandomMoments_data();
     void saveKilledAtRandomMoments();
     void saveOverADamagedFileKeepsTheLastGoodBackup();
     void readFromAFailingDevice_data();
@@ -199,27 +203,53 @@ void TestFileFaults::saveCutByAFileSizeLimit() {
     QCOMPARE(entries(folder.path()), QStringList({"Contact1.BAK", "Contact1.CON"}));
 }
 
+void TestFileFaults::saveKilledAtRandomMoments_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("a contact file in the data folder") << false;
+    QTest::newRow("a contact file that is a link into another folder") << true;
+}
+
+// After each kill, and the tidy of the next start: the file is one whole version, the .BAK is
+// the version before it (never the same one, and never an older one: no generation lost), each
+// has one name, and nothing but a newer whole version the user is told of is left beside them.
 void TestFileFaults::saveKilledAtRandomMoments() {
-    constexpr int Kills = 200;
+    QFETCH(bool, throughLink);
+    constexpr int Kills = 100;
     // About two saves of a full slot here; the moments spread over every step of a save.
     constexpr int LongestPauseUs = 30000;
     const QByteArray(&version)[3] = versions[int(Slot::Full)];
     const ContactTable(&table)[3] = tables[int(Slot::Full)];
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = ContactFilePath(folder.path(), SlotFileBase(1));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString dataFolder = root.filePath(QStringLiteral("data"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(dataFolder) && QDir().mkpath(elsewhere));
+    const QString path = ContactFilePath(dataFolder, SlotFileBase(1));
+    const QString file =
+        throughLink ? QDir(elsewhere).filePath(QStringLiteral("contacts.con")) : path;
     const QString backup = BackupPath(path);
-    writeRaw(path, version[0]);
-    auto isAVersion = [&](const QByteArray& bytes) {
-        return bytes == version[0] || bytes == version[1] || bytes == version[2];
+    writeRaw(backup, version[0]);
+    writeRaw(file, version[1]);
+    if (throughLink)
+        QVERIFY(QFile::link(file, path));
+    const auto versionOf = [&](const QByteArray& bytes) {
+        return int(std::find(std::begin(version), std::end(version), bytes) - std::begin(version));
     };
+    const auto hasOneName = [](const QString& at) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(at).constData(), &status) == 0 && status.st_nlink == 1;
+    };
+    const QStringList ownNames{QFileInfo(path).fileName(), QFileInfo(backup).fileName(),
+                               QFileInfo(file).fileName()};
 
+    int current = 1;
     int leftovers = 0;
-    int savesAtLeast = 0; // kills after which a .BAK had come to be
+    int finished = 0; // kills between the new version's rename and the .BAK's
+    int removed = 0;  // leftovers that held nothing lost (a previous version put aside, mostly)
     for (int kill = 0; kill < Kills; ++kill) {
         ChildProcess child([&](int) {
-            for (int save = kill;; ++save)
+            for (int save = current + 1;; ++save)
                 WriteContactFile(path, {}, table[save % 3]);
             return 0;
         });
@@ -228,26 +258,35 @@ void TestFileFaults::saveKilledAtRandomMoments() {
         child.kill();
         QCOMPARE(child.finish(), -1);
 
-        QVERIFY2(isAVersion(FileBytes(path)), qPrintable(QStringLiteral("kill %1").arg(kill)));
-        if (savesAtLeast > 0 || QFileInfo::exists(backup)) {
-            ++savesAtLeast;
-            QVERIFY2(QFileInfo::exists(backup), qPrintable(QStringLiteral("kill %1").arg(kill)));
-            QVERIFY2(isAVersion(FileBytes(backup)),
-                     qPrintable(QStringLiteral("kill %1").arg(kill)));
-        }
-        // A temporary file left by a kill inside the last steps is a whole version too.
-        for (const QString& name : entries(folder.path())) {
-            if (name == QLatin1String("Contact1.CON") || name == QLatin1String("Contact1.BAK"))
-                continue;
-            // One the start-up clean-up knows as a save's.
-            QVERIFY2(IsTemporarySaveName(name, QStringLiteral("Contact1.CON")), qPrintable(name));
-            QVERIFY2(isAVersion(FileBytes(folder.filePath(name))), qPrintable(name));
-            QVERIFY(QFile::remove(folder.filePath(name)));
-            ++leftovers;
+        const LeftoverSaves tidied = TidyLeftoverSaves(dataFolder);
+        finished += int(tidied.backedUp.size());
+        removed += int(tidied.removed.size());
+        const QString at = QStringLiteral("kill %1").arg(kill);
+        current = versionOf(FileBytes(file));
+        QVERIFY2(current < 3, qPrintable(at + ": the file is no whole version"));
+        QVERIFY2(FileBytes(backup) == version[(current + 2) % 3],
+                 qPrintable(at + ": the .BAK is not the version before the file"));
+        QVERIFY2(hasOneName(file) && hasOneName(backup),
+                 qPrintable(at + ": a link is left behind"));
+        QVERIFY2(QFileInfo(path).isSymLink() == throughLink, qPrintable(at));
+        // A kill inside the last steps may leave the new version under a temporary name: the
+        // user is told of it, and removes it here.
+        for (const QString& folder : {dataFolder, elsewhere}) {
+            for (const QString& name : entries(folder)) {
+                if (ownNames.contains(name))
+                    continue;
+                const QString leftover = QDir(folder).filePath(name);
+                QVERIFY2(tidied.kept.contains(leftover), qPrintable(at + ": " + name));
+                QVERIFY2(versionOf(FileBytes(leftover)) < 3, qPrintable(name));
+                QVERIFY(QFile::remove(leftover));
+                ++leftovers;
+            }
         }
     }
-    qInfo("%d kills survived, %d of them with a backup in place; %d whole temporary files left",
-          Kills, savesAtLeast, leftovers);
+    qInfo("%d kills survived with the .BAK one version behind; the tidy finished %d saves and "
+          "removed %d leftovers that held nothing lost; %d whole new versions were left under a "
+          "temporary name",
+          Kills, finished, removed, leftovers);
 }
 
 void TestFileFaults::saveOverADamagedFileKeepsTheLastGoodBackup() {

@@ -23,18 +23,20 @@ namespace {
 
 constexpr rlim_t NoLimit = RLIM_INFINITY;
 
-// Runs the write in a child whose files may not grow past the limit, as on a full disk.
+// Runs the write in a child whose files may not grow past the limit, as on a full disk, and
+// whose disk may fail to keep what was written.
 enum ChildOutcome { Written = 0, FailedWithReason = 1, ChildBroke = -1 };
 
-ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t limit) {
+ChildOutcome writeInChild(const QString& path, const QByteArray& bytes, rlim_t limit,
+                          bool syncFails) {
     ChildProcess child([&](int) {
-        if (!LimitFileSize(limit))
+        if (!LimitFileSize(limit) || (syncFails && !FailDiskSyncs(EIO)))
             return 2;
         const Result result = WriteFileSafely(path, bytes);
         return result.ok ? 0 : (result.reason.isEmpty() ? 3 : 1);
     });
     const int exitCode = child.finish();
-    // 2: the limit could not be set; 3: a failure without a reason. Neither is a reported failure.
+    // 2: the fault could not be made; 3: a failure without a reason. Neither is a reported failure.
     if (exitCode > 1)
         qWarning("child ended with %d", exitCode);
     return exitCode == 0 || exitCode == 1 ? ChildOutcome(exitCode) : ChildBroke;
@@ -71,25 +73,36 @@ private slots:
     void permissionsOfTheReplacedFileAreKept_data();
     void permissionsOfTheReplacedFileAreKept();
     void aReadOnlyFileIsNotReplaced();
+    void linksThatLeadNowhereAreNotReplaced_data();
+    void linksThatLeadNowhereAreNotReplaced();
+    void aBackupThatIsALinkOfTheFileLeavesNoLinkBehind();
+    void temporarySaveNames_data();
+    void temporarySaveNames();
 };
 
 void TestSafeWrite::failedWriteLeavesTheOldFile_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<qulonglong>("limit");
+    QTest::addColumn<bool>("syncFails");
     QTest::addColumn<bool>("succeeds");
 
     // A write cut part way, and one cut by the last byte alone.
     QTest::newRow("a write larger than the buffer that hits the limit fails")
-        << 200000 << qulonglong(50000) << false;
-    QTest::newRow("a small write cut part way fails") << 11002 << qulonglong(8000) << false;
-    QTest::newRow("a write one byte over the limit fails") << 11002 << qulonglong(11001) << false;
-    QTest::newRow("the same write without a limit replaces the file")
-        << 11002 << qulonglong(NoLimit) << true;
+        << 200000 << qulonglong(50000) << false << false;
+    QTest::newRow("a small write cut part way fails")
+        << 11002 << qulonglong(8000) << false << false;
+    QTest::newRow("a write one byte over the limit fails")
+        << 11002 << qulonglong(11001) << false << false;
+    QTest::newRow("a write the disk cannot flush fails")
+        << 11002 << qulonglong(NoLimit) << true << false;
+    QTest::newRow("the same write without a fault replaces the file")
+        << 11002 << qulonglong(NoLimit) << false << true;
 }
 
 void TestSafeWrite::failedWriteLeavesTheOldFile() {
     QFETCH(int, size);
     QFETCH(qulonglong, limit);
+    QFETCH(bool, syncFails);
     QFETCH(bool, succeeds);
 
     QTemporaryDir folder;
@@ -103,7 +116,7 @@ void TestSafeWrite::failedWriteLeavesTheOldFile() {
     }
     const QByteArray bytes = pattern(size);
 
-    QCOMPARE(writeInChild(path, bytes, static_cast<rlim_t>(limit)),
+    QCOMPARE(writeInChild(path, bytes, static_cast<rlim_t>(limit), syncFails),
              succeeds ? Written : FailedWithReason);
     QCOMPARE(FileBytes(path), succeeds ? bytes : old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -280,6 +293,117 @@ void TestSafeWrite::aReadOnlyFileIsNotReplaced() {
     QVERIFY(!saved.ok);
     QCOMPARE(saved.reason, QStringLiteral("permission was refused"));
     QCOMPARE(FileBytes(path), QByteArray("kept"));
+}
+
+// Each link is "name>target"; "name>" is a plain file.
+void TestSafeWrite::linksThatLeadNowhereAreNotReplaced_data() {
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("missing"); // what MissingLinkTarget names, in the folder
+    QTest::addColumn<QString>("reason");  // of the failed save; empty: the save goes through
+    const QString leadsNowhere = QStringLiteral("the link leads to %1, which does not exist");
+    QTest::newRow("a link to a file that is gone names that file")
+        << QStringList{"Contact1.CON>gone.con"} << "gone.con" << leadsNowhere;
+    QTest::newRow("a link to a link to nothing names the last one")
+        << QStringList{"Contact1.CON>middle.con", "middle.con>gone.con"} << "gone.con"
+        << leadsNowhere;
+    QTest::newRow("a link into a folder that is gone names the whole path")
+        << QStringList{"Contact1.CON>elsewhere/gone.con"} << "elsewhere/gone.con" << leadsNowhere;
+    QTest::newRow("links in a circle are told as such")
+        << QStringList{"Contact1.CON>other.con", "other.con>Contact1.CON"} << QString()
+        << "a link in the path leads round in a circle";
+    QTest::newRow("a link to a file that is there is saved through")
+        << QStringList{"Contact1.CON>real.con", "real.con>"} << QString() << QString();
+    QTest::newRow("a plain file is no link")
+        << QStringList{"Contact1.CON>"} << QString() << QString();
+}
+
+void TestSafeWrite::linksThatLeadNowhereAreNotReplaced() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, missing);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    for (const QString& link : links) {
+        const QString name = link.section('>', 0, 0);
+        const QString target = link.section('>', 1);
+        if (target.isEmpty())
+            QVERIFY(WriteFileSafely(dir.filePath(name), "old").ok);
+        else
+            QVERIFY(QFile::link(target, dir.filePath(name)));
+    }
+    const QStringList before = dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    const QString path = dir.filePath(QStringLiteral("Contact1.CON"));
+    QCOMPARE(MissingLinkTarget(path), missing.isEmpty() ? QString() : dir.filePath(missing));
+
+    SafeWriteOptions options;
+    options.backupPath = dir.filePath(QStringLiteral("Contact1.BAK"));
+    const Result saved = WriteFileSafely(path, "new", options);
+    QCOMPARE(saved.ok, reason.isEmpty());
+    if (saved.ok) {
+        QCOMPARE(FileBytes(path), QByteArray("new"));
+        QCOMPARE(FileBytes(options.backupPath), QByteArray("old"));
+    } else {
+        QCOMPARE(saved.reason, missing.isEmpty()
+                                   ? reason
+                                   : reason.arg(QDir::toNativeSeparators(dir.filePath(missing))));
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    }
+    for (const QString& link : links) {
+        const QString target = link.section('>', 1);
+        QCOMPARE(QFileInfo(dir.filePath(link.section('>', 0, 0))).isSymLink(), !target.isEmpty());
+    }
+}
+
+// The user's own hard link between the two: a rename of one link of a file onto another link of
+// it does nothing, and must leave no third name behind.
+void TestSafeWrite::aBackupThatIsALinkOfTheFileLeavesNoLinkBehind() {
+    const FolderWithBackup fixture;
+    QVERIFY(fixture.folder.isValid());
+    const QString& path = fixture.path;
+    const SafeWriteOptions& options = fixture.options;
+    QVERIFY(WriteFileSafely(path, "first", options).ok);
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(options.backupPath).constData()),
+             0);
+
+    for (const QByteArray& bytes : {QByteArray("second"), QByteArray("third")}) {
+        const QByteArray before = FileBytes(path);
+        QVERIFY(WriteFileSafely(path, bytes, options).ok);
+        QCOMPARE(FileBytes(path), bytes);
+        QCOMPARE(FileBytes(options.backupPath), before);
+        QCOMPARE(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Contact1.BAK", "Contact1.CON"}));
+        for (const QString& name : {path, options.backupPath}) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(name).constData(), &status), 0);
+            QCOMPARE(status.st_nlink, nlink_t(1));
+        }
+    }
+}
+
+void TestSafeWrite::temporarySaveNames_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("six mixed letters after the contact file's name are ours")
+        << "Contact1.CON.aQxRtB" << true;
+    QTest::newRow("a made name is ours")
+        << QFileInfo(TemporarySavePath("/d/Contact1.CON")).fileName() << true;
+    QTest::newRow("a word in small letters is the user's") << "Contact1.CON.backup" << false;
+    QTest::newRow("a word in capitals is the user's") << "Contact1.CON.BACKUP" << false;
+    QTest::newRow("a capitalised word is the user's") << "Contact1.CON.Backup" << false;
+    QTest::newRow("five letters are not ours") << "Contact1.CON.aQxRt" << false;
+    QTest::newRow("seven letters are not ours") << "Contact1.CON.aQxRtBc" << false;
+    QTest::newRow("a digit among them is not ours") << "Contact1.CON.aQx1tB" << false;
+    QTest::newRow("a letter beyond A to Z is not ours") << "Contact1.CON.aQxRt\u00c4" << false;
+    QTest::newRow("another file's temporary name is not this one's")
+        << "Contact2.CON.aQxRtB" << false;
+}
+
+void TestSafeWrite::temporarySaveNames() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, ours);
+    QCOMPARE(IsTemporarySaveName(fileName, QStringLiteral("Contact1.CON")), ours);
 }
 
 QTEST_GUILESS_MAIN(TestSafeWrite)

@@ -3,13 +3,19 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <csignal>
+#include <cstddef>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// A child process that makes a fault for real: a file-size limit, a kill at a random moment.
+// A child process that makes a fault for real: a file-size limit, a disk that cannot keep what
+// was written, a kill at a random moment.
 // The child dies with the test (a parent-death signal), and the object ends it when the test
 // leaves early, so no child outlives its test.
 class ChildProcess {
@@ -76,4 +82,32 @@ inline bool LimitFileSize(rlim_t bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, bytes};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// In a child: from now on every fdatasync and fsync fails with `error`, as on a disk that cannot
+// keep what was written (a filter in the kernel, which the child cannot undo). False where this
+// system cannot be filtered so.
+inline bool FailDiskSyncs(int error) {
+#if defined(__x86_64__)
+    constexpr __u32 Architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr __u32 Architecture = AUDIT_ARCH_AARCH64;
+#else
+    constexpr __u32 Architecture = 0; // no filter is set for a system not named here
+    if (Architecture == 0)
+        return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (__u32(error) & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }

@@ -55,7 +55,12 @@ QString failedSave(const ProgramFixture& program, const QString& reason) {
         .arg(QDir::toNativeSeparators(program.contactFile(1)), reason);
 }
 
+// What stands where the contact file should be.
+enum class Unopenable { Folder, Unreadable, LinkToNothing };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unopenable)
 
 class TestFileSafety : public QObject {
     Q_OBJECT
@@ -171,22 +176,30 @@ private slots:
     }
 
     void contactFileThatCannotBeOpened_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("a folder of that name") << true << "a folder has that name";
-        QTest::newRow("a file without read permission") << false << "permission was refused";
+        QTest::addColumn<Unopenable>("kind");
+        QTest::addColumn<QString>("why"); // %1: the path the link leads to
+        QTest::newRow("a folder of that name") << Unopenable::Folder << "a folder has that name";
+        QTest::newRow("a file without read permission")
+            << Unopenable::Unreadable << "permission was refused";
+        QTest::newRow("a symbolic link whose target is gone names the target")
+            << Unopenable::LinkToNothing << "it is a symbolic link to %1, which does not exist";
     }
     void contactFileThatCannotBeOpened() {
-        QFETCH(bool, folder);
+        QFETCH(Unopenable, kind);
         QFETCH(QString, why);
-        if (!folder && ::geteuid() == 0)
+        if (kind == Unopenable::Unreadable && ::geteuid() == 0)
             QSKIP("root reads a file without read permission all the same");
         ProgramFixture program;
-        if (folder) {
+        const QString target = program.temporary.filePath(QStringLiteral("elsewhere/gone.con"));
+        if (kind == Unopenable::Folder) {
             QVERIFY(QDir().mkpath(program.contactFile(1)));
-        } else {
+        } else if (kind == Unopenable::Unreadable) {
             program.writeContacts(1, {QStringLiteral("Ada")});
             QVERIFY(QFile::setPermissions(program.contactFile(1), QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(QDir().mkpath(program.dataFolder));
+            QVERIFY(QFile::link(target, program.contactFile(1)));
+            why = why.arg(QDir::toNativeSeparators(target));
         }
         Contacts& window = program.start();
 
@@ -204,8 +217,10 @@ private slots:
                                                     "(%1), so it is not written over")
                                          .arg(why)));
         QVERIFY(program.book.Changed);
-        QCOMPARE(QFileInfo(program.contactFile(1)).isDir(), folder);
-        if (!folder) {
+        QCOMPARE(QFileInfo(program.contactFile(1)).isDir(), kind == Unopenable::Folder);
+        QCOMPARE(QFileInfo(program.contactFile(1)).isSymLink(), kind == Unopenable::LinkToNothing);
+        QVERIFY(!QFileInfo::exists(target));
+        if (kind == Unopenable::Unreadable) {
             QVERIFY(QFile::setPermissions(program.contactFile(1),
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             QCOMPARE(program.readContacts(1).table.ListedNames(), QStringList{"Ada"});
