@@ -1,6 +1,7 @@
 #include "book/contact_book.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -106,6 +107,17 @@ void SortForNameList(QList<int>& recordNumbers, const ContactTable& table) {
     std::stable_sort(recordNumbers.begin(), recordNumbers.end(), [&](int a, int b) {
         return order(table.field(a, Name), table.field(b, Name));
     });
+}
+
+QString SlotNumberName(int slot) {
+    return QCoreApplication::translate("ContactBook", "Slot %1").arg(slot);
+}
+
+QString ContactBook::slotDisplayName(int slot) const {
+    // A slot number outside 1 to 6 has no name to look up.
+    if (slot < 1 || slot > SlotCount || SlotNames(slot).isEmpty())
+        return SlotNumberName(slot);
+    return SlotNames(slot);
 }
 
 } // namespace book

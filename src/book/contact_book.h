@@ -73,6 +73,9 @@ void SortForNameList(QStringList& names);
 // Record numbers in the same order, by their Names; records of equal Names stay in record order.
 void SortForNameList(QList<int>& recordNumbers, const ContactTable& table);
 
+// "Slot 2": a slot called by its number.
+QString SlotNumberName(int slot);
+
 struct ContactBook {
     ContactTable table;
     std::array<QString, SlotCount> slotNames; // slotNames[0] is slot 1
@@ -87,10 +90,14 @@ struct ContactBook {
     std::optional<double> SavedLeft;
     std::optional<double> SavedTop;
 
-    // Slot numbers run 1 to 6.
+    // Slot numbers run 1 to 6. SlotNames is the name as stored and shown on the slot's button,
+    // empty for an unnamed slot.
     const QString& SlotNames(int slot) const { return slotNames[slot - 1]; }
     void setSlotName(int slot, const QString& name) { slotNames[slot - 1] = name; }
-    const QString& currentSlotName() const { return SlotNames(CurrentSlot); }
+    // What every sentence and caption calls a slot: its name, or "Slot 2" while it has none.
+    QString slotDisplayName(int slot) const;
+    // The open slot, so called.
+    QString currentSlotName() const { return slotDisplayName(CurrentSlot); }
     void setCurrentSlotName(const QString& name) { setSlotName(CurrentSlot, name); }
 };
 

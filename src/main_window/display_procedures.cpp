@@ -65,15 +65,16 @@ void Contacts::showWrongPasswordNote(bool show) {
 
 void Contacts::RefreshSlotButtons() {
     const bool slotOpen = book.CurrentSlot >= 1 && book.CurrentSlot <= book::SlotCount;
-    CurrentFileName->setText(slotOpen ? book.currentSlotName() : QString());
+    // The name as stored: an unnamed slot's box stays empty for typing one.
+    CurrentFileName->setText(slotOpen ? book.SlotNames(book.CurrentSlot) : QString());
     for (int slot = 1; slot <= book::SlotCount; ++slot) {
         QPushButton* button = slotButton(slot);
         button->setText(captionShowing(book.SlotNames(slot)));
         // Said as what the button opens; a bare caption says nothing of an unnamed slot.
         const QString name = book.SlotNames(slot);
-        button->setAccessibleName(name.isEmpty()
-                                      ? QStringLiteral("Slot %1").arg(slot)
-                                      : QStringLiteral("Slot %1: %2").arg(slot).arg(name));
+        button->setAccessibleName(
+            name.isEmpty() ? book::SlotNumberName(slot)
+                           : QStringLiteral("%1: %2").arg(book::SlotNumberName(slot), name));
         // The open slot's button says so, to the eye and to a screen reader.
         const bool open = slot == book.CurrentSlot;
         QFont font = button->font();

@@ -219,8 +219,8 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
         services.ShowMessage(QStringLiteral("The slot holds no contacts to export."));
         return;
     }
-    const QString slotName =
-        book.currentSlotName().isEmpty() ? book.FileBase : book.currentSlotName();
+    const QString& storedName = book.SlotNames(book.CurrentSlot);
+    const QString slotName = storedName.isEmpty() ? book.FileBase : storedName;
     const QString path = services.ChooseFileToSave(QStringLiteral("Export contacts"),
                                                    slotName + QLatin1Char('.') + extension, filter);
     if (path.isEmpty())

@@ -268,7 +268,7 @@ class AccessibilityTest(unittest.TestCase):
         self.press(self.named(self.window, self.pyatspi.ROLE_PUSH_BUTTON, "Slot 2"))
         dialog = self.wait_for_dialog("the password prompt")
         texts = [o.name for o in self.descendants(dialog, self.pyatspi.ROLE_LABEL)]
-        self.assertIn("Enter the password for ", texts)
+        self.assertIn("Enter the password for Slot 2", texts)
         field = wait_for("the password field", lambda: self.descendants(
             dialog, self.pyatspi.ROLE_PASSWORD_TEXT))
         self.assertEqual(len(field), 1)

@@ -48,7 +48,7 @@ private slots:
         program.click(window.But_File4);
         QVERIFY(program.book.table.ListedNames().isEmpty());
         QVERIFY(program.book.Authorized);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor ()"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (Slot 4)"));
 
         // The open slot's button reads the file again and asks for its password again.
         program.services.queuePassword(QStringLiteral("one"));
@@ -60,6 +60,41 @@ private slots:
         QCOMPARE(program.services.passwordPrompts.size(), 3);
         QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Dora")});
         QVERIFY(program.services.messages.isEmpty());
+    }
+
+    // Its button stays blank; every sentence and caption calls it by its number.
+    void anUnnamedSlotIsCalledByItsNumber() {
+        ProgramFixture program;
+        program.writeContacts(2, {QStringLiteral("Bob")},
+                              *book::MakePasswordVerifier(QStringLiteral("two")));
+        Contacts& window = program.start();
+        program.services.queuePassword(QStringLiteral("two"));
+        program.click(window.But_File2);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (Slot 2)"));
+        QCOMPARE(window.But_File2->text(), QString());
+        QCOMPARE(window.But_File2->accessibleName(), QStringLiteral("Slot 2"));
+        QCOMPARE(window.CurrentFileName->text(), QString());
+
+        program.services.queuePasswordCancel();
+        program.click(window.But_Password);
+        program.book.Changed = true;
+        program.services.queueAnswer(ui::Answer::Cancel);
+        program.click(window.But_File1);
+        program.click(window.But_Save);
+
+        QCOMPARE(program.services.passwordPrompts,
+                 QStringList({QStringLiteral("Enter the password for Slot 2"),
+                              QStringLiteral("Enter new password for Slot 2\r(or press ENTER for "
+                                             "no password)")}));
+        QCOMPARE(program.services.questions,
+                 QStringList{QStringLiteral("Save changes to Slot 2?")});
+        QCOMPARE(program.services.messages,
+                 QStringList{QStringLiteral("Slot 2 listing saved as Contact2.Con")});
+        // Enter in the empty box leaves the slot unnamed.
+        QTest::keyClick(window.CurrentFileName, Qt::Key_Return);
+        QCOMPARE(program.book.SlotNames(2), QString());
+        program.click(window.But_Exit);
+        QCOMPARE(book::ReadSettings(program.settingsFile()).record.SlotNames[1], QString());
     }
 
     void slotSwitchWithUnsavedChanges_data() {
