@@ -1,4 +1,5 @@
 // Any bytes as a settings file: a result with the corrections applied, never a crash or hang.
+#include "book/data_folder.h"
 #include "book/settings_file.h"
 
 #include <QBuffer>
@@ -14,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const book::SettingsRecord& settings = result.record;
     if (result.itemsRead < 0 || result.itemsRead > book::SettingsItemCount)
         std::abort();
+    // The open file is always the open slot's own.
     if (settings.CurrentSlot < 1 || settings.CurrentSlot > 6 ||
-        !book::IsSafeFileBase(settings.FileBase))
+        settings.FileBase != book::SlotFileBase(settings.CurrentSlot))
         std::abort();
     if (settings.Left && *settings.Left < 0)
         std::abort();

@@ -4,9 +4,12 @@
 #include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/safe_write.h"
+#include "book/system_error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace book {
@@ -28,13 +31,17 @@ std::optional<QString> readTextLine(QIODevice& device) {
     return DecodeCodePage(*bytes);
 }
 
-enum class Item { Read, Stop };
+enum class Item { Read, Missing, Unreadable, NotANumber, NotAWholeNumber };
+
+Item missingOrUnreadable(const QIODevice& device) {
+    return device.atEnd() ? Item::Missing : Item::Unreadable;
+}
 
 // Left and Top: an empty line means nothing remembered; a number below 0 becomes 100.
 Item readEdge(QIODevice& device, std::optional<double>& edge) {
     const std::optional<QString> line = readTextLine(device);
     if (!line)
-        return Item::Stop;
+        return missingOrUnreadable(device);
     const QString text = line->trimmed();
     if (text.isEmpty()) {
         edge.reset();
@@ -43,7 +50,7 @@ Item readEdge(QIODevice& device, std::optional<double>& edge) {
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return Item::Stop;
+        return Item::NotANumber;
     edge = value < 0 ? NegativeEdgeReplacement : value;
     return Item::Read;
 }
@@ -51,11 +58,11 @@ Item readEdge(QIODevice& device, std::optional<double>& edge) {
 Item readInteger(QIODevice& device, int& value) {
     const std::optional<QString> line = readTextLine(device);
     if (!line)
-        return Item::Stop;
+        return missingOrUnreadable(device);
     bool ok = false;
     const int number = line->trimmed().toInt(&ok);
     if (!ok)
-        return Item::Stop;
+        return Item::NotAWholeNumber;
     value = number;
     return Item::Read;
 }
@@ -63,38 +70,72 @@ Item readInteger(QIODevice& device, int& value) {
 Item readText(QIODevice& device, QString& text) {
     const std::optional<QString> line = readTextLine(device);
     if (!line)
-        return Item::Stop;
+        return missingOrUnreadable(device);
     text = *line;
     return Item::Read;
 }
 
-// Reads the items in file order until the first one that is missing or not a number.
-int readItems(QIODevice& device, SettingsRecord& settings) {
-    int itemsRead = 0;
-    auto next = [&itemsRead](Item item) {
-        if (item == Item::Read)
-            ++itemsRead;
-        return item == Item::Read;
-    };
-    if (!next(readEdge(device, settings.Left)) || !next(readEdge(device, settings.Top)) ||
-        !next(readText(device, settings.FileBase)) ||
-        !next(readInteger(device, settings.LockValue)))
-        return itemsRead;
-    for (QString& slotName : settings.SlotNames) {
-        if (!next(readText(device, slotName)))
-            return itemsRead;
+QString whyItemStopped(Item item, int line) {
+    switch (item) {
+    case Item::Read:
+        break;
+    case Item::Missing:
+        if (line == 1)
+            return QCoreApplication::translate("SettingsFile", "the file is empty");
+        return QCoreApplication::translate("SettingsFile", "the file ends before line %1")
+            .arg(line);
+    case Item::Unreadable:
+        return QCoreApplication::translate("SettingsFile", "line %1 could not be read").arg(line);
+    case Item::NotANumber:
+        return QCoreApplication::translate("SettingsFile", "line %1 is not a number").arg(line);
+    case Item::NotAWholeNumber:
+        return QCoreApplication::translate("SettingsFile", "line %1 is not a whole number")
+            .arg(line);
     }
-    next(readInteger(device, settings.CurrentSlot));
-    return itemsRead;
+    return {};
 }
 
-// After reading, since the slot (line 11) decides the replacement for a FileBase (line 3): a
-// FileBase from the file must never lead outside the data folder.
-void correctSlotAndFileBase(SettingsRecord& settings) {
+// Reads the items in file order until the first one that is missing or not a number, and says
+// why it stopped there.
+Result readItems(QIODevice& device, SettingsRecord& settings, int& itemsRead) {
+    itemsRead = 0;
+    Item stop = Item::Read;
+    auto next = [&itemsRead, &stop](Item item) {
+        if (item == Item::Read)
+            ++itemsRead;
+        else
+            stop = item;
+        return item == Item::Read;
+    };
+    bool whole = next(readEdge(device, settings.Left)) && next(readEdge(device, settings.Top)) &&
+                 next(readText(device, settings.FileBase)) &&
+                 next(readInteger(device, settings.LockValue));
+    for (QString& slotName : settings.SlotNames)
+        whole = whole && next(readText(device, slotName));
+    whole = whole && next(readInteger(device, settings.CurrentSlot));
+    if (whole)
+        return Result::success();
+    return Result::failure(whyItemStopped(stop, itemsRead + 1), itemsRead + 1);
+}
+
+// After reading, since line 3 and line 11 must name the same slot: a FileBase that is not the
+// open slot's would open one slot's contacts under another slot's name and button, and one
+// that is not a slot's at all might lead outside the data folder.
+void correctSlotAndFileBase(SettingsReadResult& read) {
+    SettingsRecord& settings = read.record;
+    const int slotAsRead = settings.CurrentSlot;
     if (settings.CurrentSlot < 1 || settings.CurrentSlot > SlotCount)
         settings.CurrentSlot = 1;
-    if (!IsSafeFileBase(settings.FileBase))
-        settings.FileBase = SlotFileBase(settings.CurrentSlot);
+    if (settings.FileBase == SlotFileBase(settings.CurrentSlot))
+        return;
+    SlotDisagreement disagreement;
+    disagreement.fileBase = settings.FileBase;
+    if (read.itemsRead == SettingsItemCount)
+        disagreement.slot = slotAsRead;
+    read.disagreement = disagreement;
+    const SettingsRecord firstRun = DefaultSettings();
+    settings.FileBase = firstRun.FileBase;
+    settings.CurrentSlot = firstRun.CurrentSlot;
 }
 
 QString edgeText(const std::optional<double>& edge) {
@@ -115,15 +156,23 @@ SettingsRecord DefaultSettings() {
 SettingsReadResult ReadSettings(QIODevice& device) {
     SettingsReadResult result;
     result.record = DefaultSettings();
-    result.itemsRead = readItems(device, result.record);
-    correctSlotAndFileBase(result.record);
+    result.stopped = readItems(device, result.record, result.itemsRead);
+    correctSlotAndFileBase(result);
     return result;
 }
 
 SettingsReadResult ReadSettings(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {DefaultSettings(), 0, false};
+    if (!file.open(QIODevice::ReadOnly)) {
+        SettingsReadResult none;
+        none.record = DefaultSettings();
+        // Not there is a first run; there but not readable is a file that could not be read.
+        if (QFileInfo::exists(path)) {
+            const QString why = WhyFileCannotBeOpened(path);
+            none.stopped = Result::failure(why.isEmpty() ? file.errorString() : why, 0, path);
+        }
+        return none;
+    }
     SettingsReadResult read = ReadSettings(file);
     read.opened = true;
     return read;

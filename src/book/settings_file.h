@@ -24,12 +24,24 @@ struct SettingsRecord {
     int CurrentSlot = 0;
 };
 
+// What a file held where the open slot and its file disagree: a FileBase that is not the one of
+// the CurrentSlot read, or of slot 1 when the file ends before the slot.
+struct SlotDisagreement {
+    QString fileBase;
+    std::optional<int> slot; // empty: the file ends before it
+};
+
 // Items past the early stop hold the defaults. The corrections are made: an edge below 0 is
-// 100, a CurrentSlot outside 1 to 6 is 1, an unsafe FileBase is "Contact" and the slot digit.
+// 100, a CurrentSlot outside 1 to 6 is 1, and a FileBase that is not the file base of that slot
+// gives both their first-run values: the FileBase given is always the CurrentSlot's own.
 struct SettingsReadResult {
     SettingsRecord record;
     int itemsRead = 0;   // 0 to 11, in file order; the caller applies only those
     bool opened = false; // the file was there and could be opened: what FileExists would say
+    // Why the file was not read through (its line), or could not be opened; ok when it was
+    // read whole or is not there at all.
+    Result stopped;
+    std::optional<SlotDisagreement> disagreement;
 };
 
 // The values used when there is no settings file. Left and Top stay empty: DefaultLeft and

@@ -206,4 +206,6 @@ private:
     QString damagedContactFile;       // the open slot's file, when its reading stopped early
     bool damagedCopyKept = false;     // ... and its copy is made, though no save has succeeded
     bool damagedSettingsFile = false; // Contacts.INI is there but could not be read through
+    // A failed write of Contacts.INI is told once a run, though each attempt to close tries.
+    bool settingsWriteFailureTold = false;
 };

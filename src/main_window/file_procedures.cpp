@@ -10,6 +10,7 @@
 #include "main_window/slot_sync.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,12 +74,79 @@ void Contacts::Startup() {
     LoadContactFile(); // lists the names, shows the slot buttons and locks the boxes
 }
 
+namespace {
+
+QString contactFileName(const QString& fileBase) {
+    return QFileInfo(book::ContactFilePath({}, fileBase)).fileName();
+}
+
+// The file and the slot Contacts.INI names as open, which do not belong together, and the slot
+// that opens instead.
+QString disagreementSentence(const book::SlotDisagreement& apart, const book::ContactBook& book) {
+    const QString named =
+        book::IsSafeFileBase(apart.fileBase)
+            ? contactFileName(apart.fileBase)
+            : QCoreApplication::translate("Contacts", "a file name that cannot be used");
+    const QString opened = contactFileName(book.FileBase);
+    if (!apart.slot)
+        return QCoreApplication::translate("Contacts",
+                                           "They name %1 as the open file but not its slot, so %2 "
+                                           "is open instead, with its own file %3.")
+            .arg(named, book.currentSlotName(), opened);
+    return QCoreApplication::translate("Contacts",
+                                       "The open file they name, %1, is not the file of %2, the "
+                                       "slot they name as open, so %3 is open instead, with its "
+                                       "own file %4.")
+        .arg(named, book.slotDisplayName(*apart.slot), book.currentSlotName(), opened);
+}
+
+// What became of a Contacts.INI that was not read through, or whose open slot and file
+// disagree: one message for both.
+QString unreadSettingsMessage(const QString& path, const book::SettingsReadResult& read,
+                              const book::ContactBook& book) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QStringList sentences;
+    if (read.stopped.ok) {
+        sentences.append(QCoreApplication::translate(
+                             "Contacts", "The settings in %1 do not agree on the open slot.")
+                             .arg(shownPath));
+    } else {
+        sentences.append(
+            QCoreApplication::translate("Contacts", "The settings in %1 could not be read: %2.")
+                .arg(shownPath, read.stopped.reason));
+        // Line 0: the file could not be opened at all; line 1: nothing in it could be used.
+        sentences.append(
+            read.stopped.line <= 1
+                ? QCoreApplication::translate("Contacts", "None of them is used.")
+                : QCoreApplication::translate("Contacts", "What comes before line %1 is used.")
+                      .arg(read.stopped.line));
+    }
+    if (read.disagreement)
+        sentences.append(disagreementSentence(*read.disagreement, book));
+    if (!read.stopped.ok && read.stopped.line > 0)
+        sentences.append(
+            QCoreApplication::translate(
+                "Contacts", "Before the settings are written again, the file is kept as %1.")
+                .arg(QFileInfo(book::DamagedCopyPath(path)).fileName()));
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString unwrittenSettingsMessage(const QString& path, const QString& reason) {
+    return QCoreApplication::translate(
+               "Contacts",
+               "The settings in %1 could not be written: %2. The window's place, the open slot, "
+               "the lock box and the slot names of this run are not kept for the next start.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
 void Contacts::LoadSettings() {
     const QString path = settingsFilePath();
     // Without a file, and past the line where reading stopped, the record holds the values of a
     // first run: a slot of 0 or an empty FileBase would open no file at all.
     const book::SettingsReadResult read = book::ReadSettings(path);
-    damagedSettingsFile = QFileInfo::exists(path) && read.itemsRead < book::SettingsItemCount;
+    damagedSettingsFile = !read.stopped;
     // Only a first run moves the window and unticks the lock box without a line that says so;
     // a short file leaves both as they stand (the design position, ticked).
     const bool firstRun = !read.opened;
@@ -100,6 +168,8 @@ void Contacts::LoadSettings() {
     for (int slot = 1; slot <= book::SlotCount; ++slot)
         book.setSlotName(slot, settings.SlotNames[slot - 1]);
     book.CurrentSlot = static_cast<qint16>(settings.CurrentSlot);
+    if (!read.stopped || read.disagreement)
+        services.ShowMessage(unreadSettingsMessage(path, read, book));
 }
 
 void Contacts::LoadContactFile() {
@@ -244,17 +314,23 @@ void Contacts::SaveSettings() {
         settings.SlotNames[slot - 1] = book.SlotNames(slot);
     settings.CurrentSlot = book.CurrentSlot;
 
-    // The settings are a convenience: a failed write is not worth a message at every close.
-    // A damaged settings file that cannot be kept aside is not written over, though.
+    // A damaged settings file that cannot be kept aside is not written over.
     const QString path = settingsFilePath();
+    book::Result written = book::Result::success();
     if (!QDir().mkpath(services.DataFolder()))
-        return;
-    if (damagedSettingsFile) {
-        if (!book::KeepDamagedCopy(path))
-            return;
-        damagedSettingsFile = false;
+        written = book::Result::failure(tr("the folder %1 cannot be created")
+                                            .arg(QDir::toNativeSeparators(services.DataFolder())));
+    if (written && damagedSettingsFile) {
+        written = book::KeepDamagedCopy(path);
+        damagedSettingsFile = !written;
     }
-    book::WriteSettings(path, settings);
+    if (written)
+        written = book::WriteSettings(path, settings);
+    // Told once: the settings are written at every attempt to close.
+    if (!written && !settingsWriteFailureTold) {
+        settingsWriteFailureTold = true;
+        services.ShowMessage(unwrittenSettingsMessage(path, written.reason));
+    }
 }
 
 void Contacts::CloseMainWindow() {

@@ -1,4 +1,5 @@
 #include "book/contact_file.h"
+#include "book/data_folder.h"
 #include "book/settings_file.h"
 
 #include <QBuffer>
@@ -86,8 +87,9 @@ void TestReaderJunk::settingsReaderGivesAResult() {
     QVERIFY(result.itemsRead >= 0 && result.itemsRead <= SettingsItemCount);
     QVERIFY(saneEdge(result.record.Left));
     QVERIFY(saneEdge(result.record.Top));
-    QVERIFY(IsSafeFileBase(result.record.FileBase));
     QVERIFY(result.record.CurrentSlot >= 1 && result.record.CurrentSlot <= SlotCount);
+    QCOMPARE(result.record.FileBase, SlotFileBase(result.record.CurrentSlot));
+    QCOMPARE(result.stopped.ok, result.itemsRead == SettingsItemCount);
 }
 
 QTEST_GUILESS_MAIN(TestReaderJunk)

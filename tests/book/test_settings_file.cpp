@@ -1,8 +1,10 @@
 #include "book/data_folder.h"
+#include "book/line_codec.h"
 #include "book/settings_file.h"
 #include "common/file_bytes.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,11 @@ class TestSettingsFile : public QObject {
 private slots:
     void readingCorrectsAndStops_data();
     void readingCorrectsAndStops();
+    void openSlotAndItsFileMustAgree_data();
+    void openSlotAndItsFileMustAgree();
+    void readingSaysWhyItStopped_data();
+    void readingSaysWhyItStopped();
+    void aFileThatCannotBeOpenedIsNotAFirstRun();
     void missingFileGivesTheDefaults();
     void writtenSettingsReadBack();
     void unstorableTextIsNotWritten_data();
@@ -123,8 +130,10 @@ void TestSettingsFile::readingCorrectsAndStops_data() {
     QTest::newRow("a lock value other than 0 or 1 is kept")
         << fileOf(with(4, "2")) << 11 << expected;
 
+    // The file base read (Contact3) is not slot 1's: both are those of a first run.
     expected = typical;
     expected.CurrentSlot = 1;
+    expected.FileBase = QStringLiteral("Contact1");
     QTest::newRow("ten lines read ten items without the slot")
         << fileOf(typicalLines().mid(0, 10)) << 10 << expected;
     QTest::newRow("slot 0 becomes slot 1") << fileOf(with(11, "0")) << 11 << expected;
@@ -135,7 +144,6 @@ void TestSettingsFile::readingCorrectsAndStops_data() {
     expected = DefaultSettings();
     expected.Left = 1200;
     expected.Top = 800;
-    expected.FileBase = QStringLiteral("Contact3");
     QTest::newRow("text where the lock value belongs stops after three items")
         << fileOf(with(4, "yes")) << 3 << expected;
     QTest::newRow("a lock value with a fraction stops after three items")
@@ -144,32 +152,6 @@ void TestSettingsFile::readingCorrectsAndStops_data() {
         << fileOf(with(1, "left")) << 0 << DefaultSettings();
     QTest::newRow("an edge that is not a finite number stops at once")
         << fileOf(with(1, "inf")) << 0 << DefaultSettings();
-
-    for (const char* unsafe : {"../x", "a/b", "", "C:\\x", "Contact1.CON", "Contact 1",
-                               "\xfc"
-                               "ber"}) {
-        expected = typical;
-        expected.FileBase = QStringLiteral("Contact3");
-        QTest::addRow("the file base \"%s\" is replaced by the one of the slot read", unsafe)
-            << fileOf(with(3, QString::fromLatin1(unsafe))) << 11 << expected;
-    }
-    expected = typical;
-    expected.FileBase = QStringLiteral("Contact3");
-    QTest::newRow("a file base of 65 characters is replaced")
-        << fileOf(with(3, QString(65, QLatin1Char('a')))) << 11 << expected;
-    expected.FileBase = QString(64, QLatin1Char('a'));
-    QTest::newRow("a file base of 64 characters is kept")
-        << fileOf(with(3, QString(64, QLatin1Char('a')))) << 11 << expected;
-    expected.FileBase = QStringLiteral("my_book-2");
-    QTest::newRow("a file base of letters, digits, underscore and hyphen is kept")
-        << fileOf(with(3, "my_book-2")) << 11 << expected;
-
-    expected = DefaultSettings();
-    expected.Left = 1200;
-    expected.Top = 800;
-    expected.FileBase = QStringLiteral("Contact1");
-    QTest::newRow("an unsafe file base in a file that stops early becomes Contact1")
-        << fileOf(with(3, "../x").mid(0, 3) << "yes") << 3 << expected;
 }
 
 void TestSettingsFile::readingCorrectsAndStops() {
@@ -182,11 +164,126 @@ void TestSettingsFile::readingCorrectsAndStops() {
     QCOMPARE(describe(result.record), describe(expected));
 }
 
+// Line 3 names the open file, line 11 the open slot.
+void TestSettingsFile::openSlotAndItsFileMustAgree_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("fileBase");
+    QTest::addColumn<QString>("disagreement"); // what was read, when the two disagreed
+
+    auto slotFile = [](const QString& fileBase, const QString& slot) {
+        QStringList lines = with(3, fileBase);
+        lines[10] = slot;
+        return fileOf(lines);
+    };
+    QTest::newRow("the first slot with its own file is kept")
+        << slotFile("Contact1", "1") << 1 << "Contact1"
+        << "";
+    QTest::newRow("slot 3 with its own file is kept")
+        << slotFile("Contact3", "3") << 3 << "Contact3"
+        << "";
+    QTest::newRow("the last slot with its own file is kept")
+        << slotFile("Contact6", "6") << 6 << "Contact6"
+        << "";
+    QTest::newRow("slot 0 becomes slot 1, whose file is named")
+        << slotFile("Contact1", "0") << 1 << "Contact1"
+        << "";
+    QTest::newRow("another slot's file gives the first slot and its file")
+        << slotFile("Contact2", "3") << 1 << "Contact1"
+        << "Contact2 for slot 3";
+    QTest::newRow("the last slot with another slot's file gives the first slot")
+        << slotFile("Contact1", "6") << 1 << "Contact1"
+        << "Contact1 for slot 6";
+    QTest::newRow("slot 7 with a slot's file gives the first slot")
+        << slotFile("Contact3", "7") << 1 << "Contact1"
+        << "Contact3 for slot 7";
+    QTest::newRow("a file base in other letter case is another file")
+        << slotFile("contact3", "3") << 1 << "Contact1"
+        << "contact3 for slot 3";
+    QTest::newRow("a file base of letters, digits, underscore and hyphen is no slot's")
+        << slotFile("my_book-2", "2") << 1 << "Contact1"
+        << "my_book-2 for slot 2";
+    for (const char* unsafe : {"../x", "a/b", "", "C:\\x", "Contact3.CON", "Contact 3",
+                               "\xfc"
+                               "ber"}) {
+        QTest::addRow("the file base \"%s\" gives the first slot and its file", unsafe)
+            << slotFile(QString::fromLatin1(unsafe), "3") << 1 << "Contact1"
+            << DecodeCodePage(unsafe) + " for slot 3";
+    }
+    QTest::newRow("a file too short to name the slot, naming slot 2's file, gives the first slot")
+        << fileOf(with(3, "Contact2").mid(0, 10)) << 1 << "Contact1"
+        << "Contact2 for no slot";
+    QTest::newRow("a file too short to name the slot, naming the first slot's file, agrees")
+        << fileOf(with(3, "Contact1").mid(0, 4)) << 1 << "Contact1"
+        << "";
+    QTest::newRow("a file that stops before the file base agrees")
+        << fileOf(with(2, "top")) << 1 << "Contact1"
+        << "";
+}
+
+void TestSettingsFile::openSlotAndItsFileMustAgree() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, slot);
+    QFETCH(QString, fileBase);
+    QFETCH(QString, disagreement);
+
+    const SettingsReadResult result = readFrom(file);
+    QCOMPARE(result.record.CurrentSlot, slot);
+    QCOMPARE(result.record.FileBase, fileBase);
+    QString apart;
+    if (result.disagreement)
+        apart =
+            result.disagreement->fileBase + " for " +
+            (result.disagreement->slot ? QStringLiteral("slot %1").arg(*result.disagreement->slot)
+                                       : QStringLiteral("no slot"));
+    QCOMPARE(apart, disagreement);
+}
+
+void TestSettingsFile::readingSaysWhyItStopped_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line"); // 0: read through
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a whole file is read through") << fileOf(typicalLines()) << 0 << "";
+    QTest::newRow("an empty file") << QByteArray() << 1 << "the file is empty";
+    QTest::newRow("a file of ten lines")
+        << fileOf(typicalLines().mid(0, 10)) << 11 << "the file ends before line 11";
+    QTest::newRow("text in line 1") << fileOf(with(1, "left")) << 1 << "line 1 is not a number";
+    QTest::newRow("a fraction where the lock value belongs")
+        << fileOf(with(4, "1.5")) << 4 << "line 4 is not a whole number";
+    QTest::newRow("text where the slot belongs")
+        << fileOf(with(11, "three")) << 11 << "line 11 is not a whole number";
+}
+
+void TestSettingsFile::readingSaysWhyItStopped() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+
+    const SettingsReadResult result = readFrom(file);
+    QCOMPARE(result.stopped.ok, line == 0);
+    QCOMPARE(result.stopped.line, line);
+    QCOMPARE(result.stopped.reason, reason);
+}
+
+void TestSettingsFile::aFileThatCannotBeOpenedIsNotAFirstRun() {
+    QTemporaryDir folder;
+    const QString path = SettingsFilePath(folder.path());
+    QVERIFY(QDir().mkpath(path));
+    const SettingsReadResult result = ReadSettings(path);
+    QVERIFY(!result.opened);
+    QVERIFY(!result.stopped.ok);
+    QCOMPARE(result.stopped.line, 0);
+    QVERIFY2(!result.stopped.reason.isEmpty(), "the reason is given");
+    QCOMPARE(describe(result.record), describe(DefaultSettings()));
+}
+
 void TestSettingsFile::missingFileGivesTheDefaults() {
     QTemporaryDir folder;
     const SettingsReadResult result = ReadSettings(SettingsFilePath(folder.path()));
     QCOMPARE(result.itemsRead, 0);
     QVERIFY(!result.opened);
+    QVERIFY(result.stopped.ok); // a first run, not a file that could not be read
     QCOMPARE(describe(result.record), QStringLiteral("empty|empty|Contact1|0|DEFAULT,,,,,|1"));
 }
 

@@ -136,46 +136,126 @@ private slots:
         QCOMPARE(written.Top, std::optional<double>(ui::pixelsToTwips(place.y())));
     }
 
-    void damagedSettingsFile_data() {
+    void unreadSettingsAreTold_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("expectedCaption");
+        QTest::addColumn<QString>("expectedMessage"); // %1: the settings file
+        QTest::addColumn<bool>("keptAside");
 
         const QByteArray full =
             "100\r\n200\r\nContact2\r\n0\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n2\r\n";
-        QTest::newRow("a file cut after the slot names opens slot 1")
-            << ProgramFixture::firstLines(full, 10) << "Dexmoor (A)";
+        const QString keptAs = QStringLiteral(
+            " Before the settings are written again, the file is kept as Contacts (damaged).INI.");
+        const QString noneUsed = QStringLiteral(" None of them is used.");
+        QTest::newRow("a file cut after the slot names opens slot 1 with its own file")
+            << ProgramFixture::firstLines(full, 10) << "Dexmoor (A)"
+            << QStringLiteral("The settings in %1 could not be read: the file ends before line 11."
+                              " What comes before line 11 is used. They name Contact2.CON as the "
+                              "open file but not its slot, so A is open instead, with its own "
+                              "file Contact1.CON.") +
+                   keptAs
+            << true;
+        QByteArray apart = full;
+        apart.replace("\r\n2\r\n", "\r\n3\r\n");
+        QTest::newRow("a whole file naming another slot's file opens slot 1 with its own file")
+            << apart << "Dexmoor (A)"
+            << QStringLiteral("The settings in %1 do not agree on the open slot. The open file "
+                              "they name, Contact2.CON, is not the file of C, the slot they name "
+                              "as open, so A is open instead, with its own file Contact1.CON.")
+            << false;
         QTest::newRow("a first line that is no number gives the first-run values")
-            << QByteArray("left\r\n200\r\nContact2\r\n") << "Dexmoor (DEFAULT)";
+            << QByteArray("left\r\n200\r\nContact2\r\n") << "Dexmoor (DEFAULT)"
+            << QStringLiteral("The settings in %1 could not be read: line 1 is not a number.") +
+                   noneUsed + keptAs
+            << true;
         QTest::newRow("an empty file gives the first-run values")
-            << QByteArray() << "Dexmoor (DEFAULT)";
+            << QByteArray() << "Dexmoor (DEFAULT)"
+            << QStringLiteral("The settings in %1 could not be read: the file is empty.") +
+                   noneUsed + keptAs
+            << true;
     }
-    void damagedSettingsFile() {
+    void unreadSettingsAreTold() {
         QFETCH(QByteArray, contents);
         QFETCH(QString, expectedCaption);
+        QFETCH(QString, expectedMessage);
+        QFETCH(bool, keptAside);
         ProgramFixture program;
         program.writeFile(program.settingsFile(), contents);
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        program.writeContacts(2, {QStringLiteral("Bob")});
 
         Contacts& window = program.start();
         QCOMPARE(window.windowTitle(), expectedCaption);
-        QVERIFY(program.services.messages.isEmpty());
+        QCOMPARE(program.book.CurrentSlot, qint16(1));
+        QCOMPARE(program.book.FileBase, QStringLiteral("Contact1"));
+        QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Ada")});
+        QCOMPARE(program.services.messages, QStringList{expectedMessage.arg(
+                                                QDir::toNativeSeparators(program.settingsFile()))});
 
         program.click(window.But_Exit);
         QVERIFY(program.services.programEnded);
+        QCOMPARE(program.services.messages.size(), 1);
         // What the damaged file held is kept beside the new one.
         const QString copy = program.path(QStringLiteral("Contacts (damaged).INI"));
-        QVERIFY(QFileInfo::exists(copy));
-        QCOMPARE(FileBytes(copy), contents);
-        QCOMPARE(book::ReadSettings(program.settingsFile()).itemsRead, book::SettingsItemCount);
+        QCOMPARE(QFileInfo::exists(copy), keptAside);
+        if (keptAside)
+            QCOMPARE(FileBytes(copy), contents);
+        const book::SettingsReadResult written = book::ReadSettings(program.settingsFile());
+        QCOMPARE(written.itemsRead, book::SettingsItemCount);
+        QVERIFY(!written.disagreement);
     }
 
-    void settingsNameTakenByAFolder() {
+    void settingsThatCannotBeWrittenAreToldOnce_data() {
+        QTest::addColumn<QString>("takenByAFolder"); // the file the folder takes the place of
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the data folder's name is taken by a file")
+            << ""
+            << "the folder %1 cannot be created";
+        QTest::newRow("the settings file's name is taken by a folder")
+            << "Contacts.INI"
+            << "the damaged file could not be read to keep a copy";
+    }
+    void settingsThatCannotBeWrittenAreToldOnce() {
+        QFETCH(QString, takenByAFolder);
+        QFETCH(QString, reason);
         ProgramFixture program;
-        QVERIFY(QDir().mkpath(program.settingsFile()));
+        if (takenByAFolder.isEmpty()) {
+            QFile file(program.dataFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(program.path(takenByAFolder)));
+        }
         Contacts& window = program.start();
         QCOMPARE(window.windowTitle(), QStringLiteral("Dexmoor (DEFAULT)"));
-        program.click(window.But_Exit);
+        // A folder in the settings file's place cannot be read either, and is told so.
+        const QString unread = QStringLiteral("The settings in %1 could not be read: ")
+                                   .arg(QDir::toNativeSeparators(program.settingsFile()));
+        QCOMPARE(program.services.messages.size(), takenByAFolder.isEmpty() ? 0 : 1);
+        if (!takenByAFolder.isEmpty())
+            QVERIFY2(program.services.messages.first().startsWith(unread),
+                     qPrintable(program.services.messages.first()));
+        program.services.messages.clear();
+        program.services.prompts.clear();
+        program.book.Changed = true;
+
+        // Two attempts to close: Cancel at the first, No at the second.
+        program.services.queueAnswer(ui::Answer::Cancel);
+        window.close();
+        program.services.queueAnswer(ui::Answer::No);
+        window.close();
+
         QVERIFY(program.services.programEnded);
-        QVERIFY(QFileInfo(program.settingsFile()).isDir());
+        QCOMPARE(program.services.questions.size(), 2);
+        QCOMPARE(program.services.messages.size(), 1);
+        const QString told = program.services.messages.first();
+        const QString start = QStringLiteral("The settings in %1 could not be written: %2")
+                                  .arg(QDir::toNativeSeparators(program.settingsFile()),
+                                       reason.arg(QDir::toNativeSeparators(program.dataFolder)));
+        QVERIFY2(told.startsWith(start), qPrintable(told));
+        // Told before the question, since the settings are written first.
+        QCOMPARE(program.services.prompts.indexOf(told), 0);
+        if (!takenByAFolder.isEmpty())
+            QVERIFY(QFileInfo(program.path(takenByAFolder)).isDir());
     }
 
     void passwordAtOpening_data() {
@@ -373,7 +453,8 @@ private slots:
         program.services.queueAnswer(ui::Answer::Yes);
         window.close();
         QVERIFY(!program.services.programEnded);
-        QCOMPARE(program.services.messages.size(), 3);
+        // Without its folder, the settings cannot be written either: told before the question.
+        QCOMPARE(program.services.messages.size(), folderTakenByAFile ? 4 : 3);
         QVERIFY(lastMessageTellsFailure());
         QVERIFY(program.book.Changed);
         QCOMPARE(program.listedNames(), QStringList{QStringLiteral("Ada")});
