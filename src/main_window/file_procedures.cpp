@@ -334,10 +334,11 @@ void Contacts::SaveSettings() {
 }
 
 void Contacts::CloseMainWindow() {
+    // The settings first, at every attempt to close, before anything is asked.
+    SaveSettings();
     // Nothing of a running sync may be merged into a slot after its window is gone.
     if (sync && !sync->offerToCancel())
         return;
-    SaveSettings();
     hideSearchWindow();
     if (!OfferToStoreEdits() || !ConfirmSaveChanges())
         return;

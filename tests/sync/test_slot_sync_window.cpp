@@ -1,3 +1,4 @@
+#include "canned_http_server.h"
 #include "main_window/scripted_dialogs.h"
 #include "main_window/slot_sync.h"
 #include "program/program_fixture.h"
@@ -231,6 +232,22 @@ private slots:
         QVERIFY(
             program->services.messages.last().contains(QLatin1String("is locked by its password")));
         QVERIFY(!QFile::exists(book::SyncFilePath(program->contactFile(1))));
+    }
+
+    void exitWritesTheSettingsBeforeAskingAboutARunningSync() {
+        CannedHttpServer silent{QByteArray()}; // never answers: the link stays under way
+        startProgram();
+        program->dialogs.linkForms.enqueue(
+            {silent.url().toString(), server->user(), server->password()});
+        chooseFromMenu(program->window->But_File1, "Action_Link", false);
+        QTRY_VERIFY(program->window->slotSync()->busy());
+
+        program->services.queueAnswer(ui::Answer::No);
+        program->window->close();
+
+        QVERIFY(program->services.questions.last().startsWith(QLatin1String("A sync is running")));
+        QVERIFY(!program->services.programEnded);
+        QCOMPARE(book::ReadSettings(program->settingsFile()).itemsRead, book::SettingsItemCount);
     }
 
     void unlinkRemovesTheSidecarAndTheStoredPassword() {
