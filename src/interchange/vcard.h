@@ -46,6 +46,10 @@ struct VCard {
     // In the order read; VERSION is one of them (BEGIN and END are not).
     QList<VCardProperty> properties;
     QByteArray raw; // the card from BEGIN to END as read, line ends included
+    int line = 0;   // the file's line (from 1) of its BEGIN:VCARD; 0 for a card made in code
+    // False when the card has no END:VCARD: it then ends where the next card begins, or at the
+    // end of the file.
+    bool hasEnd = true;
 
     // The first property of that name (upper-case), or nullptr.
     const VCardProperty* first(const QString& name) const;

@@ -1,4 +1,5 @@
 #include "interchange/card_mapping.h"
+#include "interchange/import_source.h"
 #include "interchange/vcard.h"
 #include "interchange_fixture.h"
 
@@ -22,6 +23,8 @@ private slots:
     void keepsBase64AndNestedCardsWhole();
     void refusesWhatIsNoVCard_data();
     void refusesWhatIsNoVCard();
+    void cardWithoutEndStopsWhereTheNextBegins_data();
+    void cardWithoutEndStopsWhereTheNextBegins();
     void writesAnUnchangedCardBackByteForByte();
     void foldsLongLinesAtWholeCharacters();
     void recordSurvivesWritingAndReading();
@@ -216,6 +219,47 @@ void TestVCard::refusesWhatIsNoVCard() {
     const auto read = interchange::ReadVCards(bytes);
     QVERIFY(!read.result.ok);
     QCOMPARE(read.result.reason, reason);
+}
+
+void TestVCard::cardWithoutEndStopsWhereTheNextBegins_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("cards"); // Name, whether it ended, its first line
+    QTest::newRow("a card without END before two whole cards")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL:1\r\n"
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nFN:Cy\r\nEND:VCARD\r\n")
+        << QStringList{"Ann open 1", "Bob ended 5", "Cy ended 9"};
+    QTest::newRow("the last card without END ends with the file")
+        << QByteArray("BEGIN:VCARD\nFN:Ann\nEND:VCARD\nBEGIN:VCARD\nFN:Bob\nTEL:2\n")
+        << QStringList{"Ann ended 1", "Bob open 4"};
+    QTest::newRow("a 2.1 card nested after AGENT stays inside its card")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Dana\nAGENT:\nBEGIN:VCARD\nFN:Sec\n"
+                      "END:VCARD\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nFN:Eve\nEND:VCARD\n")
+        << QStringList{"Dana ended 1", "Eve ended 10"};
+    QTest::newRow("a card without END whose nested card has one")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Dana\nAGENT:BEGIN:VCARD\nFN:Sec\n"
+                      "END:VCARD\nBEGIN:VCARD\nFN:Eve\nEND:VCARD\n")
+        << QStringList{"Dana open 1", "Eve ended 7"};
+}
+
+void TestVCard::cardWithoutEndStopsWhereTheNextBegins() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, cards);
+    const auto found = interchange::ContactsFromVCards(bytes);
+    QVERIFY(found.result.ok);
+    QStringList read;
+    for (const interchange::FoundContact& contact : found.value)
+        read.append(
+            QString("%1 %2 %3")
+                .arg(contact.record.field(book::Name), contact.endMissing ? "open" : "ended")
+                .arg(contact.line));
+    QCOMPARE(read, cards);
+    // The card as read holds its own lines only.
+    const auto vcards = interchange::ReadVCards(bytes);
+    QByteArray joined;
+    for (const interchange::VCard& card : vcards.value)
+        joined += card.raw;
+    QCOMPARE(joined.size(), bytes.size());
 }
 
 void TestVCard::writesAnUnchangedCardBackByteForByte() {
