@@ -65,8 +65,9 @@ book::Made<QList<VCard>> ReadVCards(QIODevice& device);
 book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
 
 // One card as text. Every property that still has its raw lines is written back as them, byte
-// for byte; every other one as vCard 3.0 text in UTF-8 with CR LF, folded at 75 octets. A card
-// without a VERSION property gets VERSION:3.0 (or its `version`).
+// for byte; every other one as text in UTF-8 with CR LF (3.0 and 4.0 escape alike), folded at 75
+// octets, never inside a character. A card without a VERSION property gets VERSION:3.0 (or its
+// `version`).
 QByteArray WriteVCard(const VCard& card);
 
 // Escapes a text value for writing (backslash, line break, comma, semicolon).
