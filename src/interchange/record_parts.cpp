@@ -237,8 +237,6 @@ AddressParts SplitAddress(const QStringList& lines) {
         parts.street = all.mid(0, count - 2);
         parts.country = all.last();
     }
-    while (!parts.street.isEmpty() && parts.street.last().trimmed().isEmpty())
-        parts.street.removeLast();
     return parts;
 }
 

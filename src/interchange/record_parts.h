@@ -52,7 +52,7 @@ RecordNames NamesOf(const book::ContactRecord& record);
 // an ADR ("City, Region Code", "City, Region", "City Code"), after at least one street line and
 // perhaps before a country line, gives its parts; every other line stays a street line.
 struct AddressParts {
-    QStringList street; // the street lines, without empty ones at the end
+    QStringList street; // the street lines; an empty one before the city line stays
     QString locality;
     QString region;
     QString code;

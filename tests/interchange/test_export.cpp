@@ -24,8 +24,10 @@ QList<book::ContactRecord> exported() {
                   "Hammers, nails; screws", "Back\\slash", "ann@example.com"}),
         recordOf({"Bike Shop", "", "555-0100", "", "", "Hauptstraße 5", "Berlin 10115", "Germany",
                   "Bikes", "", "https://bike.example/a,b"}),
-        recordOf({"Doe, John", "", "", "", "", "", "", "", "x" + QString(40, QChar(0x00E9)),
-                  QString(30, QChar(0x20AC)) + QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"), "john@example.org"}),
+        recordOf(
+            {"Doe, John", "", "", "", "", "", "", "", "x" + QString(40, QChar(0x00E9)),
+             QString(30, QChar(0x20AC)) + QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"),
+             "john@example.org"}),
         recordOf({"John Doe III", "", "", "+44 20 7946 0958", "", "Flat 2, 10 Downing Street",
                   "London SW1A 2AA"}),
     };

@@ -103,6 +103,9 @@ void TestRecordParts::splitsCityLines_data() {
     QTest::newRow("two street lines before the city line")
         << QStringList{"Unit 4, Mill Yard", "Back Lane", "Ørby 1234"}
         << "Unit 4, Mill Yard|Back Lane / Ørby /  / 1234 / ";
+    QTest::newRow("an empty line before the city line stays a street line")
+        << QStringList{"1 Main St", "", "Springfield, IL 62702"}
+        << "1 Main St| / Springfield / IL / 62702 / ";
     QTest::newRow("a house number is no postal code")
         << QStringList{"c/o Müller", "Hauptstraße 5", "Berlin"}
         << "c/o Müller|Hauptstraße 5|Berlin /  /  /  / ";

@@ -311,7 +311,7 @@ void TestVCard::recordSurvivesWritingAndReading() {
         {"Ann", "", "1", "", "", "", "", "", "", "Second line only", "https://example.com/a,b"},
         fields11(
             {"Bike Shop", "", "+49 30 4111", "", "", "Hauptstraße 5", "Berlin 10115", "Germany"}),
-        fields11({"Doe, John", "", "", "", "", "Main Street 1", "Springfield, IL 62702"}),
+        fields11({"Doe, John", "", "", "", "", "Main Street 1", "", "Springfield, IL 62702"}),
         fields11({"Northwind", "Dr. Sam Q. Sample Jr.", "", "", "", "1 Rue de Rivoli",
                   "Paris, Île-de-France", "France"}),
     };
