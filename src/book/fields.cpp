@@ -23,6 +23,28 @@ constexpr bool groupsInSearchOrder() {
 }
 static_assert(groupsInSearchOrder(), "fields of one search group stand together, in group order");
 
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// A field that is a further line of a property follows the field of the line before, in the
+// same property.
+constexpr bool linesFollowEachOther() {
+    for (int i = 0; i < FieldCount; ++i) {
+        const int line = Fields[i].vcardLine;
+        if (line < 0 ||
+            (line > 0 && (i == 0 || Fields[i - 1].vcardLine != line - 1 ||
+                          !sameText(Fields[i - 1].vcardProperty, Fields[i].vcardProperty))))
+            return false;
+    }
+    return true;
+}
+static_assert(linesFollowEachOther(), "the lines of one vCard property stand together, in order");
+
 } // namespace
 
 QString FieldLabel(int fieldNumber) {

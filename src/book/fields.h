@@ -37,22 +37,26 @@ struct FieldDescription {
     const char* boxName; // objectName of the main window's box
     SearchGroup group;
     const char* vcardProperty; // the vCard property that carries it (TYPE in parameters)
-    const char* csvHeader;     // its column in Dexmoor's own CSV export
+    // Which line of that property's value the field is: 0 for the first. The rows that follow
+    // it with 1, 2, ... are its next lines, so one ADR carries the three street lines and one
+    // NOTE the two Products lines.
+    int vcardLine;
+    const char* csvHeader; // its column in Dexmoor's own CSV export
 };
 
 constexpr std::array<FieldDescription, 11> Fields{{
-    {Name, "Name", "Name", "Text_Name", NamesGroup, "FN", "Name"},
-    {ContactPerson, "Contact", "Contact", "Text_Contact", NamesGroup, "N", "Contact"},
-    {Voice, "Voice #", "Voice #", "Text_Voice", PhonesGroup, "TEL;TYPE=VOICE", "Voice"},
-    {Fax, "Fax #", "Fax #", "Text_Fax", PhonesGroup, "TEL;TYPE=FAX", "Fax"},
-    {Data, "Data #", "Data #", "Text_Data", PhonesGroup, "TEL;TYPE=MODEM", "Data"},
-    {Address1, "Street Address", "Street Address", "Text_Address1", AddressGroup, "ADR",
+    {Name, "Name", "Name", "Text_Name", NamesGroup, "FN", 0, "Name"},
+    {ContactPerson, "Contact", "Contact", "Text_Contact", NamesGroup, "N", 0, "Contact"},
+    {Voice, "Voice #", "Voice #", "Text_Voice", PhonesGroup, "TEL;TYPE=VOICE", 0, "Voice"},
+    {Fax, "Fax #", "Fax #", "Text_Fax", PhonesGroup, "TEL;TYPE=FAX", 0, "Fax"},
+    {Data, "Data #", "Data #", "Text_Data", PhonesGroup, "TEL;TYPE=MODEM", 0, "Data"},
+    {Address1, "Street Address", "Street Address", "Text_Address1", AddressGroup, "ADR", 0,
      "Street Address 1"},
-    {Address2, "Street Address 2", "", "Text_Address2", AddressGroup, "ADR", "Street Address 2"},
-    {Address3, "Street Address 3", "", "Text_Address3", AddressGroup, "ADR", "Street Address 3"},
-    {Products1, "Products", "Products", "Text_Products1", ProductsGroup, "NOTE", "Products 1"},
-    {Products2, "Products 2", "", "Text_Products2", ProductsGroup, "NOTE", "Products 2"},
-    {Internet, "Internet Address", "Internet Address", "Text_Internet", InternetGroup, "EMAIL",
+    {Address2, "Street Address 2", "", "Text_Address2", AddressGroup, "ADR", 1, "Street Address 2"},
+    {Address3, "Street Address 3", "", "Text_Address3", AddressGroup, "ADR", 2, "Street Address 3"},
+    {Products1, "Products", "Products", "Text_Products1", ProductsGroup, "NOTE", 0, "Products 1"},
+    {Products2, "Products 2", "", "Text_Products2", ProductsGroup, "NOTE", 1, "Products 2"},
+    {Internet, "Internet Address", "Internet Address", "Text_Internet", InternetGroup, "EMAIL", 0,
      "Internet Address"},
 }};
 
@@ -61,6 +65,23 @@ constexpr int FieldCount = static_cast<int>(Fields.size());
 // Field numbers run 1 to FieldCount.
 constexpr const FieldDescription& FieldInfo(int fieldNumber) {
     return Fields[fieldNumber - 1];
+}
+
+// The fields one vCard property carries as the lines of its value: the row whose vcardLine is 0
+// and the rows that follow it with the next lines. Most fields are a span of one.
+struct FieldSpan {
+    int first;
+    int count;
+};
+
+constexpr FieldSpan PropertyFields(int fieldNumber) {
+    int first = fieldNumber;
+    while (FieldInfo(first).vcardLine > 0)
+        --first;
+    int count = 1;
+    while (first + count <= FieldCount && FieldInfo(first + count).vcardLine == count)
+        ++count;
+    return {first, count};
 }
 
 QString FieldLabel(int fieldNumber);

@@ -167,7 +167,7 @@ QStringList TextLines(const QString& text) {
     return text.split(lineBreak);
 }
 
-QStringList AddressLines(const VCardProperty& property) {
+QStringList AddressLines(const VCardProperty& property, int lineCount) {
     QStringList lines;
     if (property.name == QLatin1String("LABEL")) {
         lines = TextLines(property.value);
@@ -196,11 +196,12 @@ QStringList AddressLines(const VCardProperty& property) {
         lines.removeFirst();
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
-    // At most three lines: what is above the last two is joined into the first.
-    if (lines.size() > 3) {
-        QStringList top = lines.mid(0, lines.size() - 2);
+    // What is above the last lines is joined into the first.
+    if (lines.size() > lineCount) {
+        const qsizetype kept = lineCount - 1;
+        QStringList top = lines.mid(0, lines.size() - kept);
         top.removeAll(QString());
-        lines = QStringList{top.join(QStringLiteral(", "))} + lines.mid(lines.size() - 2);
+        lines = QStringList{top.join(QStringLiteral(", "))} + lines.mid(lines.size() - kept);
     }
     return lines;
 }

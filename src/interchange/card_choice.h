@@ -31,8 +31,8 @@ QString PersonName(const VCard& card, const CardChoice& choice);
 QString CompanyName(const VCard& card, const CardChoice& choice);
 // A phone number without a tel: prefix.
 QString PhoneNumber(const VCardProperty& property);
-// At most three street lines of an ADR (or the lines of a LABEL).
-QStringList AddressLines(const VCardProperty& property);
+// At most `lineCount` street lines of an ADR (or the lines of a LABEL).
+QStringList AddressLines(const VCardProperty& property, int lineCount);
 // The lines of a text, split at any line break.
 QStringList TextLines(const QString& text);
 

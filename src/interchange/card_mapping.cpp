@@ -1,6 +1,7 @@
 #include "interchange/card_mapping.h"
 
 #include "interchange/card_choice.h"
+#include "interchange/record_parts.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -60,15 +61,19 @@ QString joinedLines(QStringList lines) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// The property a field's row in the field table names ("TEL;TYPE=FAX"), with this value.
-VCardProperty tableProperty(int field, const QString& value) {
+// The property a field's row in the field table names ("TEL;TYPE=FAX"), with this value. A 4.0
+// card spells the types in lower case, as RFC 6350 does.
+VCardProperty tableProperty(int field, const QString& value, bool version40 = false) {
     const QStringList parts =
         QString::fromLatin1(book::FieldInfo(field).vcardProperty).split(QLatin1Char(';'));
     VCardProperty property;
     property.name = parts.first();
     for (int i = 1; i < parts.size(); ++i) {
         const QStringList nameAndValue = parts[i].split(QLatin1Char('='));
-        property.parameters.append({nameAndValue.first(), nameAndValue.mid(1)});
+        QStringList values = nameAndValue.mid(1);
+        if (version40)
+            values = values.join(QLatin1Char(',')).toLower().split(QLatin1Char(','));
+        property.parameters.append({nameAndValue.first(), values});
     }
     property.value = value;
     return property;
@@ -89,51 +94,49 @@ VCardProperty structuredProperty(const QString& name, const QStringList& compone
     return property;
 }
 
-QStringList guessedNameParts(const QString& person) {
-    // N wants family and given names apart; a name typed in one box gives only a guess: the
-    // last word as the family name.
-    const QString trimmed = person.trimmed();
-    const qsizetype space = trimmed.lastIndexOf(QLatin1Char(' '));
-    if (space < 0)
-        return {trimmed, QString(), QString(), QString(), QString()};
-    return {trimmed.mid(space + 1), trimmed.left(space), QString(), QString(), QString()};
-}
-
-bool looksLikeEmail(const QString& text) {
-    return text.contains(QLatin1Char('@')) && !text.contains(QLatin1String("://")) &&
-           !text.contains(QLatin1Char(' '));
-}
-
 VCardProperty internetProperty(const QString& internet) {
-    if (looksLikeEmail(internet))
+    if (LooksLikeEmail(internet))
         return tableProperty(book::Internet, internet);
     return textProperty(QStringLiteral("URL"), internet);
 }
 
-QStringList recordAddressLines(const book::ContactRecord& record) {
-    return {record.field(book::Address1), record.field(book::Address2),
-            record.field(book::Address3)};
+void setFieldLines(book::ContactRecord& record, book::Field field, const QStringList& lines) {
+    const book::FieldSpan span = book::PropertyFields(field);
+    for (int i = 0; i < span.count; ++i)
+        record.setField(span.first + i, lines.value(i));
 }
 
-QStringList recordProducts(const book::ContactRecord& record) {
-    return {record.field(book::Products1), record.field(book::Products2)};
-}
-
-// The person a record names, and its company: Name is the company when Contact names a person.
-QString personOf(const book::ContactRecord& record) {
-    const QString& contact = record.field(book::ContactPerson);
-    return contact.isEmpty() ? record.field(book::Name) : contact;
-}
-
-QString companyOf(const book::ContactRecord& record) {
-    return record.field(book::ContactPerson).isEmpty() ? QString() : record.field(book::Name);
-}
-
+// Whether any field of the property that carries `field` differs.
 bool differs(const book::ContactRecord& before, const book::ContactRecord& after,
-             std::initializer_list<book::Field> fields) {
-    return std::any_of(fields.begin(), fields.end(), [&](book::Field field) {
-        return before.field(field) != after.field(field);
-    });
+             book::Field field) {
+    return PropertyLines(before, field) != PropertyLines(after, field);
+}
+
+// FN: the person, else the company.
+QString formattedName(const RecordNames& names) {
+    return names.person.isEmpty() ? names.company : names.person;
+}
+
+bool isOrganization(const RecordNames& names) {
+    return names.person.isEmpty() && !names.company.isEmpty();
+}
+
+VCardProperty addressProperty(const book::ContactRecord& record) {
+    const AddressParts parts = SplitAddress(PropertyLines(record, book::Address1));
+    VCardProperty address = tableProperty(book::Address1, {});
+    address.components = {QString(),      QString(),    parts.street.join(QLatin1Char('\n')),
+                          parts.locality, parts.region, parts.code,
+                          parts.country};
+    address.value = address.components.join(QLatin1Char(';'));
+    return address;
+}
+
+void removeParameters(VCardProperty& property, const QStringList& names) {
+    property.parameters.erase(std::remove_if(property.parameters.begin(), property.parameters.end(),
+                                             [&names](const VCardParameter& parameter) {
+                                                 return names.contains(parameter.name);
+                                             }),
+                              property.parameters.end());
 }
 
 // A property given new text: written from its fields, in UTF-8, without the quoted-printable
@@ -142,13 +145,7 @@ void setText(VCardProperty& property, const QString& value, const QStringList& c
     property.value = components.isEmpty() ? value : components.join(QLatin1Char(';'));
     property.components = components;
     property.rawLines.clear();
-    property.parameters.erase(std::remove_if(property.parameters.begin(), property.parameters.end(),
-                                             [](const VCardParameter& parameter) {
-                                                 return parameter.name ==
-                                                            QLatin1String("ENCODING") ||
-                                                        parameter.name == QLatin1String("CHARSET");
-                                             }),
-                              property.parameters.end());
+    removeParameters(property, {QStringLiteral("ENCODING"), QStringLiteral("CHARSET")});
 }
 
 } // namespace
@@ -183,16 +180,14 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
         if (index >= 0)
             record.setField(field, PhoneNumber(card.properties[index]));
     }
-    if (choice.address >= 0) {
-        const QStringList lines = AddressLines(card.properties[choice.address]);
-        for (int i = 0; i < lines.size(); ++i)
-            record.setField(book::Address1 + i, lines[i]);
-    }
+    if (choice.address >= 0)
+        setFieldLines(record, book::Address1,
+                      AddressLines(card.properties[choice.address],
+                                   book::PropertyFields(book::Address1).count));
     QStringList noteLines;
     if (choice.note >= 0) {
         noteLines = TextLines(card.properties[choice.note].value);
-        record.setField(book::Products1, noteLines.value(0));
-        record.setField(book::Products2, noteLines.value(1));
+        setFieldLines(record, book::Products1, noteLines);
     }
     if (internet)
         record.setField(book::Internet, internet->value);
@@ -210,7 +205,10 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
         if (property.value.trimmed().isEmpty() || isCardStructure(property.name))
             continue;
         if (used.contains(i)) {
-            if (i == choice.note && joinedLines(noteLines.mid(2)).trimmed().size() > 0)
+            if (i == choice.note &&
+                joinedLines(noteLines.mid(book::PropertyFields(book::Products1).count))
+                        .trimmed()
+                        .size() > 0)
                 addOnce(reading->leftOut, leftOutKind(property.name));
             if (i == choice.organization &&
                 !QStringList(property.components.mid(1)).join(QString()).trimmed().isEmpty())
@@ -224,39 +222,47 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
     return record;
 }
 
-QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records) {
+QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records, const QString& version) {
     QByteArray bytes;
     for (const book::ContactRecord& record : records)
-        bytes += WriteVCard(CardFromRecord(record));
+        bytes += WriteVCard(CardFromRecord(record, version));
     return bytes;
 }
 
-VCard CardFromRecord(const book::ContactRecord& record) {
+VCard CardFromRecord(const book::ContactRecord& record, const QString& version,
+                     const QString& uid) {
+    const bool version40 = version == QLatin1String("4.0");
     VCard card;
-    card.version = QStringLiteral("3.0");
-    card.properties.append(textProperty(QStringLiteral("VERSION"), QStringLiteral("3.0")));
+    card.version = version40 ? QStringLiteral("4.0") : QStringLiteral("3.0");
+    card.properties.append(textProperty(QStringLiteral("VERSION"), card.version));
+    const QString newUid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     card.properties.append(
-        textProperty(QStringLiteral("UID"), QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    const QString& contact = record.field(book::ContactPerson);
-    const QString person = personOf(record);
-    card.properties.append(textProperty(QStringLiteral("FN"), person));
-    card.properties.append(structuredProperty(QStringLiteral("N"), guessedNameParts(person)));
-    if (!contact.isEmpty())
+        textProperty(QStringLiteral("UID"), !uid.isEmpty() ? uid
+                                            : version40    ? QStringLiteral("urn:uuid:") + newUid
+                                                           : newUid));
+    const RecordNames names = NamesOf(record);
+    if (version40 && isOrganization(names))
+        card.properties.append(textProperty(QStringLiteral("KIND"), QStringLiteral("org")));
+    card.properties.append(textProperty(QStringLiteral("FN"), formattedName(names)));
+    // 3.0 wants an N in every card, 4.0 only in a person's.
+    if (!names.person.isEmpty())
         card.properties.append(
-            structuredProperty(QStringLiteral("ORG"), {record.field(book::Name)}));
+            structuredProperty(QStringLiteral("N"), SplitPersonName(names.person).components()));
+    else if (!version40)
+        card.properties.append(structuredProperty(QStringLiteral("N"), QStringList(5)));
+    if (!names.company.isEmpty())
+        card.properties.append(structuredProperty(QStringLiteral("ORG"), {names.company}));
+    if (!version40 && isOrganization(names))
+        card.properties.append(
+            textProperty(QStringLiteral("X-ABSHOWAS"), QStringLiteral("COMPANY")));
     for (book::Field phone : {book::Voice, book::Fax, book::Data}) {
         if (!record.field(phone).isEmpty())
-            card.properties.append(tableProperty(phone, record.field(phone)));
+            // As text, which 4.0 allows too: a tel URI would read back without the blanks typed.
+            card.properties.append(tableProperty(phone, record.field(phone), version40));
     }
-    const QString street = joinedLines(recordAddressLines(record));
-    if (!street.isEmpty()) {
-        VCardProperty address = tableProperty(book::Address1, {});
-        address.components = {QString(), QString(), street,   QString(),
-                              QString(), QString(), QString()};
-        address.value = address.components.join(QLatin1Char(';'));
-        card.properties.append(address);
-    }
-    const QString note = joinedLines(recordProducts(record));
+    if (!joinedLines(PropertyLines(record, book::Address1)).isEmpty())
+        card.properties.append(addressProperty(record));
+    const QString note = joinedLines(PropertyLines(record, book::Products1));
     if (!note.isEmpty())
         card.properties.append(tableProperty(book::Products1, note));
     if (!record.field(book::Internet).isEmpty())
@@ -268,7 +274,9 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
                 const book::ContactRecord& after) {
     VCard card = lastSeen;
     const CardChoice choice = ChooseProperties(lastSeen);
-    const VCard fresh = CardFromRecord(after);
+    const bool version40 = lastSeen.version == QLatin1String("4.0");
+    const VCard fresh =
+        CardFromRecord(after, version40 ? QStringLiteral("4.0") : QString(), lastSeen.uid());
     QList<int> removed;
     QList<VCardProperty> added;
     // Puts the fresh property's text into the chosen one, or adds or removes it.
@@ -293,24 +301,22 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
             added.append(*found);
             return;
         }
-        QString value = found->value;
-        if (property.name == QLatin1String("TEL") &&
-            property.value.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-            value = QStringLiteral("tel:") + value;
-        setText(property, value, found->components);
+        setText(property, found->value, found->components);
     };
 
-    if (personOf(before) != personOf(after)) {
+    const RecordNames namesBefore = NamesOf(before);
+    const RecordNames namesAfter = NamesOf(after);
+    if (formattedName(namesBefore) != formattedName(namesAfter))
         patch(choice.formattedName, QStringLiteral("FN"), true, {});
+    if (namesBefore.person != namesAfter.person)
         patch(choice.structuredName, QStringLiteral("N"), true, {});
-    }
-    if (companyOf(before) != companyOf(after)) {
-        const bool hasCompany = !companyOf(after).isEmpty();
+    if (namesBefore.company != namesAfter.company) {
+        const bool hasCompany = !namesAfter.company.isEmpty();
         if (hasCompany && choice.organization >= 0) {
             // Departments after the company stay.
             VCardProperty& organization = card.properties[choice.organization];
             QStringList parts = organization.components;
-            parts[0] = companyOf(after);
+            parts[0] = namesAfter.company;
             setText(organization, {}, parts.size() > 1 ? parts : QStringList());
             if (parts.size() == 1)
                 organization.value = parts.first();
@@ -318,36 +324,63 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
             patch(choice.organization, QStringLiteral("ORG"), hasCompany, {});
         }
     }
+    if (version40 && isOrganization(namesBefore) != isOrganization(namesAfter)) {
+        const auto kind = std::find_if(
+            card.properties.begin(), card.properties.end(),
+            [](const VCardProperty& property) { return property.name == QLatin1String("KIND"); });
+        const int index =
+            kind == card.properties.end() ? -1 : static_cast<int>(kind - card.properties.begin());
+        if (isOrganization(namesAfter) && index < 0)
+            added.append(textProperty(QStringLiteral("KIND"), QStringLiteral("org")));
+        else if (isOrganization(namesAfter))
+            setText(card.properties[index], QStringLiteral("org"));
+        else if (index >= 0 && kind->value.trimmed().toLower() == QLatin1String("org"))
+            removed.append(index);
+    }
     const std::pair<int, book::Field> phones[] = {
         {choice.voice, book::Voice}, {choice.fax, book::Fax}, {choice.data, book::Data}};
     for (const auto& [index, field] : phones) {
-        if (!differs(before, after, {field}))
+        if (!differs(before, after, field))
             continue;
-        const QString number = after.field(field);
-        patch(index, QStringLiteral("TEL"), !number.isEmpty(),
-              [&](const VCardProperty& property) { return property.value == number; });
+        const QString& number = after.field(field);
+        if (index >= 0 && !number.isEmpty()) {
+            // A number read as a tel URI stays one where it can; else it becomes text.
+            VCardProperty& phone = card.properties[index];
+            const std::optional<QString> uri =
+                phone.value.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive) ? TelUri(number)
+                                                                                   : std::nullopt;
+            setText(phone, uri ? QStringLiteral("tel:") + *uri : number);
+            if (!uri)
+                removeParameters(phone, {QStringLiteral("VALUE")});
+            continue;
+        }
+        const QStringList types = tableProperty(field, {}).parameterValues(QStringLiteral("TYPE"));
+        patch(index, QStringLiteral("TEL"), !number.isEmpty(), [&](const VCardProperty& property) {
+            return property.parameterValues(QStringLiteral("TYPE")) == types;
+        });
     }
-    if (differs(before, after, {book::Address1, book::Address2, book::Address3}))
+    if (differs(before, after, book::Address1))
         patch(choice.address, QStringLiteral("ADR"),
-              !joinedLines(recordAddressLines(after)).isEmpty(), {});
-    if (differs(before, after, {book::Products1, book::Products2})) {
+              !joinedLines(PropertyLines(after, book::Address1)).isEmpty(), {});
+    if (differs(before, after, book::Products1)) {
+        const QStringList products = PropertyLines(after, book::Products1);
         if (choice.note >= 0) {
-            // Only the note's first two lines are the Products; the rest of it stays.
+            // Only the note's first lines are the Products; the rest of it stays.
             QStringList lines = TextLines(card.properties[choice.note].value);
-            while (lines.size() < 2)
+            while (lines.size() < products.size())
                 lines.append(QString());
-            lines[0] = after.field(book::Products1);
-            lines[1] = after.field(book::Products2);
+            for (int i = 0; i < products.size(); ++i)
+                lines[i] = products[i];
             const QString note = joinedLines(lines);
             if (note.isEmpty())
                 removed.append(choice.note);
             else
                 setText(card.properties[choice.note], note);
         } else {
-            patch(-1, QStringLiteral("NOTE"), !joinedLines(recordProducts(after)).isEmpty(), {});
+            patch(-1, QStringLiteral("NOTE"), !joinedLines(products).isEmpty(), {});
         }
     }
-    if (differs(before, after, {book::Internet})) {
+    if (differs(before, after, book::Internet)) {
         const QString internet = after.field(book::Internet);
         patch(choice.internet, internetProperty(internet).name, !internet.isEmpty(), {});
     }

@@ -24,16 +24,22 @@ struct CardReading {
 
 book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading = nullptr);
 
-// A new vCard 3.0 of the record's fields, with a new UID.
-VCard CardFromRecord(const book::ContactRecord& record);
+// A new vCard of the record's fields: 3.0, or 4.0 when `version` says so; with `uid`, else a new
+// one. N holds the person's name in its parts (record_parts.h); a record that names only a
+// company is written as one (ORG; KIND:org in 4.0). The street lines go into ADR's street, with
+// a city line split into its parts where it has a shape the reading makes.
+VCard CardFromRecord(const book::ContactRecord& record, const QString& version = {},
+                     const QString& uid = {});
 
-// A vCard file of the records, one new card each.
-QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records);
+// A vCard file of the records, one new card each (3.0, or 4.0 when `version` says so).
+QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records,
+                               const QString& version = {});
 
 // The card as last seen with the fields that differ between `before` and `after` written into
-// the properties they map to (FN, N and ORG; the TEL chosen for each number; the chosen ADR; the
-// NOTE's first two lines; the chosen EMAIL or URL). Every other property, UID included, stays as
-// it was, byte for byte.
+// the properties they map to (FN, N and ORG, and KIND in 4.0; the TEL chosen for each number, a
+// tel URI kept one where the number can be one and else made text; the chosen ADR; the NOTE's
+// first lines; the chosen EMAIL or URL). Every other property, UID included, stays as it was,
+// byte for byte.
 VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
                 const book::ContactRecord& after);
 

@@ -30,6 +30,8 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
         contact.asRead = found[i].record;
         contact.record = StorableRecord(found[i].record, &contact.charactersChanged);
         contact.leftOut = found[i].leftOut;
+        contact.line = found[i].line;
+        contact.endMissing = found[i].endMissing;
         if (!contact.record.inUse())
             contact.outcome = ImportOutcome::NoName;
         else

@@ -17,6 +17,12 @@ namespace interchange {
 struct FoundContact {
     book::ContactRecord record; // as read, before any character was changed
     QStringList leftOut;        // kinds of data no field takes ("photos")
+    // Where it begins in its file (a vCard's BEGIN line, from 1); 0 when the format has no lines
+    // to name.
+    int line = 0;
+    // A vCard without END:VCARD: read up to where the next card begins, or to the end of the
+    // file. What the card meant to hold after that point may be missing or belong to another.
+    bool endMissing = false;
 };
 
 enum class ImportOutcome {
@@ -34,6 +40,8 @@ struct PlannedContact {
     book::ContactRecord record; // what will be stored: every character one the file can store
     bool charactersChanged = false;
     QStringList leftOut;
+    int line = 0;            // as found
+    bool endMissing = false; // as found
     ImportOutcome outcome = ImportOutcome::New;
     int recordNumber = 0;    // the record it goes into or completes; 0 when none
     QList<int> filledFields; // Completes: the field numbers it fills

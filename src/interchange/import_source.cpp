@@ -31,7 +31,7 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
     for (const VCard& card : cards.value) {
         CardReading reading;
         book::ContactRecord record = RecordFromCard(card, &reading);
-        contacts.append({std::move(record), std::move(reading.leftOut)});
+        contacts.append({std::move(record), std::move(reading.leftOut), card.line, !card.hasEnd});
     }
     return {std::move(contacts), book::Result::success()};
 }

@@ -46,6 +46,10 @@ struct VCard {
     // In the order read; VERSION is one of them (BEGIN and END are not).
     QList<VCardProperty> properties;
     QByteArray raw; // the card from BEGIN to END as read, line ends included
+    int line = 0;   // the file's line (from 1) of its BEGIN:VCARD; 0 for a card made in code
+    // False when the card has no END:VCARD: it then ends where the next card begins, or at the
+    // end of the file.
+    bool hasEnd = true;
 
     // The first property of that name (upper-case), or nullptr.
     const VCardProperty* first(const QString& name) const;
@@ -61,8 +65,9 @@ book::Made<QList<VCard>> ReadVCards(QIODevice& device);
 book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
 
 // One card as text. Every property that still has its raw lines is written back as them, byte
-// for byte; every other one as vCard 3.0 text in UTF-8 with CR LF, folded at 75 octets. A card
-// without a VERSION property gets VERSION:3.0 (or its `version`).
+// for byte; every other one as text in UTF-8 with CR LF (3.0 and 4.0 escape alike), folded at 75
+// octets, never inside a character. A card without a VERSION property gets VERSION:3.0 (or its
+// `version`).
 QByteArray WriteVCard(const VCard& card);
 
 // Escapes a text value for writing (backslash, line break, comma, semicolon).

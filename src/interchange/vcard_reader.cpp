@@ -86,6 +86,25 @@ bool opensCard(QByteArrayView content) {
            trimmed.first(5).compare("AGENT", Qt::CaseInsensitive) == 0;
 }
 
+// A line that begins a card of its own, not one nested in the card before it: BEGIN:VCARD alone on
+// its line, and not right after an AGENT property whose value is still to come.
+bool beginsTopLevelCard(const QList<PhysicalLine>& lines, qsizetype i) {
+    if (!opensCard(lines[i].content) || lines[i].content.trimmed().size() != 11)
+        return false;
+    if (i == 0)
+        return true;
+    const QByteArrayView before = lines[i - 1].content.trimmed();
+    const qsizetype colon = before.indexOf(':');
+    if (colon < 0 || !before.sliced(colon + 1).trimmed().isEmpty())
+        return true;
+    QByteArrayView name = before.first(colon);
+    if (const qsizetype semicolon = name.indexOf(';'); semicolon >= 0)
+        name = name.first(semicolon);
+    if (const qsizetype dot = name.indexOf('.'); dot >= 0)
+        name = name.sliced(dot + 1);
+    return name.trimmed().compare("AGENT", Qt::CaseInsensitive) != 0;
+}
+
 bool closesCard(QByteArrayView content) {
     return content.size() >= 9 && endsInD(content) && equalsIgnoringCase(content, "END:VCARD");
 }
@@ -274,12 +293,14 @@ QByteArray decodeQuotedPrintable(QByteArrayView text) {
 
 class CardReader {
 public:
-    CardReader(const QList<PhysicalLine>& lines, qsizetype first, qsizetype last)
-        : lines(lines), first(first), last(last) {}
+    CardReader(const QList<PhysicalLine>& lines, qsizetype first, qsizetype last, bool ended)
+        : lines(lines), first(first), last(last), ended(ended) {}
 
     VCard read() {
         VCard card;
-        card.raw = rawBetween(lines[first], lines[std::min(last, lines.size() - 1)]);
+        card.raw = rawBetween(lines[first], lines[ended ? last : last - 1]);
+        card.hasEnd = ended;
+        card.line = static_cast<int>(first) + 1;
         version = findVersion();
         card.version = version;
         card.properties.reserve(propertyLines());
@@ -426,7 +447,8 @@ private:
 
     const QList<PhysicalLine>& lines;
     qsizetype first; // BEGIN:VCARD
-    qsizetype last;  // END:VCARD (or one past the last line when the card is not closed)
+    qsizetype last;  // END:VCARD, or the line after the card when it has none
+    bool ended;      // whether it has its END:VCARD
     QString version;
 };
 
@@ -472,22 +494,26 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
     QList<VCard> cards;
     qsizetype i = 0;
     while (i < lines.size()) {
-        if (!opensCard(lines[i].content) ||
-            lines[i].content.trimmed().size() != 11 /* not a nested one */) {
+        if (!beginsTopLevelCard(lines, i)) {
             ++i;
             continue;
         }
         const qsizetype first = i;
-        int depth = 0;
-        qsizetype last = i;
-        for (; last < lines.size(); ++last) {
-            if (opensCard(lines[last].content))
+        int depth = 1;
+        bool ended = false;
+        qsizetype last = i + 1;
+        // A card without END:VCARD ends where the next card begins, so it cannot take the cards
+        // after it along.
+        for (; last < lines.size() && !beginsTopLevelCard(lines, last); ++last) {
+            if (opensCard(lines[last].content)) {
                 ++depth;
-            else if (closesCard(lines[last].content) && --depth == 0)
+            } else if (closesCard(lines[last].content) && --depth == 0) {
+                ended = true;
                 break;
+            }
         }
-        cards.append(CardReader(lines, first, last).read());
-        i = last + 1;
+        cards.append(CardReader(lines, first, last, ended).read());
+        i = ended ? last + 1 : last;
     }
     if (cards.isEmpty())
         return {{}, book::Result::failure(QStringLiteral("it holds no vCard"))};

@@ -2,6 +2,7 @@
 #include "book/password_verifier.h"
 #include "book/safe_write.h"
 #include "interchange/card_mapping.h"
+#include "interchange/csv_export.h"
 #include "interchange/csv_table.h"
 #include "interchange/import_source.h"
 #include "interchange/text_bytes.h"
@@ -191,15 +192,37 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
     QAction* asVCard = menu.addAction(QStringLiteral("Export contacts as &vCard..."));
     asVCard->setObjectName(QStringLiteral("Action_ExportVCard"));
     connect(asVCard, &QAction::triggered, this, &Contacts::ExportContactsAsVCard);
+    QAction* asVCard40 = menu.addAction(tr("Export contacts as vCard &4.0..."));
+    asVCard40->setObjectName(QStringLiteral("Action_ExportVCard40"));
+    connect(asVCard40, &QAction::triggered, this, [this] {
+        exportContacts(QStringLiteral("vcf"), tr("vCard files (*.vcf)"),
+                       [](const QList<book::ContactRecord>& records) {
+                           return interchange::WriteContactsVCards(records, QStringLiteral("4.0"));
+                       });
+    });
     QAction* asCsv = menu.addAction(QStringLiteral("Export contacts as &CSV..."));
     asCsv->setObjectName(QStringLiteral("Action_ExportCsv"));
     connect(asCsv, &QAction::triggered, this, &Contacts::ExportContactsAsCsv);
+    // Other address books' own columns, which their importers take without a column mapping.
+    QAction* asGoogle = menu.addAction(tr("Export contacts as CSV for &Google Contacts..."));
+    asGoogle->setObjectName(QStringLiteral("Action_ExportGoogleCsv"));
+    connect(asGoogle, &QAction::triggered, this, [this] {
+        exportContacts(QStringLiteral("csv"), tr("CSV files (*.csv)"), interchange::WriteGoogleCsv);
+    });
+    QAction* asOutlook = menu.addAction(tr("Export contacts as CSV for &Outlook..."));
+    asOutlook->setObjectName(QStringLiteral("Action_ExportOutlookCsv"));
+    connect(asOutlook, &QAction::triggered, this, [this] {
+        exportContacts(QStringLiteral("csv"), tr("CSV files (*.csv)"),
+                       interchange::WriteOutlookCsv);
+    });
     menu.exec(List_Names->viewport()->mapToGlobal(position));
 }
 
 void Contacts::ExportContactsAsVCard() {
     exportContacts(QStringLiteral("vcf"), QStringLiteral("vCard files (*.vcf)"),
-                   interchange::WriteContactsVCards);
+                   [](const QList<book::ContactRecord>& records) {
+                       return interchange::WriteContactsVCards(records);
+                   });
 }
 
 void Contacts::ExportContactsAsCsv() {

@@ -42,6 +42,7 @@ class TestImportPlan : public QObject {
 private slots:
     void plansEachContact_data();
     void plansEachContact();
+    void completingFillsOnlyEmptyFields_data();
     void completingFillsOnlyEmptyFields();
     void contactsThatDoNotFitAreCounted();
     void twoOfOneNameComeBackAsTwo();
@@ -108,15 +109,38 @@ void TestImportPlan::plansEachContact() {
     QCOMPARE(numbers, recordNumbers);
 }
 
+void TestImportPlan::completingFillsOnlyEmptyFields_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QList<int>>("filled");
+    QTest::addColumn<QStringList>("result");
+    QTest::newRow("empty fields are filled, a filled one never")
+        << QStringList{"Ann", "Ann Smith", "", "555-1"}
+        << QStringList{"Ann", "Someone Else", "555-2", "555-3", "", "", "", "", "Tea"}
+        << QList<int>{book::Voice, book::Products1}
+        << fields11({"Ann", "Ann Smith", "555-2", "555-1", "", "", "", "", "Tea"});
+    QTest::newRow("an empty Contact, the first field after the Name, is filled")
+        << QStringList{"Acme", "", "555-1"} << QStringList{"Acme", "Ann Smith"}
+        << QList<int>{book::ContactPerson} << fields11({"Acme", "Ann Smith", "555-1"});
+    QTest::newRow("an empty Internet address, the last field, is filled")
+        << QStringList{"Ann", "", "555-1"}
+        << fields11({"Ann", "", "", "", "", "", "", "", "", "", "ann@example.com"})
+        << QList<int>{book::Internet}
+        << fields11({"Ann", "", "555-1", "", "", "", "", "", "", "", "ann@example.com"});
+}
+
 void TestImportPlan::completingFillsOnlyEmptyFields() {
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, file);
+    QFETCH(QList<int>, filled);
+    QFETCH(QStringList, result);
     book::ContactTable table;
-    table.record(4) = recordOf({"Ann", "Ann Smith", "", "555-1"});
-    const auto plan = interchange::PlanImport(
-        table, {found({"Ann", "Someone Else", "555-2", "555-3", "", "", "", "", "Tea"})});
-    QCOMPARE(plan.contacts.first().filledFields, (QList<int>{book::Voice, book::Products1}));
+    table.record(4) = recordOf(existing);
+    const auto plan = interchange::PlanImport(table, {found(file)});
+    QCOMPARE(plan.contacts.first().outcome, ImportOutcome::Completes);
+    QCOMPARE(plan.contacts.first().filledFields, filled);
     QCOMPARE(interchange::ApplyImport(plan, table), 1);
-    QCOMPARE(fieldsOf(table.record(4)),
-             fields11({"Ann", "Ann Smith", "555-2", "555-1", "", "", "", "", "Tea"}));
+    QCOMPARE(fieldsOf(table.record(4)), result);
 }
 
 void TestImportPlan::contactsThatDoNotFitAreCounted() {
@@ -170,12 +194,15 @@ void TestImportPlan::makesTextStorable() {
 
 void TestImportPlan::fullSlotSurvivesExportAndImport_data() {
     QTest::addColumn<bool>("asCsv");
-    QTest::newRow("as vCard") << false;
-    QTest::newRow("as CSV") << true;
+    QTest::addColumn<QString>("version");
+    QTest::newRow("as vCard 3.0") << false << "3.0";
+    QTest::newRow("as vCard 4.0") << false << "4.0";
+    QTest::newRow("as CSV") << true << "";
 }
 
 void TestImportPlan::fullSlotSurvivesExportAndImport() {
     QFETCH(bool, asCsv);
+    QFETCH(QString, version);
     const book::ContactTable slot = fullSlot();
     QList<interchange::FoundContact> contacts;
     if (asCsv) {
@@ -185,7 +212,7 @@ void TestImportPlan::fullSlotSurvivesExportAndImport() {
         contacts = interchange::ContactsFromCsv(table.value, {});
     } else {
         const auto read = interchange::ContactsFromVCards(
-            interchange::WriteContactsVCards(interchange::RecordsInUse(slot)));
+            interchange::WriteContactsVCards(interchange::RecordsInUse(slot), version));
         QVERIFY(read.result.ok);
         contacts = read.value;
     }

@@ -1,4 +1,5 @@
 #include "interchange/card_mapping.h"
+#include "interchange/import_source.h"
 #include "interchange/vcard.h"
 #include "interchange_fixture.h"
 
@@ -22,13 +23,19 @@ private slots:
     void keepsBase64AndNestedCardsWhole();
     void refusesWhatIsNoVCard_data();
     void refusesWhatIsNoVCard();
+    void cardWithoutEndStopsWhereTheNextBegins_data();
+    void cardWithoutEndStopsWhereTheNextBegins();
     void writesAnUnchangedCardBackByteForByte();
+    void foldsLongLinesAtWholeCharacters_data();
     void foldsLongLinesAtWholeCharacters();
     void recordSurvivesWritingAndReading();
     void newCardsGetTheirOwnUid();
     void patchChangesOnlyTheChangedField();
     void patchAddsAndRemovesProperties();
     void patchOfTheCompanyKeepsThePersonsName();
+    void patchWritesTelUrisOnlyWhereValid_data();
+    void patchWritesTelUrisOnlyWhereValid();
+    void patchOfA40CardSaysWhetherItIsACompany();
 };
 
 void TestVCard::mapsFixtureCards_data() {
@@ -218,6 +225,47 @@ void TestVCard::refusesWhatIsNoVCard() {
     QCOMPARE(read.result.reason, reason);
 }
 
+void TestVCard::cardWithoutEndStopsWhereTheNextBegins_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("cards"); // Name, whether it ended, its first line
+    QTest::newRow("a card without END before two whole cards")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL:1\r\n"
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nEND:VCARD\r\n"
+                      "BEGIN:VCARD\r\nFN:Cy\r\nEND:VCARD\r\n")
+        << QStringList{"Ann open 1", "Bob ended 5", "Cy ended 9"};
+    QTest::newRow("the last card without END ends with the file")
+        << QByteArray("BEGIN:VCARD\nFN:Ann\nEND:VCARD\nBEGIN:VCARD\nFN:Bob\nTEL:2\n")
+        << QStringList{"Ann ended 1", "Bob open 4"};
+    QTest::newRow("a 2.1 card nested after AGENT stays inside its card")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Dana\nAGENT:\nBEGIN:VCARD\nFN:Sec\n"
+                      "END:VCARD\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nFN:Eve\nEND:VCARD\n")
+        << QStringList{"Dana ended 1", "Eve ended 10"};
+    QTest::newRow("a card without END whose nested card has one")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Dana\nAGENT:BEGIN:VCARD\nFN:Sec\n"
+                      "END:VCARD\nBEGIN:VCARD\nFN:Eve\nEND:VCARD\n")
+        << QStringList{"Dana open 1", "Eve ended 7"};
+}
+
+void TestVCard::cardWithoutEndStopsWhereTheNextBegins() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, cards);
+    const auto found = interchange::ContactsFromVCards(bytes);
+    QVERIFY(found.result.ok);
+    QStringList read;
+    for (const interchange::FoundContact& contact : found.value)
+        read.append(
+            QString("%1 %2 %3")
+                .arg(contact.record.field(book::Name), contact.endMissing ? "open" : "ended")
+                .arg(contact.line));
+    QCOMPARE(read, cards);
+    // The card as read holds its own lines only.
+    const auto vcards = interchange::ReadVCards(bytes);
+    QByteArray joined;
+    for (const interchange::VCard& card : vcards.value)
+        joined += card.raw;
+    QCOMPARE(joined.size(), bytes.size());
+}
+
 void TestVCard::writesAnUnchangedCardBackByteForByte() {
     for (const char* file : {"vcard_apple_labels.vcf", "vcard21_quoted_printable.vcf"}) {
         const auto read = interchange::ReadVCards(fixtureBytes(file));
@@ -226,21 +274,33 @@ void TestVCard::writesAnUnchangedCardBackByteForByte() {
     }
 }
 
+void TestVCard::foldsLongLinesAtWholeCharacters_data() {
+    QTest::addColumn<QString>("note");
+    // "NOTE:" is five octets: after one more, every 75th octet falls inside a two-byte letter.
+    QTest::newRow("two-byte letters after an odd start") << "x" + QString(100, QChar(0x00E9));
+    QTest::newRow("three-byte characters") << QString(60, QChar(0x20AC));
+    QTest::newRow("four-byte characters") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);
+    QTest::newRow("three-byte characters after two octets") << "ab" + QString(60, QChar(0x20AC));
+}
+
 void TestVCard::foldsLongLinesAtWholeCharacters() {
+    QFETCH(QString, note);
     book::ContactRecord record;
     record.setField(book::Name, "Long");
-    record.setField(book::Products1, QString(100, QChar(0x00E9)) + "x" + QString(50, 'a'));
+    record.setField(book::Products1, note);
     const QByteArray written = interchange::WriteVCard(interchange::CardFromRecord(record));
-    for (const QByteArray& line : written.split('\n')) {
-        QVERIFY2(line.size() <= 76, line.constData()); // 75 octets and the CR
+    QVERIFY(written.contains("\r\n "));
+    for (QByteArray line : written.split('\n')) {
+        line.chop(1); // the CR
+        QVERIFY2(line.size() <= 75, line.constData());
         QStringDecoder utf8(QStringConverter::Utf8);
-        utf8.decode(line);
+        const QString decoded = utf8(line);
         QVERIFY2(!utf8.hasError(), "a line ends inside a character");
+        QVERIFY(!decoded.contains(QChar::ReplacementCharacter));
     }
     const auto read = interchange::ReadVCards(written);
     QVERIFY(read.result.ok);
-    QCOMPARE(interchange::RecordFromCard(read.value.first()).field(book::Products1),
-             record.field(book::Products1));
+    QCOMPARE(interchange::RecordFromCard(read.value.first()).field(book::Products1), note);
 }
 
 void TestVCard::recordSurvivesWritingAndReading() {
@@ -249,14 +309,22 @@ void TestVCard::recordSurvivesWritingAndReading() {
          "Unit 4, Mill Yard", "Back\\Lane", "Ørby 1234", "Nails, screws; bolts", "Cables",
          "anne@example.com"},
         {"Ann", "", "1", "", "", "", "", "", "", "Second line only", "https://example.com/a,b"},
+        fields11(
+            {"Bike Shop", "", "+49 30 4111", "", "", "Hauptstraße 5", "Berlin 10115", "Germany"}),
+        fields11({"Doe, John", "", "", "", "", "Main Street 1", "", "Springfield, IL 62702"}),
+        fields11({"Northwind", "Dr. Sam Q. Sample Jr.", "", "", "", "1 Rue de Rivoli",
+                  "Paris, Île-de-France", "France"}),
     };
-    for (const QStringList& fields : records) {
-        const book::ContactRecord record = recordOf(fields);
-        const QByteArray written = interchange::WriteVCard(interchange::CardFromRecord(record));
-        QVERIFY(written.startsWith("BEGIN:VCARD\r\nVERSION:3.0\r\n"));
-        const auto read = interchange::ReadVCards(written);
-        QVERIFY(read.result.ok);
-        QCOMPARE(fieldsOf(interchange::RecordFromCard(read.value.first())), fields);
+    for (const QString version : {"3.0", "4.0"}) {
+        for (const QStringList& fields : records) {
+            const book::ContactRecord record = recordOf(fields);
+            const QByteArray written =
+                interchange::WriteVCard(interchange::CardFromRecord(record, version));
+            QVERIFY(written.startsWith("BEGIN:VCARD\r\nVERSION:" + version.toLatin1() + "\r\n"));
+            const auto read = interchange::ReadVCards(written);
+            QVERIFY(read.result.ok);
+            QCOMPARE(fieldsOf(interchange::RecordFromCard(read.value.first())), fields);
+        }
     }
 }
 
@@ -338,6 +406,57 @@ void TestVCard::patchOfTheCompanyKeepsThePersonsName() {
     QCOMPARE(interchange::RecordFromCard(interchange::ReadVCards(oldWritten).value.first())
                  .field(book::Name),
              QString("Françoise Léger-Dupont"));
+}
+
+void TestVCard::patchWritesTelUrisOnlyWhereValid_data() {
+    QTest::addColumn<QByteArray>("telLine"); // the card's TEL before; empty when it has none
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray uri = "TEL;TYPE=voice;VALUE=uri:tel:+49-30-4111\r\n";
+    QTest::newRow("blanks in an international number become hyphens")
+        << uri << "+49 30 4112" << QByteArray("TEL;TYPE=voice;VALUE=uri:tel:+49-30-4112");
+    QTest::newRow("a local number is written as text")
+        << uri << "030 4112" << QByteArray("TEL;TYPE=voice:030 4112");
+    QTest::newRow("an extension is written as text")
+        << uri << "+49 30 4112 ext. 7" << QByteArray("TEL;TYPE=voice:+49 30 4112 ext. 7");
+    QTest::newRow("a number read as text stays text")
+        << QByteArray("TEL;TYPE=voice:030 4111\r\n") << "+49 30 4112"
+        << QByteArray("TEL;TYPE=voice:+49 30 4112");
+    QTest::newRow("a new number in a 4.0 card is text as typed")
+        << QByteArray() << "+1 555 0100" << QByteArray("TEL;TYPE=voice:+1 555 0100");
+}
+
+void TestVCard::patchWritesTelUrisOnlyWhereValid() {
+    QFETCH(QByteArray, telLine);
+    QFETCH(QString, number);
+    QFETCH(QByteArray, written);
+    const interchange::VCard card =
+        interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:u1\r\nFN:Ann\r\n" + telLine +
+                                "END:VCARD\r\n")
+            .value.first();
+    const book::ContactRecord before = interchange::RecordFromCard(card);
+    book::ContactRecord after = before;
+    after.setField(book::Voice, number);
+    const QByteArray patched = interchange::WriteVCard(interchange::PatchCard(card, before, after));
+    QVERIFY2(patched.contains("\r\n" + written + "\r\n"), patched.constData());
+    QCOMPARE(patched.count("TEL"), 1);
+}
+
+void TestVCard::patchOfA40CardSaysWhetherItIsACompany() {
+    const interchange::VCard person =
+        interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:u1\r\nFN:Ann Smith\r\n"
+                                "N:Smith;Ann;;;\r\nEND:VCARD\r\n")
+            .value.first();
+    const book::ContactRecord ann = interchange::RecordFromCard(person);
+    const book::ContactRecord shop = recordOf({"Bike Shop"});
+    const QByteArray written = interchange::WriteVCard(interchange::PatchCard(person, ann, shop));
+    QCOMPARE(written, QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:u1\r\nFN:Bike Shop\r\n"
+                                 "ORG:Bike Shop\r\nKIND:org\r\nEND:VCARD\r\n"));
+    const interchange::VCard company = interchange::ReadVCards(written).value.first();
+    QCOMPARE(interchange::RecordFromCard(company), shop);
+    const QByteArray back = interchange::WriteVCard(interchange::PatchCard(company, shop, ann));
+    QCOMPARE(back, QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:u1\r\nFN:Ann Smith\r\n"
+                              "N:Smith;Ann;;;\r\nEND:VCARD\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVCard)

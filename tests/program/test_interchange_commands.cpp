@@ -399,6 +399,8 @@ private slots:
             << "Action_ExportVCard" << int(Qt::Key_Menu) << int(Qt::NoModifier);
         QTest::newRow("as CSV, the menu opened with Shift+F10")
             << "Action_ExportCsv" << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("as vCard 4.0")
+            << "Action_ExportVCard40" << int(Qt::Key_Menu) << int(Qt::NoModifier);
     }
 
     void exportFromTheMenuImportsBackIntoAnEmptySlot() {
@@ -413,7 +415,7 @@ private slots:
                 program.book.table.setField(number, field,
                                             QString("%1 of %2, é").arg(field).arg(number));
         }
-        const QString exported = program.path(action.endsWith("VCard") ? "out.vcf" : "out.csv");
+        const QString exported = program.path(action.contains("VCard") ? "out.vcf" : "out.csv");
         program.services.queueFileChoice(exported);
         withNameListMenu(window, key, Qt::KeyboardModifiers(modifiers), [&](QMenu* menu) {
             QCOMPARE(menu->objectName(), QString("Menu_Export"));
@@ -438,6 +440,37 @@ private slots:
                          field == 1 ? slot1.table.field(from, field)
                                     : QString("%1 of %2, é").arg(field).arg(from));
         }
+    }
+
+    void exportInOtherProgramsColumnsFromTheMenu_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("Google Contacts' CSV")
+            << "Action_ExportGoogleCsv"
+            << QByteArray("\xEF\xBB\xBF"
+                          "First Name,Middle Name,Last Name,Name Prefix,Name Suffix,"
+                          "Organization Name,");
+        QTest::newRow("Outlook's desktop CSV")
+            << "Action_ExportOutlookCsv"
+            << QByteArray("\xEF\xBB\xBFTitle,First Name,Middle Name,Last Name,Suffix,Company,");
+    }
+
+    void exportInOtherProgramsColumnsFromTheMenu() {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, written);
+        ProgramFixture program;
+        program.writeContacts(1, {"Ann"});
+        Contacts& window = program.start();
+        const QString exported = program.path("out.csv");
+        program.services.queueFileChoice(exported);
+        withNameListMenu(window, Qt::Key_Menu, Qt::NoModifier, [&](QMenu* menu) {
+            QAction* chosen = menu->findChild<QAction*>(action);
+            QVERIFY(chosen);
+            chosen->trigger();
+        });
+        QCOMPARE(program.services.messages,
+                 QStringList{"Exported 1 contact to " + QDir::toNativeSeparators(exported) + "."});
+        QVERIFY(FileBytes(exported).startsWith(written));
     }
 
     void exportOfASlotWithAPasswordIsForItsOwnerAlone() {
