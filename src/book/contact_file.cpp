@@ -22,7 +22,7 @@ namespace {
 const char* const LineEnd = "\r\n";
 
 int LineOf(int recordNumber, int fieldNumber) {
-    return 1 + FieldCount * (recordNumber - 1) + fieldNumber;
+    return 1 + StoredFieldCount * (recordNumber - 1) + fieldNumber;
 }
 
 Result readFailure(int line, const QString& reason) {
@@ -30,11 +30,11 @@ Result readFailure(int line, const QString& reason) {
 }
 
 int RecordOf(int line) {
-    return (line - 2) / FieldCount + 1;
+    return (line - 2) / StoredFieldCount + 1;
 }
 
 int FieldOf(int line) {
-    return (line - 2) % FieldCount + 1;
+    return (line - 2) % StoredFieldCount + 1;
 }
 
 // Values that share the buffer the whole file was decoded into: 5,500 strings without 5,500
@@ -103,7 +103,7 @@ QString endedReason(int line) {
     const int lastLine = line - 1;
     if (lastLine == 1)
         return QStringLiteral("the file ends after line 1, before the first record");
-    if (FieldOf(lastLine) == FieldCount)
+    if (FieldOf(lastLine) == StoredFieldCount)
         return QStringLiteral("the file ends after line %1, after record %2 of %3")
             .arg(lastLine)
             .arg(RecordOf(lastLine))
@@ -224,7 +224,7 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
         if (line == 1) {
             onPasswordLine(values.copied(next, valueEnd - next));
         } else {
-            if (++fieldNumber > FieldCount) {
+            if (++fieldNumber > StoredFieldCount) {
                 fieldNumber = 1;
                 ++recordNumber;
             }
@@ -257,7 +257,7 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
     QByteArray& bytes = encoded.value;
     qsizetype size = password.size() + 2;
     for (int r = 1; r <= RecordCount; ++r) {
-        for (int f = 1; f <= FieldCount; ++f)
+        for (int f = 1; f <= StoredFieldCount; ++f)
             size += table.field(r, f).size() + 2;
     }
     // Reserved first: after resize() alone, every save faulted in all of its pages anew (Qt 6.4
@@ -269,7 +269,7 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
     if (!encodeLineAt(out, password))
         return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};
     for (int r = 1; r <= RecordCount; ++r) {
-        for (int f = 1; f <= FieldCount; ++f) {
+        for (int f = 1; f <= StoredFieldCount; ++f) {
             if (!encodeLineAt(out, table.field(r, f)))
                 return {{}, Result::failure(unstorableReason(table, r, f), LineOf(r, f))};
         }
