@@ -6,8 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace cardsync {
+
+static_assert(book::FieldCount == SidecarFieldCount,
+              "the field table and the sync file's lists of fields disagree on the number of "
+              "fields");
 
 namespace {
 
@@ -24,25 +29,42 @@ QJsonArray fieldArray(const FieldValues& values) {
 }
 
 std::optional<FieldValues> fieldsFrom(const QJsonValue& value) {
+    if (!value.isArray()) {
+        return std::nullopt;
+    }
     const QJsonArray fields = value.toArray();
-    if (fields.size() != book::FieldCount) {
+    if (fields.size() != SidecarFieldCount) {
         return std::nullopt;
     }
     FieldValues values;
-    for (int i = 0; i < book::FieldCount; ++i) {
+    for (int i = 0; i < SidecarFieldCount; ++i) {
+        if (!fields.at(i).isString()) {
+            return std::nullopt;
+        }
         values[i] = fields.at(i).toString();
     }
     return values;
 }
 
+QString fieldsReason(const QJsonValue& value, const QString& what) {
+    if (value.isArray() && value.toArray().size() != SidecarFieldCount) {
+        return QStringLiteral("%1 holds %2 fields instead of %3")
+            .arg(what)
+            .arg(value.toArray().size())
+            .arg(SidecarFieldCount);
+    }
+    return QStringLiteral("%1 cannot be read").arg(what);
+}
+
 QJsonObject cardObject(const SyncedCard& card) {
-    const QJsonArray fields = fieldArray(card.fields);
-    QJsonObject object{{QStringLiteral("record"), card.record},
-                       {QStringLiteral("href"), card.path},
+    QJsonObject object{{QStringLiteral("href"), card.path},
                        {QStringLiteral("etag"), card.etag},
                        {QStringLiteral("uid"), card.uid},
                        {QStringLiteral("vcard"), QString::fromUtf8(card.vcard)},
-                       {QStringLiteral("fields"), fields}};
+                       {QStringLiteral("fields"), fieldArray(card.fields)}};
+    if (card.record != 0) {
+        object.insert(QStringLiteral("record"), card.record);
+    }
     if (!card.overriddenCard.isEmpty()) {
         object.insert(QStringLiteral("serverCardBeforePush"),
                       QString::fromUtf8(card.overriddenCard));
@@ -53,23 +75,61 @@ QJsonObject cardObject(const SyncedCard& card) {
     return object;
 }
 
-book::Made<SyncedCard> cardFrom(const QJsonObject& object) {
-    book::Made<SyncedCard> made;
-    SyncedCard& card = made.value;
-    card.record = object.value(QStringLiteral("record")).toInt();
+QJsonArray cardArray(const QList<SyncedCard>& cards) {
+    QJsonArray array;
+    for (const SyncedCard& card : cards) {
+        array.append(cardObject(card));
+    }
+    return array;
+}
+
+// One entry of "cards" (linked: a record from 1 to 500) or of "leftThere" (no record). What
+// cannot be read goes to `unread`; the entry is taken when it still links a card.
+std::optional<SyncedCard> cardFrom(const QJsonValue& value, bool linked, int entry,
+                                   QList<UnreadEntry>& unread) {
+    const QJsonObject object = value.toObject();
+    SyncedCard card;
+    card.record = linked ? object.value(QStringLiteral("record")).toInt() : 0;
     card.path = object.value(QStringLiteral("href")).toString();
     card.etag = object.value(QStringLiteral("etag")).toString();
     card.uid = object.value(QStringLiteral("uid")).toString();
     card.vcard = object.value(QStringLiteral("vcard")).toString().toUtf8();
     card.overriddenCard = object.value(QStringLiteral("serverCardBeforePush")).toString().toUtf8();
-    const std::optional<FieldValues> fields = fieldsFrom(object.value(QStringLiteral("fields")));
-    if (card.record < 1 || card.record > book::RecordCount || card.path.isEmpty() || !fields) {
-        made.result = book::Result::failure(QStringLiteral("a synced card's entry is incomplete"));
-        return made;
+    UnreadEntry fault{entry,
+                      card.record >= 1 && card.record <= book::RecordCount ? card.record : 0,
+                      card.path,
+                      {},
+                      true};
+    const QJsonValue fieldsValue = object.value(QStringLiteral("fields"));
+    const std::optional<FieldValues> fields = fieldsFrom(fieldsValue);
+    if (!value.isObject()) {
+        fault.reason = QStringLiteral("the entry is not a card's record");
+    } else if (linked && fault.record == 0) {
+        fault.reason =
+            QStringLiteral("the entry names no record from 1 to %1").arg(book::RecordCount);
+    } else if (card.path.isEmpty()) {
+        fault.reason = QStringLiteral("the entry names no card on the server");
+    } else if (!fields) {
+        fault.reason = fieldsReason(fieldsValue, QStringLiteral("the list of synced fields"));
+    }
+    if (!fault.reason.isEmpty()) {
+        unread.append(fault);
+        return std::nullopt;
     }
     card.fields = *fields;
-    card.overriddenFields = fieldsFrom(object.value(QStringLiteral("serverFieldsBeforePush")));
-    return made;
+    const QJsonValue kept = object.value(QStringLiteral("serverFieldsBeforePush"));
+    if (!kept.isUndefined()) {
+        card.overriddenFields = fieldsFrom(kept);
+        if (!card.overriddenFields) {
+            // The conflict is then no longer asked again; the link itself holds.
+            fault.reason =
+                fieldsReason(kept, QStringLiteral("the server's values kept over a conflict"));
+            fault.leftOut = false;
+            unread.append(fault);
+            card.overriddenCard.clear();
+        }
+    }
+    return card;
 }
 
 } // namespace
@@ -97,17 +157,16 @@ FieldValues FieldsOf(const book::ContactRecord& record) {
 }
 
 QByteArray WriteSidecar(const Sidecar& sidecar) {
-    QJsonArray cards;
-    for (const SyncedCard& card : sidecar.cards) {
-        cards.append(cardObject(card));
+    QJsonObject root{{QStringLiteral("format"), FormatVersion},
+                     {QStringLiteral("server"), sidecar.link.server.toString()},
+                     {QStringLiteral("user"), sidecar.link.user},
+                     {QStringLiteral("addressBook"), sidecar.link.addressBook.toString()},
+                     {QStringLiteral("displayName"), sidecar.link.displayName},
+                     {QStringLiteral("syncToken"), sidecar.syncToken},
+                     {QStringLiteral("cards"), cardArray(sidecar.cards)}};
+    if (!sidecar.leftThere.isEmpty()) {
+        root.insert(QStringLiteral("leftThere"), cardArray(sidecar.leftThere));
     }
-    const QJsonObject root{{QStringLiteral("format"), FormatVersion},
-                           {QStringLiteral("server"), sidecar.link.server.toString()},
-                           {QStringLiteral("user"), sidecar.link.user},
-                           {QStringLiteral("addressBook"), sidecar.link.addressBook.toString()},
-                           {QStringLiteral("displayName"), sidecar.link.displayName},
-                           {QStringLiteral("syncToken"), sidecar.syncToken},
-                           {QStringLiteral("cards"), cards}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -142,19 +201,39 @@ book::Made<Sidecar> ReadSidecar(QIODevice& device) {
         made.result = book::Result::failure(QStringLiteral("the file names no address book"));
         return made;
     }
-    for (const QJsonValue& value : root.value(QStringLiteral("cards")).toArray()) {
-        book::Made<SyncedCard> card = cardFrom(value.toObject());
-        if (!card) {
-            made.result = card.result;
-            return made;
+    // Entries are counted across both lists, linked cards first, as they are written.
+    int entry = 0;
+    QSet<int> records;
+    QSet<QString> paths;
+    for (const bool linked : {true, false}) {
+        const QJsonArray entries =
+            root.value(linked ? QStringLiteral("cards") : QStringLiteral("leftThere")).toArray();
+        for (const QJsonValue& value : entries) {
+            std::optional<SyncedCard> card = cardFrom(value, linked, ++entry, sidecar.unread);
+            if (!card) {
+                continue;
+            }
+            QString twice;
+            if (paths.contains(card->path)) {
+                twice = QStringLiteral("the card is named by an earlier entry too");
+            } else if (linked && records.contains(card->record)) {
+                twice =
+                    QStringLiteral("record %1 is linked by an earlier entry too").arg(card->record);
+            }
+            if (!twice.isEmpty()) {
+                sidecar.unread.append({entry, card->record, card->path, twice, true});
+                continue;
+            }
+            paths.insert(card->path);
+            records.insert(card->record);
+            (linked ? sidecar.cards : sidecar.leftThere).append(std::move(*card));
         }
-        sidecar.cards.append(std::move(card.value));
     }
     return made;
 }
 
-book::Made<std::optional<Sidecar>> LoadSidecar(const QString& path) {
-    book::Made<std::optional<Sidecar>> made;
+LoadedSidecar LoadSidecar(const QString& path) {
+    LoadedSidecar made;
     QFile file(path);
     if (!file.exists()) {
         return made;

@@ -17,6 +17,11 @@
 
 namespace cardsync {
 
+// Each entry keeps its eleven fields as a list in field order; a twelfth field would change the
+// meaning of every list already on disk, so the file's count is pinned here and checked against
+// the field table.
+constexpr int SidecarFieldCount = 11;
+
 using FieldValues = std::array<QString, book::FieldCount>; // [0] is field 1 (Name)
 
 struct SyncLink {
@@ -39,20 +44,47 @@ struct SyncedCard {
     std::optional<FieldValues> overriddenFields; // its eleven fields
 };
 
+// An entry of the file that could not be read as it stands. Either the whole entry is left out
+// (its record is then no longer linked: the next sync pairs it with its card by Name again), or
+// only the server's values kept over a conflict are.
+struct UnreadEntry {
+    int entry = 0;       // its place among the file's cards, from 1
+    int record = 0;      // the record it names, when it names one in 1 to 500
+    QString path;        // the card it names, when it names one
+    QString reason;      // a short phrase for the caller's sentence
+    bool leftOut = true; // false: the entry is kept, without the server's kept-aside values
+};
+
 struct Sidecar {
     SyncLink link;
     QString syncToken;
     QList<SyncedCard> cards;
+    // Cards on the server that found no free record: known, so that an incremental sync still
+    // sees them and a record freed later takes the next of them. Their record is 0.
+    QList<SyncedCard> leftThere;
+    // What ReadSidecar could not take from the file; never written.
+    QList<UnreadEntry> unread;
 
     const SyncedCard* cardForRecord(int record) const;
     const SyncedCard* cardAtPath(const QString& path) const;
 };
 
+// A file that is not a sidecar at all (not JSON, another format, no address book) is a failure;
+// an entry that cannot be read is not: it is listed in `unread` and the rest is read.
 book::Made<Sidecar> ReadSidecar(QIODevice& device);
 QByteArray WriteSidecar(const Sidecar& sidecar);
 
-// The slot's sidecar, or none when the slot is not linked (no file).
-book::Made<std::optional<Sidecar>> LoadSidecar(const QString& path);
+// The slot's sidecar, in one of three states:
+// - no file: ok, no value (the slot is not linked);
+// - read: ok, a value (whose `unread` lists the entries that could not be read);
+// - there but unreadable: a failure whose subject is the path. The file is the slot's link and
+//   must not be replaced or removed without telling the user (see SidecarUnreadable).
+using LoadedSidecar = book::Made<std::optional<Sidecar>>;
+LoadedSidecar LoadSidecar(const QString& path);
+// The file exists but could not be read or opened.
+inline bool SidecarUnreadable(const LoadedSidecar& loaded) {
+    return !loaded.result.ok;
+}
 // Written through the safe write, owner-only.
 book::Result SaveSidecar(const QString& path, const Sidecar& sidecar);
 
