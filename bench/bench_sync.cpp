@@ -2,6 +2,7 @@
 // of plain PUT or GET requests (four at a time, as the sync writes): the price of the pull, the
 // multiget, the If-Match checks and the final fetch of what the server stored.
 #include "../tests/sync/radicale_server.h"
+#include "sync/carddav_client.h"
 #include "sync/sync_session.h"
 
 #include <QCoreApplication>

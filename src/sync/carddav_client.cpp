@@ -35,6 +35,15 @@ QString bodyReason(const QByteArray& body) {
     return text;
 }
 
+// The answer's multi-status; a failure names the address it came from.
+book::Made<Multistatus> parseAnswer(const HttpAnswer& answer) {
+    book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
+    if (!parsed) {
+        parsed.result.subject = answer.url.toDisplayString(QUrl::RemoveUserInfo);
+    }
+    return parsed;
+}
+
 QString displayNameOr(const DavResponse& response, const QUrl& url) {
     if (!response.displayName.isEmpty()) {
         return response.displayName;
@@ -92,7 +101,7 @@ void CardDavClient::propfind(
             done(Failed<Multistatus>(StatusFailure(answer)), answer.url);
             return;
         }
-        done(ParseMultistatus(answer.body), answer.url);
+        done(parseAnswer(answer), answer.url);
     });
 }
 
@@ -110,7 +119,7 @@ void CardDavClient::discoverAddressBooks(Callback<QList<AddressBookInfo>> done) 
                 return;
             }
             if (isMultistatus(answer)) {
-                const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
+                const book::Made<Multistatus> parsed = parseAnswer(answer);
                 for (const DavResponse& response : parsed.value.responses) {
                     if (!response.principalHref.isEmpty()) {
                         findHomeSet(answer.url.resolved(QUrl(response.principalHref)), done);
@@ -202,12 +211,20 @@ void CardDavClient::syncCollection(const QUrl& addressBook, const QString& syncT
             syncCollection(addressBook, QString(), fresh, roundsLeft - 1, done);
             return;
         }
+        if (answer.status != 207 && !syncToken.isEmpty()) {
+            // Some servers answer a token they no longer know with another error (500, say):
+            // start over without one, which also brings a fresh token.
+            CollectionChanges fresh;
+            fresh.complete = true;
+            syncCollection(addressBook, QString(), fresh, roundsLeft - 1, done);
+            return;
+        }
         if (answer.status != 207) {
             // No sync-collection here: list the collection and compare ETags.
             listCollection(addressBook, done);
             return;
         }
-        const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
+        const book::Made<Multistatus> parsed = parseAnswer(answer);
         if (!parsed) {
             done(Failed<CollectionChanges>(parsed.result));
             return;
@@ -255,8 +272,10 @@ void CardDavClient::listCollection(const QUrl& addressBook, Callback<CollectionC
                  const QString collectionPath = addressBook.path(QUrl::FullyEncoded);
                  for (const DavResponse& response : answer.value.responses) {
                      const QString path = CardPath(from, response.href);
-                     if (path != collectionPath && !response.isCollection &&
-                         !response.etag.isEmpty()) {
+                     if (path == collectionPath) {
+                         changes.syncToken = response.syncToken;
+                     } else if (path != collectionPath && !response.isCollection &&
+                                !response.etag.isEmpty()) {
                          changes.present.append({path, response.etag});
                      }
                  }
@@ -265,12 +284,12 @@ void CardDavClient::listCollection(const QUrl& addressBook, Callback<CollectionC
 }
 
 void CardDavClient::fetchCards(const QUrl& addressBook, const QStringList& paths,
-                               Callback<QList<ServerCard>> done) {
+                               Callback<FetchedCards> done) {
     fetchBatch(addressBook, paths, MultigetBatch, {}, std::move(done));
 }
 
 void CardDavClient::fetchBatch(const QUrl& addressBook, QStringList paths, int batchSize,
-                               QList<ServerCard> sofar, Callback<QList<ServerCard>> done) {
+                               FetchedCards sofar, Callback<FetchedCards> done) {
     if (paths.isEmpty()) {
         done(made(sofar));
         return;
@@ -288,23 +307,34 @@ void CardDavClient::fetchBatch(const QUrl& addressBook, QStringList paths, int b
                       fetchBatch(addressBook, paths, batchSize / 2, sofar, done);
                       return;
                   }
-                  if (!isMultistatus(answer)) {
-                      done(Failed<QList<ServerCard>>(StatusFailure(answer)));
+                  if (answer.tooLarge) {
+                      // One card alone is too large: it is left out, the others are fetched.
+                      sofar.refused.append({paths.first(), answer.result.reason});
+                      fetchBatch(addressBook, paths.mid(1), 1, sofar, done);
                       return;
                   }
-                  const book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
+                  if (!isMultistatus(answer)) {
+                      done(Failed<FetchedCards>(StatusFailure(answer)));
+                      return;
+                  }
+                  const book::Made<Multistatus> parsed = parseAnswer(answer);
                   if (!parsed) {
-                      done(Failed<QList<ServerCard>>(parsed.result));
+                      done(Failed<FetchedCards>(parsed.result));
                       return;
                   }
                   for (const DavResponse& response : parsed.value.responses) {
                       if (response.hasAddressData && response.status / 100 != 4) {
-                          sofar.append({CardPath(answer.url, response.href), response.etag,
-                                        response.addressData});
+                          sofar.cards.append({CardPath(answer.url, response.href), response.etag,
+                                              response.addressData});
                       }
                   }
                   fetchBatch(addressBook, paths.mid(batchSize), batchSize, sofar, done);
               });
+}
+
+QString CardDavClient::pathForNewCard(const QUrl& addressBook, const QString& uid) const {
+    return addressBook.path(QUrl::FullyEncoded) +
+           QString::fromLatin1(QUrl::toPercentEncoding(uid)) + QStringLiteral(".vcf");
 }
 
 void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const QByteArray& vcard,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/result.h"
+#include "sync/address_book_client.h"
 #include "sync/dav_transport.h"
 #include "sync/webdav_xml.h"
 
@@ -14,7 +15,8 @@
 
 // The CardDAV conversation: find the user's address books, learn what changed in one, fetch
 // cards, and write or delete a card only when it is still the version Dexmoor last saw.
-// Every call is asynchronous; its callback runs once, from the event loop.
+// Every call is asynchronous; its callback runs once, from the event loop. Discovery belongs to
+// linking; a sync sees this client as an AddressBookClient.
 
 namespace cardsync {
 
@@ -23,42 +25,10 @@ struct AddressBookInfo {
     QString displayName; // the collection's display name, or its last path segment
 };
 
-// A card as the collection lists it. The path is the card's absolute, percent-encoded path
-// on the server; it identifies the card.
-struct CardVersion {
-    QString path;
-    QString etag;
-};
-
-struct ServerCard {
-    QString path;
-    QString etag;
-    QByteArray vcard;
-};
-
-struct CollectionChanges {
-    QString syncToken;          // store it for the next pull; empty when the server has none
-    bool complete = false;      // `present` lists every card: any other known card is gone
-    QList<CardVersion> present; // new or changed (every card when complete)
-    QStringList removed;        // paths of cards removed since the token
-};
-
-enum class WriteOutcome {
-    Written,
-    Changed, // 412: the card is no longer the version given (changed or made meanwhile)
-};
-
-struct CardWrite {
-    WriteOutcome outcome = WriteOutcome::Written;
-    QString etag; // the new ETag when the server gave one
-};
-
-class CardDavClient : public QObject {
+class CardDavClient : public QObject, public AddressBookClient {
     Q_OBJECT
 
 public:
-    template <typename Value> using Callback = std::function<void(const book::Made<Value>&)>;
-
     explicit CardDavClient(QNetworkAccessManager& network, QObject* parent = nullptr);
 
     DavTransport& transport() { return http; }
@@ -69,19 +39,24 @@ public:
     void discoverAddressBooks(Callback<QList<AddressBookInfo>> done);
     // What changed since the token: a sync-collection REPORT; with a token the server no longer
     // knows, or no sync support, every card with its ETag.
+    // After a fallback to every card, the listing brings a fresh token where the server gives
+    // one, so that the next pull is incremental again.
     void pullChanges(const QUrl& addressBook, const QString& syncToken,
-                     Callback<CollectionChanges> done);
-    // The cards at the given paths, by addressbook-multiget. A card gone meanwhile is missing
-    // from the answer.
+                     Callback<CollectionChanges> done) override;
+    // The cards at the given paths, by addressbook-multiget, fewer at a time when an answer is
+    // too large; a single card too large to read is refused and the others are fetched.
     void fetchCards(const QUrl& addressBook, const QStringList& paths,
-                    Callback<QList<ServerCard>> done);
-    // PUT with If-Match: etag; with an empty etag, If-None-Match: * (a new card).
+                    Callback<FetchedCards> done) override;
+    // PUT with If-Match: etag; with an empty etag, If-None-Match: * (a new card). A 412 is
+    // WriteOutcome::Changed.
     void putCard(const QUrl& addressBook, const QString& path, const QByteArray& vcard,
-                 const QString& etag, Callback<CardWrite> done);
-    // DELETE with If-Match: etag. A card already gone counts as deleted.
+                 const QString& etag, Callback<CardWrite> done) override;
+    // DELETE with If-Match: etag.
     void deleteCard(const QUrl& addressBook, const QString& path, const QString& etag,
-                    Callback<CardWrite> done);
-    void cancel() { http.cancel(); }
+                    Callback<CardWrite> done) override;
+    // <collection path><percent-encoded UID>.vcf
+    QString pathForNewCard(const QUrl& addressBook, const QString& uid) const override;
+    void cancel() override { http.cancel(); }
 
 private:
     void propfind(const QUrl& url, int depth, const QByteArray& body,
@@ -91,8 +66,8 @@ private:
     void syncCollection(const QUrl& addressBook, const QString& syncToken, CollectionChanges sofar,
                         int roundsLeft, Callback<CollectionChanges> done);
     void listCollection(const QUrl& addressBook, Callback<CollectionChanges> done);
-    void fetchBatch(const QUrl& addressBook, QStringList paths, int batchSize,
-                    QList<ServerCard> sofar, Callback<QList<ServerCard>> done);
+    void fetchBatch(const QUrl& addressBook, QStringList paths, int batchSize, FetchedCards sofar,
+                    Callback<FetchedCards> done);
 
     DavTransport http;
 };

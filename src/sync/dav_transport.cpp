@@ -1,11 +1,13 @@
 #include "sync/dav_transport.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslError>
+#include <QTimer>
 #include <memory>
 
 namespace cardsync {
@@ -32,21 +34,55 @@ book::Result failure(const QString& reason, const QUrl& url) {
     return book::Result::failure(reason, 0, url.toDisplayString(QUrl::RemoveUserInfo));
 }
 
-// What went wrong below HTTP, in words for the user's sentence.
-QString networkReason(QNetworkReply::NetworkError error, const QString& qtText) {
+// Qt holds no more than this of an answer before the window's thread takes it, so that an
+// answer over the limit is refused when the limit is read, not after the server sent it all.
+constexpr qint64 ReadBufferBytes = 256 * 1024;
+
+// "2 minutes", "1.5 seconds": a duration for the user's sentence.
+QString durationText(int milliseconds) {
+    if (milliseconds >= 60000 && milliseconds % 60000 == 0) {
+        const int minutes = milliseconds / 60000;
+        return minutes == 1
+                   ? QCoreApplication::translate("DavTransport", "1 minute")
+                   : QCoreApplication::translate("DavTransport", "%1 minutes").arg(minutes);
+    }
+    if (milliseconds == 1000) {
+        return QCoreApplication::translate("DavTransport", "1 second");
+    }
+    return QCoreApplication::translate("DavTransport", "%1 seconds")
+        .arg(QLocale::c().toString(milliseconds / 1000.0));
+}
+
+// What went wrong below HTTP, in words for the user's sentence. `answered`: an HTTP status had
+// arrived before the failure.
+QString networkReason(QNetworkReply::NetworkError error, const QString& qtText, bool answered,
+                      int timeoutMs) {
     switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+        if (answered) {
+            return QCoreApplication::translate(
+                "DavTransport", "the server closed the connection before its answer was "
+                                "complete");
+        }
+        return QCoreApplication::translate("DavTransport",
+                                           "the server closed the connection without answering");
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
         return QStringLiteral("the server could not be reached (%1)").arg(qtText);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("the server did not answer in time");
+        return QCoreApplication::translate("DavTransport", "the server sent nothing for %1")
+            .arg(durationText(timeoutMs));
     default:
         return QStringLiteral("the connection failed (%1)").arg(qtText);
     }
+}
+
+// Errors of the connection itself (network and proxy), as opposed to an HTTP status.
+bool isTransferError(QNetworkReply::NetworkError error) {
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
 } // namespace
@@ -156,7 +192,18 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
     }
 
     QNetworkReply* reply = network.sendCustomRequest(http, request.verb, request.body);
+    reply->setReadBufferSize(ReadBufferBytes);
     running.append(reply);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, ms = deadlineMs]() {
+        reply->setProperty("dexmoorAbortReason",
+                           QCoreApplication::translate(
+                               "DavTransport", "the server did not complete its answer within %1")
+                               .arg(durationText(ms)));
+        reply->abort();
+    });
+    deadline->start(deadlineMs);
     auto body = std::make_shared<QByteArray>();
     auto sslReasons = std::make_shared<QStringList>();
     const qint64 limit = responseLimit;
@@ -220,9 +267,11 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                     done(answer);
                     return;
                 }
-                if (answer.status == 0) {
-                    answer.result =
-                        failure(networkReason(reply->error(), reply->errorString()), request.url);
+                // Also after a status arrived: a 207 whose body was cut off is not an answer.
+                if (answer.status == 0 || isTransferError(reply->error())) {
+                    answer.result = failure(networkReason(reply->error(), reply->errorString(),
+                                                          answer.status != 0, timeoutMs),
+                                            request.url);
                     done(answer);
                     return;
                 }

@@ -15,7 +15,8 @@ class QNetworkReply;
 
 // HTTP for the CardDAV client: the account's credentials on every request, redirects followed
 // by hand (another host only when the user confirms), no answer body read past a limit,
-// certificates verified as Qt verifies them, plain http only to this machine.
+// certificates verified as Qt verifies them, plain http only to this machine, and every request
+// ended after 30 seconds of silence or 2 minutes in all.
 
 namespace cardsync {
 
@@ -61,7 +62,11 @@ public:
     void setConfirmRedirect(ConfirmRedirect confirm) { confirmRedirect = std::move(confirm); }
     // No answer body larger than this is read; such an answer is a failure.
     void setResponseLimit(qint64 bytes) { responseLimit = bytes; }
+    // A request whose server sends nothing for this long fails.
     void setTimeout(int milliseconds) { timeoutMs = milliseconds; }
+    // A request whose answer is not complete this long after it was sent fails, however the
+    // server trickles it.
+    void setDeadline(int milliseconds) { deadlineMs = milliseconds; }
 
     struct Request {
         QByteArray verb;
@@ -87,6 +92,7 @@ private:
     QList<QUrl> allowedOrigins; // other hosts the user let the credentials go to
     qint64 responseLimit = 32 * 1024 * 1024;
     int timeoutMs = 30000;
+    int deadlineMs = 2 * 60 * 1000;
     QList<QPointer<QNetworkReply>> running;
 };
 

@@ -171,20 +171,46 @@ bool SyncPlan::needsPreview(const book::ContactTable& table) const {
 }
 
 SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
-                  const QList<ServerCardState>& server) {
+                  const QList<ServerCardState>& server, const QStringList& notFetched) {
     SyncPlan plan;
     plan.firstSync = sidecar.cards.isEmpty() && sidecar.syncToken.isEmpty();
     QHash<QString, const ServerCardState*> byPath;
     for (const ServerCardState& card : server) {
         byPath.insert(card.path, &card);
     }
+    const QSet<QString> held(notFetched.cbegin(), notFetched.cend());
 
     QSet<int> linkedRecords;
     QSet<QString> linkedPaths;
+    // Records whose contact goes in this sync, by the index of its planned contact.
+    QHash<int, int> freedRecords;
     for (const SyncedCard& synced : sidecar.cards) {
         linkedRecords.insert(synced.record);
         linkedPaths.insert(synced.path);
+        if (held.contains(synced.path)) {
+            PlannedContact contact;
+            contact.step = Step::NotFetched;
+            contact.record = synced.record;
+            contact.path = synced.path;
+            contact.uid = synced.uid;
+            contact.base = contact.serverFields = contact.theirs = synced.fields;
+            contact.mine = FieldsOf(table.record(synced.record));
+            plan.contacts.append(contact);
+            continue;
+        }
         plan.contacts.append(planLinked(table, synced, byPath.value(synced.path)));
+        const Step step = plan.contacts.last().step;
+        if (step == Step::DeleteHere || step == Step::DeleteThere || step == Step::Forget) {
+            freedRecords.insert(synced.record, plan.contacts.size() - 1);
+        }
+    }
+    for (const QString& path : notFetched) {
+        if (!linkedPaths.contains(path)) {
+            PlannedContact contact;
+            contact.step = Step::NotFetched;
+            contact.path = path;
+            plan.contacts.append(contact);
+        }
     }
 
     // Contacts new on either side: paired by Name first, in record order here and in the
@@ -220,11 +246,14 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
         plan.contacts.append(contact);
     }
 
+    const auto isFree = [&](int record) {
+        return freedRecords.contains(record) ||
+               (!inUse(table, record) && !linkedRecords.contains(record));
+    };
     int nextFree = 1;
     for (const ServerCardState* card : newThere) {
         PlannedContact contact = fromServer(*card);
-        while (nextFree <= book::RecordCount &&
-               (inUse(table, nextFree) || linkedRecords.contains(nextFree))) {
+        while (nextFree <= book::RecordCount && !isFree(nextFree)) {
             ++nextFree;
         }
         if (card->fields[0].isEmpty() || nextFree > book::RecordCount) {
@@ -232,6 +261,10 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
         } else {
             contact.step = Step::Receive;
             contact.record = nextFree++;
+            if (const auto freed = freedRecords.constFind(contact.record);
+                freed != freedRecords.cend()) {
+                plan.contacts[*freed].recordTaken = true;
+            }
         }
         plan.contacts.append(contact);
     }
@@ -253,6 +286,13 @@ void Remerge(PlannedContact& contact, const ServerCardState* newer) {
     contact.etag = newer->etag;
     contact.serverCard = newer->vcard;
     contact.theirs = contact.serverFields = newer->fields;
+    if (deleting && contact.recordTaken) {
+        // Changed there after all, but its record went to another card: it stays there, known,
+        // for the next free record.
+        contact.step = Step::LeftThere;
+        contact.record = 0;
+        return;
+    }
     if (deleting) {
         contact.step = Step::RestoreHere; // changed there after all: the change wins
         return;

@@ -37,6 +37,7 @@ enum class Step {
     SendAgain,   // removed on the server but changed here: made again there
     Forget,      // removed on both sides
     LeftThere,   // on the server but not taken: no free record, or no name to list it by
+    NotFetched,  // the server would not hand the card over (too large): left as it was
 };
 
 struct PlannedContact {
@@ -54,7 +55,10 @@ struct PlannedContact {
     Side side = Side::Undecided;
     bool keptConflict = false;  // the server's values were kept aside at an earlier sync
     bool matchedByName = false; // a contact here and a card there paired by Name, not by link
-    QByteArray overriddenCard;  // the server's card kept aside, carried to the next sidecar
+    // A deletion there whose record a card from the server takes in this sync: should the card
+    // turn out changed there meanwhile, it stays there (LeftThere) instead of coming back.
+    bool recordTaken = false;
+    QByteArray overriddenCard; // the server's card kept aside, carried to the next sidecar
     std::optional<FieldValues> overriddenFields;
 
     // The eleven fields both sides hold after the sync.
@@ -75,8 +79,11 @@ struct SyncPlan {
     bool needsPreview(const book::ContactTable& table) const;
 };
 
+// Every card on the server, linked or not, is in `server` except those it would not hand over
+// (`notFetched`, by path). A record free here, or freed by a deletion in this sync, takes the
+// next card that is not linked yet.
 SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
-                  const QList<ServerCardState>& server);
+                  const QList<ServerCardState>& server, const QStringList& notFetched = {});
 
 // Plans a contact again against a newer version of its card on the server (the card changed
 // between the pull and the write). Without a card, it was deleted there meanwhile.

@@ -1,8 +1,7 @@
 #include "sync/sync_session.h"
 
-#include "interchange/card_mapping.h"
-#include "interchange/vcard.h"
 #include "sync/failed.h"
+#include "sync/server_card.h"
 
 #include <QHash>
 #include <QMap>
@@ -15,36 +14,24 @@ namespace {
 constexpr int ParallelWrites = 4;
 constexpr int WriteAttempts = 3; // a card that changes under every write is given up on
 
-book::ContactRecord recordOf(const FieldValues& fields) {
-    book::ContactRecord record;
-    record.fields = fields;
-    return record;
+// The contact's card as the sidecar keeps it after the sync.
+SyncedCard syncedCard(const PlannedContact& contact, int record, const FieldValues& fields) {
+    SyncedCard card;
+    card.record = record;
+    card.path = contact.path;
+    card.etag = contact.etag;
+    card.uid = contact.uid;
+    card.vcard = contact.serverCard;
+    card.fields = fields;
+    return card;
 }
 
-ServerCardState stateOf(const ServerCard& card, const SyncedCard* synced) {
-    const ReadCard read = ReadServerCard(card.vcard);
-    ServerCardState state{card.path, card.etag, read.uid, card.vcard, read.fields};
-    if (!read.ok && synced) {
-        // A linked card Dexmoor cannot read any more is left as it was last synced.
-        state.fields = synced->fields;
-        state.uid = synced->uid;
-    }
-    return state;
+// A card that stays on the server without a record.
+SyncedCard leftCard(const PlannedContact& contact) {
+    return syncedCard(contact, 0, contact.serverFields);
 }
 
 } // namespace
-
-ReadCard ReadServerCard(const QByteArray& vcard) {
-    ReadCard read;
-    const book::Made<QList<interchange::VCard>> cards = interchange::ReadVCards(vcard);
-    if (!cards || cards.value.size() != 1) {
-        return read;
-    }
-    read.ok = true;
-    read.uid = cards.value.first().uid();
-    read.fields = FieldsOf(interchange::RecordFromCard(cards.value.first()));
-    return read;
-}
 
 struct SyncSession::Run {
     SyncPlan plan;
@@ -59,67 +46,89 @@ struct SyncSession::Run {
     bool firstWriteSeen = false;
 };
 
-SyncSession::SyncSession(CardDavClient& client, const book::ContactTable& table, Sidecar sidecar,
-                         QObject* parent)
+SyncSession::SyncSession(AddressBookClient& client, const book::ContactTable& table,
+                         Sidecar sidecar, QObject* parent)
     : QObject(parent), client(client), table(table), sidecar(std::move(sidecar)) {}
 
 SyncSession::~SyncSession() = default;
 
+const SyncedCard* SyncSession::knownCard(const QString& path) const {
+    if (const SyncedCard* linked = sidecar.cardAtPath(path)) {
+        return linked;
+    }
+    for (const SyncedCard& card : sidecar.leftThere) {
+        if (card.path == path) {
+            return &card;
+        }
+    }
+    return nullptr;
+}
+
 void SyncSession::prepare(std::function<void(const book::Made<SyncPlan>&)> done) {
     const QUrl addressBook = sidecar.link.addressBook;
-    client.pullChanges(addressBook, sidecar.syncToken,
-                       [this, addressBook, done](const book::Made<CollectionChanges>& pulled) {
-                           if (!pulled) {
-                               done(Failed<SyncPlan>(pulled.result));
-                               return;
-                           }
-                           pulledToken = pulled.value.syncToken;
-                           // Every card on the server now, with its ETag.
-                           QMap<QString, QString> now;
-                           if (!pulled.value.complete) {
-                               for (const SyncedCard& card : std::as_const(sidecar.cards)) {
-                                   now.insert(card.path, card.etag);
-                               }
-                               for (const QString& path : pulled.value.removed) {
-                                   now.remove(path);
-                               }
-                           }
-                           for (const CardVersion& card : pulled.value.present) {
-                               now.insert(card.path, card.etag);
-                           }
-                           QStringList toFetch;
-                           for (auto it = now.cbegin(); it != now.cend(); ++it) {
-                               const SyncedCard* synced = sidecar.cardAtPath(it.key());
-                               if (!synced || synced->etag != it.value()) {
-                                   toFetch.append(it.key());
-                               }
-                           }
-                           client.fetchCards(
-                               addressBook, toFetch,
-                               [this, now, done](const book::Made<QList<ServerCard>>& fetched) {
-                                   if (!fetched) {
-                                       done(Failed<SyncPlan>(fetched.result));
-                                       return;
-                                   }
-                                   QHash<QString, const ServerCard*> byPath;
-                                   for (const ServerCard& card : fetched.value) {
-                                       byPath.insert(card.path, &card);
-                                   }
-                                   QList<ServerCardState> server;
-                                   for (auto it = now.cbegin(); it != now.cend(); ++it) {
-                                       const SyncedCard* synced = sidecar.cardAtPath(it.key());
-                                       if (const ServerCard* card = byPath.value(it.key())) {
-                                           server.append(stateOf(*card, synced));
-                                       } else if (synced && synced->etag == it.value()) {
-                                           server.append({synced->path, synced->etag, synced->uid,
-                                                          synced->vcard, synced->fields});
-                                       } // else: deleted between the listing and the fetch
-                                   }
-                                   book::Made<SyncPlan> plan;
-                                   plan.value = PlanSync(table, sidecar, server);
-                                   done(plan);
-                               });
-                       });
+    client.pullChanges(
+        addressBook, sidecar.syncToken,
+        [this, addressBook, done](const book::Made<CollectionChanges>& pulled) {
+            if (!pulled) {
+                done(Failed<SyncPlan>(pulled.result));
+                return;
+            }
+            pulledToken = pulled.value.syncToken;
+            // Every card on the server now, with its ETag: those the sidecar knows, linked or left
+            // there, with what changed since.
+            QMap<QString, QString> now;
+            if (!pulled.value.complete) {
+                for (const QList<SyncedCard>* cards : {&sidecar.cards, &sidecar.leftThere}) {
+                    for (const SyncedCard& card : *cards) {
+                        now.insert(card.path, card.etag);
+                    }
+                }
+                for (const QString& path : pulled.value.removed) {
+                    now.remove(path);
+                }
+            }
+            for (const CardVersion& card : pulled.value.present) {
+                now.insert(card.path, card.etag);
+            }
+            QStringList toFetch;
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const SyncedCard* known = knownCard(it.key());
+                if (!known || known->etag.isEmpty() || known->etag != it.value()) {
+                    toFetch.append(it.key());
+                }
+            }
+            client.fetchCards(
+                addressBook, toFetch, [this, now, done](const book::Made<FetchedCards>& fetched) {
+                    if (!fetched) {
+                        done(Failed<SyncPlan>(fetched.result));
+                        return;
+                    }
+                    QHash<QString, const ServerCard*> byPath;
+                    for (const ServerCard& card : fetched.value.cards) {
+                        byPath.insert(card.path, &card);
+                    }
+                    QStringList notFetched;
+                    notFetchedReasons.clear();
+                    for (const auto& [path, reason] : fetched.value.refused) {
+                        notFetched.append(path);
+                        notFetchedReasons.insert(path, reason);
+                    }
+                    QList<ServerCardState> server;
+                    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                        const SyncedCard* known = knownCard(it.key());
+                        if (const ServerCard* card = byPath.value(it.key())) {
+                            server.append(StateOfCard(card->path, card->etag, card->vcard,
+                                                      sidecar.cardAtPath(it.key())));
+                        } else if (known && !known->etag.isEmpty() && known->etag == it.value()) {
+                            server.append({known->path, known->etag, known->uid, known->vcard,
+                                           known->fields});
+                        } // else: deleted between the listing and the fetch, or not handed over
+                    }
+                    book::Made<SyncPlan> plan;
+                    plan.value = PlanSync(table, sidecar, server, notFetched);
+                    done(plan);
+                });
+        });
 }
 
 void SyncSession::carryOut(const SyncPlan& plan,
@@ -204,27 +213,16 @@ void SyncSession::writeContact(int index, int attempt) {
         client.deleteCard(addressBook, contact.path, contact.etag, written);
         return;
     }
-    const book::ContactRecord after = recordOf(contact.result());
-    interchange::VCard card;
-    const book::Made<QList<interchange::VCard>> seen = interchange::ReadVCards(contact.serverCard);
-    if (contact.serverCard.isEmpty() || !seen || seen.value.isEmpty()) {
-        card = interchange::CardFromRecord(after);
-    } else {
-        const FieldValues& before =
-            contact.step == Step::SendAgain ? contact.base : contact.serverFields;
-        card = interchange::PatchCard(seen.value.first(), recordOf(before), after);
-    }
+    const CardToSend card = CardForContact(contact);
     if (contact.path.isEmpty()) {
-        contact.uid = card.uid();
-        contact.path = addressBook.path(QUrl::FullyEncoded) +
-                       QString::fromLatin1(QUrl::toPercentEncoding(contact.uid)) +
-                       QStringLiteral(".vcf");
+        contact.uid = card.uid;
+        contact.path = client.pathForNewCard(addressBook, contact.uid);
         contact.etag.clear();
     }
     if (!run->cardBeforePush.contains(index)) {
         run->cardBeforePush.insert(index, contact.serverCard);
     }
-    client.putCard(addressBook, contact.path, interchange::WriteVCard(card), contact.etag, written);
+    client.putCard(addressBook, contact.path, card.vcard, contact.etag, written);
 }
 
 void SyncSession::refetchAndMerge(int index, int attempt) {
@@ -235,31 +233,38 @@ void SyncSession::refetchAndMerge(int index, int attempt) {
         return;
     }
     const QString path = run->plan.contacts[index].path;
-    client.fetchCards(sidecar.link.addressBook, {path},
-                      [this, index, attempt](const book::Made<QList<ServerCard>>& fetched) {
-                          if (!run || run->over) {
-                              return;
-                          }
-                          if (!fetched) {
-                              fail(fetched.result);
-                              return;
-                          }
-                          PlannedContact& contact = run->plan.contacts[index];
-                          const SyncedCard* synced = sidecar.cardAtPath(contact.path);
-                          std::optional<ServerCardState> newer;
-                          if (!fetched.value.isEmpty()) {
-                              newer = stateOf(fetched.value.first(), synced);
-                          }
-                          Remerge(contact, newer ? &*newer : nullptr);
-                          run->cardBeforePush.insert(index, contact.serverCard);
-                          if (contact.changesThere()) {
-                              writeContact(index, attempt + 1);
-                              return;
-                          }
-                          --run->inFlight;
-                          emit progress(++run->completed, run->total);
-                          writeNext();
-                      });
+    client.fetchCards(
+        sidecar.link.addressBook, {path},
+        [this, index, attempt](const book::Made<FetchedCards>& fetched) {
+            if (!run || run->over) {
+                return;
+            }
+            if (!fetched) {
+                fail(fetched.result);
+                return;
+            }
+            PlannedContact& contact = run->plan.contacts[index];
+            if (!fetched.value.refused.isEmpty()) {
+                // Not a deletion: the card is there, but cannot be read now.
+                fail(book::Result::failure(fetched.value.refused.first().second, 0, contact.path));
+                return;
+            }
+            const SyncedCard* synced = sidecar.cardAtPath(contact.path);
+            std::optional<ServerCardState> newer;
+            if (!fetched.value.cards.isEmpty()) {
+                const ServerCard& card = fetched.value.cards.first();
+                newer = StateOfCard(card.path, card.etag, card.vcard, synced);
+            }
+            Remerge(contact, newer ? &*newer : nullptr);
+            run->cardBeforePush.insert(index, contact.serverCard);
+            if (contact.changesThere()) {
+                writeContact(index, attempt + 1);
+                return;
+            }
+            --run->inFlight;
+            emit progress(++run->completed, run->total);
+            writeNext();
+        });
 }
 
 void SyncSession::finishWrites() {
@@ -271,7 +276,7 @@ void SyncSession::finishWrites() {
     }
     // The server keeps its own form of what it was sent: the sidecar holds that form.
     client.fetchCards(
-        sidecar.link.addressBook, paths, [this](const book::Made<QList<ServerCard>>& fetched) {
+        sidecar.link.addressBook, paths, [this](const book::Made<FetchedCards>& fetched) {
             if (!run || run->over) {
                 return;
             }
@@ -280,7 +285,7 @@ void SyncSession::finishWrites() {
                 return;
             }
             QHash<QString, const ServerCard*> byPath;
-            for (const ServerCard& card : fetched.value) {
+            for (const ServerCard& card : fetched.value.cards) {
                 byPath.insert(card.path, &card);
             }
             book::Made<SyncOutcome> made;
@@ -305,6 +310,19 @@ void SyncSession::finishWrites() {
                 case Step::LeftThere:
                     summary.leftThere.append(
                         contact.serverFields[0].isEmpty() ? contact.path : contact.serverFields[0]);
+                    outcome.sidecar.leftThere.append(leftCard(contact));
+                    continue;
+                case Step::NotFetched:
+                    summary.notFetched.append(
+                        (contact.base[0].isEmpty() ? contact.path : contact.base[0]) +
+                        QStringLiteral(": ") + notFetchedReasons.value(contact.path));
+                    // Kept as it was, without its version, so the next sync fetches it again.
+                    if (const SyncedCard* synced = sidecar.cardAtPath(contact.path)) {
+                        outcome.sidecar.cards.append(*synced);
+                        outcome.sidecar.cards.last().etag.clear();
+                    } else {
+                        outcome.sidecar.leftThere.append(leftCard(contact));
+                    }
                     continue;
                 case Step::Conflict:
                     ++(contact.side == Side::TakeServers ? summary.takenFromServer
@@ -315,13 +333,7 @@ void SyncSession::finishWrites() {
                 }
                 summary.sent += wasWritten ? 1 : 0;
                 summary.received += contact.changesHere() ? 1 : 0;
-                SyncedCard synced;
-                synced.record = contact.record;
-                synced.path = contact.path;
-                synced.etag = contact.etag;
-                synced.uid = contact.uid;
-                synced.vcard = contact.serverCard;
-                synced.fields = contact.result();
+                SyncedCard synced = syncedCard(contact, contact.record, contact.result());
                 if (const ServerCard* card = byPath.value(contact.path); card && wasWritten) {
                     synced.vcard = card->vcard;
                     if (synced.etag.isEmpty()) {

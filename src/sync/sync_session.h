@@ -2,10 +2,11 @@
 
 #include "book/contact_book.h"
 #include "book/result.h"
-#include "sync/carddav_client.h"
+#include "sync/address_book_client.h"
 #include "sync/sidecar.h"
 #include "sync/sync_plan.h"
 
+#include <QHash>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ struct SyncSummary {
     int keptAsYours = 0; // conflicts settled for this side
     int takenFromServer = 0;
     QStringList leftThere; // names of cards left on the server, untouched
+    // Cards the server would not hand over (too large to read): "<name or path>: <reason>";
+    // left as they were, tried again at the next sync.
+    QStringList notFetched;
 };
 
 struct SyncOutcome {
@@ -38,7 +42,8 @@ class SyncSession : public QObject {
     Q_OBJECT
 
 public:
-    SyncSession(CardDavClient& client, const book::ContactTable& table, Sidecar sidecar,
+    // The client speaks the server's protocol; the session only plans, merges and writes.
+    SyncSession(AddressBookClient& client, const book::ContactTable& table, Sidecar sidecar,
                 QObject* parent = nullptr);
     ~SyncSession() override;
 
@@ -60,20 +65,15 @@ private:
     void refetchAndMerge(int index, int attempt);
     void finishWrites();
     void fail(const book::Result& result);
+    // The card at the path as the sidecar knows it: linked, or left on the server.
+    const SyncedCard* knownCard(const QString& path) const;
 
-    CardDavClient& client;
+    AddressBookClient& client;
     book::ContactTable table;
     Sidecar sidecar;
     QString pulledToken;
+    QHash<QString, QString> notFetchedReasons; // by path: why the server did not hand it over
     std::unique_ptr<Run> run;
 };
-
-// The eleven fields of a server card, and its UID; a card that cannot be read has neither.
-struct ReadCard {
-    bool ok = false;
-    QString uid;
-    FieldValues fields;
-};
-ReadCard ReadServerCard(const QByteArray& vcard);
 
 } // namespace cardsync

@@ -36,7 +36,7 @@ QString firstHrefIn(QXmlStreamReader& xml) {
 }
 
 struct PropValues {
-    QString etag, displayName, principalHref, homeSetHref;
+    QString etag, displayName, principalHref, homeSetHref, syncToken;
     bool isCollection = false, isAddressBook = false, hasAddressData = false;
     QByteArray addressData;
 };
@@ -47,6 +47,8 @@ PropValues readProp(QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
         if (is(xml, Dav, "getetag")) {
             values.etag = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+        } else if (is(xml, Dav, "sync-token")) {
+            values.syncToken = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
         } else if (is(xml, Dav, "displayname")) {
             values.displayName = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
         } else if (is(xml, Dav, "current-user-principal")) {
@@ -93,6 +95,9 @@ void readPropstat(QXmlStreamReader& xml, DavResponse& response) {
     }
     if (!values.displayName.isEmpty()) {
         response.displayName = values.displayName;
+    }
+    if (!values.syncToken.isEmpty()) {
+        response.syncToken = values.syncToken;
     }
     if (!values.principalHref.isEmpty()) {
         response.principalHref = values.principalHref;
@@ -200,7 +205,8 @@ QByteArray HomeSetQuery() {
 }
 
 QByteArray CollectionListingQuery() {
-    return propfind({{Dav, "resourcetype"}, {Dav, "displayname"}, {Dav, "getetag"}});
+    return propfind(
+        {{Dav, "resourcetype"}, {Dav, "displayname"}, {Dav, "getetag"}, {Dav, "sync-token"}});
 }
 
 QByteArray SyncCollectionQuery(const QString& syncToken) {

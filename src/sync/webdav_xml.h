@@ -23,6 +23,7 @@ struct DavResponse {
     QString homeSetHref;    // addressbook-home-set (the first href)
     QByteArray addressData; // address-data: the vCard, as UTF-8
     bool hasAddressData = false;
+    QString syncToken; // the DAV:sync-token property (of a collection)
 };
 
 struct Multistatus {
@@ -39,7 +40,7 @@ bool NamesPrecondition(const QByteArray& body, const QString& precondition);
 // PROPFIND bodies.
 QByteArray PrincipalQuery();         // current-user-principal
 QByteArray HomeSetQuery();           // addressbook-home-set
-QByteArray CollectionListingQuery(); // resourcetype, displayname, getetag
+QByteArray CollectionListingQuery(); // resourcetype, displayname, getetag, sync-token
 // REPORT bodies. An empty token asks for every member.
 QByteArray SyncCollectionQuery(const QString& syncToken);
 QByteArray MultigetQuery(const QStringList& hrefs);

@@ -84,12 +84,26 @@ private slots:
                                                         << "malformed";
         QTest::newRow("an answer over the size limit is not read") << "huge"
                                                                    << "larger than";
+        QTest::newRow("a server that never answers is given up on") << "silent"
+                                                                    << "sent nothing for";
+        QTest::newRow("a multi-status cut off by a closed connection is not read as XML")
+            << "dropped"
+            << "closed the connection before its answer was complete";
+        QTest::newRow("a server that trickles its answer meets the deadline")
+            << "trickle"
+            << "did not complete its answer within 1.5 seconds";
     }
     void failuresSayWhatWentWrong() {
         QFETCH(QString, failure);
         QFETCH(QString, expected);
         QUrl book = work;
         std::unique_ptr<CannedHttpServer> canned;
+        // The account and the address book on a canned server instead of Radicale.
+        const auto serve = [&](const QByteArray& response, int trickleMs = 0) {
+            canned = std::make_unique<CannedHttpServer>(response, trickleMs);
+            book = canned->url();
+            client->setAccount({book, server->user(), server->password()});
+        };
         if (failure == QLatin1String("password")) {
             client->setAccount(account(QStringLiteral("wrong")));
         } else if (failure == QLatin1String("stopped")) {
@@ -97,21 +111,23 @@ private slots:
         } else if (failure == QLatin1String("missing")) {
             book = server->addressBookUrl(QStringLiteral("nowhere"));
         } else if (failure == QLatin1String("redirect")) {
-            canned = std::make_unique<CannedHttpServer>(
-                "HTTP/1.1 301 Moved\r\nLocation: " + server->url().toEncoded() +
-                "alice/work/\r\nContent-Length: 0\r\n\r\n");
-            book = canned->url();
-            client->setAccount({book, server->user(), server->password()});
+            serve("HTTP/1.1 301 Moved\r\nLocation: " + server->url().toEncoded() +
+                  "alice/work/\r\nContent-Length: 0\r\n\r\n");
         } else if (failure == QLatin1String("garbage")) {
-            canned = std::make_unique<CannedHttpServer>(
-                "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
-                "40\r\n\r\n<d:multistatus xmlns:d=\"DAV:\"><d:respon");
-            book = canned->url();
-            client->setAccount({book, server->user(), server->password()});
+            serve("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+                  "39\r\n\r\n<d:multistatus xmlns:d=\"DAV:\"><d:respon");
+        } else if (failure == QLatin1String("dropped")) {
+            serve("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+                  "400\r\n\r\n<d:multistatus xmlns:d=\"DAV:\"><d:respon");
+        } else if (failure == QLatin1String("trickle")) {
+            serve("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: "
+                  "100\r\n\r\n" +
+                      QByteArray(100, ' '),
+                  50);
+            client->transport().setTimeout(10000); // never silent that long
+            client->transport().setDeadline(1500);
         } else if (failure == QLatin1String("silent")) {
-            canned = std::make_unique<CannedHttpServer>(QByteArray());
-            book = canned->url();
-            client->setAccount({book, server->user(), server->password()});
+            serve(QByteArray());
             client->transport().setTimeout(300);
         } else if (failure == QLatin1String("huge")) {
             for (int i = 0; i < 40; ++i) {
@@ -127,6 +143,9 @@ private slots:
         QVERIFY(!pulled.made.result.ok);
         QVERIFY2(pulled.made.result.reason.contains(expected),
                  qPrintable(pulled.made.result.reason));
+        // Every failure says which address it met.
+        QVERIFY2(pulled.made.result.subject.startsWith(QLatin1String("http://127.0.0.1:")),
+                 qPrintable(pulled.made.result.subject));
     }
 
     void aCertificateThatFailsIsRefusedWithTheReason() {
@@ -253,6 +272,50 @@ private slots:
                  QStringList({QStringLiteral("a.vcf"), QStringLiteral("b.vcf")}));
     }
 
+    // After a pull that fell back to every card, the next pull has a token again.
+    void aFallbackToEveryCardTakesAFreshToken_data() {
+        QTest::addColumn<bool>("hasSyncCollection");
+        QTest::newRow("a server that answers a token it does not know with 500") << true;
+        QTest::newRow("a server without sync-collection that names its token in a listing")
+            << false;
+    }
+    void aFallbackToEveryCardTakesAFreshToken() {
+        QFETCH(bool, hasSyncCollection);
+        const QByteArray card = "<d:response><d:href>/alice/work/a.vcf</d:href><d:propstat><d:prop>"
+                                "<d:getetag>\"e1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK"
+                                "</d:status></d:propstat></d:response>";
+        const auto multistatus = [](const QByteArray& body) {
+            const QByteArray xml = "<d:multistatus xmlns:d=\"DAV:\">" + body + "</d:multistatus>";
+            return "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n"
+                   "Content-Length: " +
+                   QByteArray::number(xml.size()) + "\r\n\r\n" + xml;
+        };
+        CannedHttpServer canned([&](const QByteArray& request) -> QByteArray {
+            if (request.startsWith("REPORT") && hasSyncCollection &&
+                request.contains("<d:sync-token></d:sync-token>")) {
+                return multistatus(card + "<d:sync-token>fresh-1</d:sync-token>");
+            }
+            if (request.startsWith("REPORT")) {
+                return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+            }
+            return multistatus(
+                "<d:response><d:href>/alice/work/</d:href><d:propstat><d:prop><d:resourcetype>"
+                "<d:collection/></d:resourcetype><d:sync-token>listed-1</d:sync-token></d:prop>"
+                "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>" +
+                card);
+        });
+        const QUrl book = canned.url().resolved(QUrl(QStringLiteral("/alice/work/")));
+        client->setAccount({canned.url(), server->user(), server->password()});
+        Awaited<CollectionChanges> pulled;
+        client->pullChanges(book, QStringLiteral("old-token"), pulled.callback());
+        QTRY_VERIFY_WITH_TIMEOUT(pulled.done, 20000);
+        QVERIFY2(pulled.made.result.ok, qPrintable(pulled.made.result.reason));
+        QVERIFY(pulled.made.value.complete);
+        QCOMPARE(paths(pulled.made.value.present), QStringList{QStringLiteral("a.vcf")});
+        QCOMPARE(pulled.made.value.syncToken,
+                 hasSyncCollection ? QStringLiteral("fresh-1") : QStringLiteral("listed-1"));
+    }
+
     void multigetFetchesTheCardsAsStored() {
         QStringList wanted;
         for (int i = 0; i < 230; ++i) { // more than one batch
@@ -265,12 +328,12 @@ private slots:
             wanted.append(card.path);
         }
         QCOMPARE(wanted.size(), 230);
-        Awaited<QList<ServerCard>> fetched;
+        Awaited<FetchedCards> fetched;
         client->fetchCards(work, wanted, fetched.callback());
         QTRY_VERIFY_WITH_TIMEOUT(fetched.done, 30000);
         QVERIFY2(fetched.made.result.ok, qPrintable(fetched.made.result.reason));
-        QCOMPARE(fetched.made.value.size(), 230);
-        const ServerCard& some = fetched.made.value.first();
+        QCOMPARE(fetched.made.value.cards.size(), 230);
+        const ServerCard& some = fetched.made.value.cards.first();
         QCOMPARE(some.vcard, server->card(QStringLiteral("work"), QUrl(some.path).fileName()));
         QVERIFY(!some.etag.isEmpty());
     }
@@ -280,17 +343,22 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             const QString name = QStringLiteral("p%1.vcf").arg(i);
             QByteArray card = SimpleCard(name, QStringLiteral("Photo %1").arg(i));
-            card.replace("END:VCARD",
-                         "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(900, 'A') + "\r\nEND:VCARD");
+            // The sixth card alone is larger than one answer may be.
+            card.replace("END:VCARD", "PHOTO;ENCODING=b;TYPE=JPEG:" +
+                                          QByteArray(i == 5 ? 4000 : 900, 'A') + "\r\nEND:VCARD");
             QVERIFY(!server->putCard(QStringLiteral("work"), name, card).isEmpty());
             wanted.append(work.path() + name);
         }
         client->transport().setResponseLimit(3000); // about two such cards an answer
-        Awaited<QList<ServerCard>> fetched;
+        Awaited<FetchedCards> fetched;
         client->fetchCards(work, wanted, fetched.callback());
         QTRY_VERIFY_WITH_TIMEOUT(fetched.done, 30000);
         QVERIFY2(fetched.made.result.ok, qPrintable(fetched.made.result.reason));
-        QCOMPARE(fetched.made.value.size(), 12);
+        QCOMPARE(fetched.made.value.cards.size(), 11);
+        QCOMPARE(fetched.made.value.refused.size(), 1);
+        QCOMPARE(fetched.made.value.refused.first().first, work.path() + QStringLiteral("p5.vcf"));
+        QVERIFY2(fetched.made.value.refused.first().second.contains(QLatin1String("larger than")),
+                 qPrintable(fetched.made.value.refused.first().second));
     }
 
     void writesHappenOnlyOverTheVersionLastSeen() {

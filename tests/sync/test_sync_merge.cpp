@@ -221,6 +221,39 @@ private slots:
         }
     }
 
+    // A full slot whose record 7 was deleted here: the card is deleted there and a card left
+    // there takes the record in the same sync. Should the deleted card turn out changed there
+    // meanwhile, it cannot come back into record 7: it stays there, known.
+    void aRecordFreedByADeletionHereTakesACardLeftThere() {
+        book::ContactTable table;
+        Sidecar sidecar;
+        QList<ServerCardState> server;
+        for (int record = 1; record <= book::RecordCount; ++record) {
+            const FieldValues fields = contact(QStringLiteral("Here %1").arg(record));
+            sidecar.cards.append(
+                synced(record, QStringLiteral("/h%1.vcf").arg(record), "\"1\"", fields));
+            server.append(card(sidecar.cards.last().path, "\"1\"", fields));
+            if (record != 7) {
+                put(table, record, fields);
+            }
+        }
+        server.append(card("/left.vcf", "\"1\"", contact("Left")));
+        SyncPlan plan = PlanSync(table, sidecar, server);
+        QCOMPARE(plan.count(Step::DeleteThere), 1);
+        QCOMPARE(plan.count(Step::Receive), 1);
+        PlannedContact& deleted = plan.contacts[6];
+        QCOMPARE(deleted.step, Step::DeleteThere);
+        QVERIFY(deleted.recordTaken);
+        QCOMPARE(plan.contacts.last().record, 7);
+
+        const ServerCardState changed = card("/h7.vcf", "\"2\"", contact("Here 7", "555"));
+        Remerge(deleted, &changed);
+        QCOMPARE(deleted.step, Step::LeftThere);
+        QCOMPARE(deleted.record, 0);
+        ApplyHere(plan, table);
+        QCOMPARE(table.field(7, book::Name), QStringLiteral("Left"));
+    }
+
     void aConflictKeptAsMineIsAskedAgainUntilASideIsTaken() {
         book::ContactTable table;
         put(table, 4, contact("Anna", "222"));

@@ -1,5 +1,6 @@
 #include "interchange/vcard.h"
 #include "radicale_server.h"
+#include "sync/carddav_client.h"
 #include "sync/sync_session.h"
 #include "sync_test_support.h"
 
@@ -140,7 +141,34 @@ private slots:
         // A second sync finds nothing to do and still leaves the rest there.
         const SyncSummary again = syncOk();
         QCOMPARE(again.received + again.sent + again.deletedHere + again.deletedThere, 0);
+        QCOMPARE(again.leftThere.size(), cards - received);
         QCOMPARE(server->cardNames(Book).size(), cards);
+    }
+
+    // The cards that found no room stay known; a record freed here takes the next of them.
+    void aRecordFreedHereTakesTheNextCardLeftThere() {
+        for (int i = 0; i < 600; ++i) {
+            putServerCard(QStringLiteral("c%1.vcf").arg(i),
+                          QStringLiteral("Name %1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        QCOMPARE(syncOk().leftThere.size(), 100);
+        QCOMPARE(sidecar.leftThere.size(), 100);
+        QVERIFY(!sidecar.syncToken.isEmpty()); // the next sync is incremental
+        const QString leaving = table.field(17, book::Name);
+        table.clearRecord(17);
+        const SyncSummary summary = syncOk([](SyncPlan& plan) {
+            QCOMPARE(plan.count(Step::DeleteThere), 1);
+            QCOMPARE(plan.count(Step::Receive), 1); // the preview shows it coming in
+        });
+        QCOMPARE(summary.deletedThere, 1);
+        QCOMPARE(summary.received, 1);
+        QCOMPARE(summary.leftThere.size(), 99);
+        QCOMPARE(usedRecords(table), 500);
+        QVERIFY(table.field(17, book::Name) != leaving && !table.field(17, book::Name).isEmpty());
+        QCOMPARE(server->cardNames(Book).size(), 599);
+        // Every card on the server is linked or known as left there.
+        QCOMPARE(sidecar.cards.size() + sidecar.leftThere.size(), 599);
+        QCOMPARE(syncOk().leftThere.size(), 99);
     }
 
     void theFirstSyncOfAFullSlotFillsAnEmptyBook() {
@@ -378,6 +406,49 @@ private slots:
         QCOMPARE(server->cardNames(Book).size(), 41);
         QCOMPARE(usedRecords(table), 41);
         QCOMPARE(sidecar.cards.size(), 41);
+    }
+
+    // A card too large to fetch even alone is named and left out; the rest is synced, and the
+    // card comes at a sync that can read it.
+    void aCardTooLargeToFetchIsLeftOutWhileTheSyncGoesOn() {
+        putServerCard(QStringLiteral("anna.vcf"), QStringLiteral("Anna"));
+        putServerCard(QStringLiteral("bert.vcf"), QStringLiteral("Bert"));
+        QByteArray large = SimpleCard(QStringLiteral("huge"), QStringLiteral("Huge"));
+        large.replace("END:VCARD",
+                      "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(6000, 'A') + "\r\nEND:VCARD");
+        QVERIFY(!server->putCard(Book, QStringLiteral("huge.vcf"), large).isEmpty());
+        client->transport().setResponseLimit(4000);
+        const SyncSummary summary = syncOk();
+        QCOMPARE(summary.received, 2);
+        QCOMPARE(summary.notFetched.size(), 1);
+        QVERIFY2(summary.notFetched.first().contains(QLatin1String("huge.vcf")) &&
+                     summary.notFetched.first().contains(QLatin1String("larger than")),
+                 qPrintable(summary.notFetched.first()));
+        QCOMPARE(usedRecords(table), 2);
+
+        client->transport().setResponseLimit(1024 * 1024);
+        const SyncSummary later = syncOk();
+        QCOMPARE(later.received, 1);
+        QVERIFY(later.notFetched.isEmpty());
+        QVERIFY(table.FindFirstByName(QStringLiteral("Huge")));
+
+        // A linked card that grows too large is not taken for deleted: it stays as it was.
+        QByteArray grown =
+            SimpleCard(QStringLiteral("anna.vcf"), QStringLiteral("Anna"), QStringLiteral("777"));
+        grown.replace("END:VCARD",
+                      "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(6000, 'A') + "\r\nEND:VCARD");
+        QVERIFY(!server->putCard(Book, QStringLiteral("anna.vcf"), grown).isEmpty());
+        client->transport().setResponseLimit(4000);
+        const SyncSummary held = syncOk();
+        QCOMPARE(held.deletedHere + held.sent + held.received, 0);
+        QCOMPARE(held.notFetched.size(), 1);
+        QVERIFY2(held.notFetched.first().startsWith(QLatin1String("Anna: ")),
+                 qPrintable(held.notFetched.first()));
+        QCOMPARE(usedRecords(table), 3);
+        client->transport().setResponseLimit(1024 * 1024);
+        QCOMPARE(syncOk().received, 1);
+        QCOMPARE(table.field(*table.FindFirstByName(QStringLiteral("Anna")), book::Voice),
+                 QStringLiteral("777"));
     }
 
     void aSyncTokenTheServerForgotFallsBackToAFullCompare() {
