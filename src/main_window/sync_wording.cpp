@@ -2,11 +2,16 @@
 
 #include "book/fields.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using cardsync::Step;
 
 namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("SyncPreview", text);
+}
 
 QString counted(int count, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
@@ -52,6 +57,9 @@ StepWords DescribeStep(const cardsync::PlannedContact& contact) {
         return {{}, QStringLiteral("made again (changed here after it was deleted there)")};
     case Step::LeftThere:
         return {QStringLiteral("not taken: no free record"), QStringLiteral("left untouched")};
+    case Step::NotFetched:
+        return {QCoreApplication::translate("SyncPreview", "left as it was"),
+                QCoreApplication::translate("SyncPreview", "too large to fetch: left out")};
     case Step::Unchanged:
     case Step::Forget:
         break;
@@ -101,5 +109,50 @@ QString SyncSummaryMessage(const QString& addressBookName, const cardsync::SyncS
                                  QStringLiteral("contacts")),
                          names.join(QStringLiteral(", ")));
     }
+    if (!summary.notFetched.isEmpty()) {
+        text += (summary.notFetched.size() == 1
+                     ? tr("\r1 card could not be fetched and was left out, to be tried again at "
+                          "the next sync: %1.")
+                     : tr("\r%1 cards could not be fetched and were left out, to be tried again "
+                          "at the next sync: %2.")
+                           .arg(summary.notFetched.size()))
+                    .arg(summary.notFetched.join(QStringLiteral("; ")));
+    }
     return text;
+}
+
+QString PreviewSummary(int changing, int unchanged, int conflicts, bool firstSync) {
+    QString summary =
+        (changing == 1 ? tr("1 contact changes;") : tr("%1 contacts change;").arg(changing)) +
+        QLatin1Char(' ') +
+        (unchanged == 1 ? tr("1 stays as it is.") : tr("%1 stay as they are.").arg(unchanged));
+    if (conflicts == 1) {
+        summary += QLatin1Char(' ') + tr("1 changed on both sides: choose whose values to keep.");
+    } else if (conflicts > 1) {
+        summary +=
+            QLatin1Char(' ') +
+            tr("%1 changed on both sides: choose, for each, whose values to keep.").arg(conflicts);
+    }
+    if (firstSync) {
+        summary.prepend(tr("This is the first sync: contacts here and on the server are "
+                           "paired by Name.") +
+                        QLatin1Char(' '));
+    }
+    return summary;
+}
+
+QString SideChoiceText(cardsync::Side side) {
+    switch (side) {
+    case cardsync::Side::KeepMine:
+        return tr("Keep mine");
+    case cardsync::Side::TakeServers:
+        return tr("Take the server's");
+    case cardsync::Side::Undecided:
+        break;
+    }
+    return tr("Keep mine (ask again next time)");
+}
+
+QString LeftAloneText() {
+    return tr("left as it is");
 }

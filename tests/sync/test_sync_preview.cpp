@@ -2,6 +2,7 @@
 #include "main_window/sync_preview.h"
 #include "main_window/sync_wording.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -49,11 +50,40 @@ private slots:
             << "Synced with Work contacts: 1 received.\r12 contacts left on the server, "
                "untouched, for want of free records or a name: N1, N2, N3, N4, N5, N6, "
                "N7, N8, N9, N10, and 2 more.";
+        SyncSummary unread;
+        unread.received = 1;
+        unread.notFetched = QStringList{QStringLiteral("Huge: the answer is too large")};
+        QTest::newRow("a card that could not be fetched is named")
+            << unread
+            << "Synced with Work contacts: 1 received.\r1 card could not be fetched and was left "
+               "out, to be tried again at the next sync: Huge: the answer is too large.";
     }
     void theSummarySaysWhatHappened() {
         QFETCH(SyncSummary, summary);
         QFETCH(QString, message);
         QCOMPARE(SyncSummaryMessage(QStringLiteral("Work contacts"), summary), message);
+    }
+
+    void thePreviewSummaryCountsInWholeWords_data() {
+        QTest::addColumn<int>("changing");
+        QTest::addColumn<int>("unchanged");
+        QTest::addColumn<int>("conflicts");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("one of each")
+            << 1 << 1 << 1
+            << "1 contact changes; 1 stays as it is. 1 changed on both sides: choose whose "
+               "values to keep.";
+        QTest::newRow("several of each")
+            << 3 << 0 << 2
+            << "3 contacts change; 0 stay as they are. 2 changed on both sides: choose, for "
+               "each, whose values to keep.";
+    }
+    void thePreviewSummaryCountsInWholeWords() {
+        QFETCH(int, changing);
+        QFETCH(int, unchanged);
+        QFETCH(int, conflicts);
+        QFETCH(QString, summary);
+        QCOMPARE(PreviewSummary(changing, unchanged, conflicts, false), summary);
     }
 
     void theLinkDialogWantsAnAddressAndAUserName() {
@@ -98,16 +128,31 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("yours: Voice # 222"));
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("the server's: Voice # 333"));
-        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("Label_Summary"))
-                    ->text()
-                    .contains(QLatin1String("1 stay as they are")));
+        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("Label_Summary"))->text(),
+                 QStringLiteral("2 contacts change; 1 stays as it is. 1 changed on both sides: "
+                                "choose whose values to keep."));
         auto* side = qobject_cast<QComboBox*>(table->cellWidget(1, 3));
         QVERIFY(side);
+        QCOMPARE(side->accessibleName(), QStringLiteral("Your choice for Bert"));
         QCOMPARE(plan.contacts[0].side, cardsync::Side::Undecided);
-        side->setFocus();
+        // As a screen reader meets it: the cell is named by the choice, and F2 on it moves into
+        // the list.
+        QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(cells && cells->tableInterface());
+        const auto cellName = [&](int row, int column) {
+            return cells->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+        };
+        QCOMPARE(cellName(1, 3), QStringLiteral("Keep mine (ask again next time)"));
+        QCOMPARE(cellName(0, 3), QStringLiteral("no choice to make"));
+        QCOMPARE(cellName(0, 2), QStringLiteral("left as it is"));
+        table->setFocus();
+        table->setCurrentCell(1, 3);
+        QTest::keyClick(table, Qt::Key_F2);
+        QTRY_COMPARE(QApplication::focusWidget(), side);
         QTest::keyClick(side, Qt::Key_End); // the last choice: take the server's
         QCOMPARE(side->currentText(), QStringLiteral("Take the server's"));
         QCOMPARE(plan.contacts[0].side, cardsync::Side::TakeServers);
+        QCOMPARE(cellName(1, 3), QStringLiteral("Take the server's"));
         QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("But_Sync")),
                           Qt::LeftButton);
         QCOMPARE(preview.result(), int(QDialog::Accepted));
