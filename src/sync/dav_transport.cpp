@@ -80,9 +80,11 @@ QString networkReason(QNetworkReply::NetworkError error, const QString& qtText, 
     }
 }
 
-// Errors of the connection itself (network and proxy), as opposed to an HTTP status.
+// Errors of the connection itself (network, proxy, a broken HTTP stream), as opposed to an
+// HTTP status.
 bool isTransferError(QNetworkReply::NetworkError error) {
-    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolFailure;
 }
 
 } // namespace
