@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QSslError>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace cardsync {
@@ -34,9 +35,28 @@ book::Result failure(const QString& reason, const QUrl& url) {
     return book::Result::failure(reason, 0, url.toDisplayString(QUrl::RemoveUserInfo));
 }
 
-// Qt holds no more than this of an answer before the window's thread takes it, so that an
-// answer over the limit is refused when the limit is read, not after the server sent it all.
-constexpr qint64 ReadBufferBytes = 256 * 1024;
+// Moves what the reply holds into the body, up to `most` bytes in all, 64 KiB at a time. The
+// body never grows past `most`, and no copy of a large part of the answer is made on the way,
+// so an answer refused at the limit costs about the limit in memory (it cost about twice that
+// when each read made its own copy and the body grew in doublings past the limit).
+void appendUpTo(QNetworkReply& reply, QByteArray& body, qint64 most) {
+    constexpr qint64 Step = 64 * 1024;
+    while (body.size() < most && reply.bytesAvailable() > 0) {
+        const qint64 wanted = std::min({Step, reply.bytesAvailable(), most - body.size()});
+        if (body.capacity() < body.size() + wanted && body.size() + wanted > Step * 16) {
+            // Grown in doublings as usual, but never past the limit.
+            body.reserve(std::min<qint64>(
+                most, std::max<qint64>(body.capacity() * 2, body.size() + wanted)));
+        }
+        const qsizetype at = body.size();
+        body.resize(at + wanted);
+        const qint64 got = reply.read(body.data() + at, wanted);
+        body.resize(at + std::max<qint64>(got, 0));
+        if (got <= 0) {
+            break;
+        }
+    }
+}
 
 // "2 minutes", "1.5 seconds": a duration for the user's sentence.
 QString durationText(int milliseconds) {
@@ -194,7 +214,6 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
     }
 
     QNetworkReply* reply = network.sendCustomRequest(http, request.verb, request.body);
-    reply->setReadBufferSize(ReadBufferBytes);
     running.append(reply);
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
@@ -224,7 +243,9 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [reply, body, limit, overLimit]() {
-        body->append(reply->read(limit + 1 - body->size()));
+        if (body->size() <= limit) {
+            appendUpTo(*reply, *body, limit + 1);
+        }
         if (body->size() > limit) {
             overLimit();
         }
@@ -239,7 +260,7 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                 running.removeAll(reply);
                 reply->deleteLater();
                 if (body->size() <= limit) {
-                    body->append(reply->read(limit + 1 - body->size()));
+                    appendUpTo(*reply, *body, limit + 1);
                 }
                 HttpAnswer answer;
                 answer.url = request.url;
