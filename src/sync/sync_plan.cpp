@@ -161,8 +161,18 @@ bool SyncPlan::needsPreview(const book::ContactTable& table) const {
         case Step::Conflict:
         case Step::DeleteHere:
         case Step::DeleteThere:
-        case Step::LeftThere:
             return true;
+        // Cards left at an earlier sync are shown again only when one comes in.
+        case Step::LeftThere:
+            if (!contact.leftBefore) {
+                return true;
+            }
+            break;
+        case Step::Receive:
+            if (contact.leftBefore) {
+                return true;
+            }
+            break;
         default:
             break;
         }
@@ -251,8 +261,13 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
                (!inUse(table, record) && !linkedRecords.contains(record));
     };
     int nextFree = 1;
+    QSet<QString> leftBefore;
+    for (const SyncedCard& left : sidecar.leftThere) {
+        leftBefore.insert(left.path);
+    }
     for (const ServerCardState* card : newThere) {
         PlannedContact contact = fromServer(*card);
+        contact.leftBefore = leftBefore.contains(card->path);
         while (nextFree <= book::RecordCount && !isFree(nextFree)) {
             ++nextFree;
         }

@@ -58,6 +58,7 @@ struct PlannedContact {
     // A deletion there whose record a card from the server takes in this sync: should the card
     // turn out changed there meanwhile, it stays there (LeftThere) instead of coming back.
     bool recordTaken = false;
+    bool leftBefore = false;   // a card that was left on the server at the last sync
     QByteArray overriddenCard; // the server's card kept aside, carried to the next sidecar
     std::optional<FieldValues> overriddenFields;
 
@@ -74,8 +75,9 @@ struct SyncPlan {
     bool firstSync = false;
 
     int count(Step step) const;
-    // The first sync of a slot that holds contacts, and any sync with conflicts, deletions or
-    // cards left on the server, is shown before anything happens.
+    // The first sync of a slot that holds contacts, and any sync with conflicts, deletions,
+    // cards newly left on the server or a card left before that now comes in, is shown before
+    // anything happens.
     bool needsPreview(const book::ContactTable& table) const;
 };
 

@@ -254,6 +254,53 @@ private slots:
         QCOMPARE(table.field(7, book::Name), QStringLiteral("Left"));
     }
 
+    // 499 linked contacts and one card there that is not linked; record 500 free or not.
+    void cardsLeftBeforeAreShownAgainOnlyWhenOneComesIn_data() {
+        QTest::addColumn<bool>("leftBefore");
+        QTest::addColumn<bool>("recordFree");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("a card newly left there is shown")
+            << false << false << Step::LeftThere << true;
+        QTest::newRow("a card left there before is not shown again")
+            << true << false << Step::LeftThere << false;
+        QTest::newRow("a card left there before that comes in now is shown")
+            << true << true << Step::Receive << true;
+    }
+    void cardsLeftBeforeAreShownAgainOnlyWhenOneComesIn() {
+        QFETCH(bool, leftBefore);
+        QFETCH(bool, recordFree);
+        QFETCH(Step, step);
+        QFETCH(bool, preview);
+        book::ContactTable table;
+        Sidecar sidecar;
+        QList<ServerCardState> server;
+        for (int record = 1; record < book::RecordCount; ++record) {
+            const FieldValues fields = contact(QStringLiteral("Here %1").arg(record));
+            put(table, record, fields);
+            sidecar.cards.append(
+                synced(record, QStringLiteral("/h%1.vcf").arg(record), "\"1\"", fields));
+            server.append(card(sidecar.cards.last().path, "\"1\"", fields));
+        }
+        sidecar.syncToken = QStringLiteral("t1");
+        // Synced at the last sync already, unchanged since: only the left card can show.
+        sidecar.cards.append(synced(book::RecordCount, "/other.vcf", "\"1\"", contact("Other")));
+        if (recordFree) {
+            sidecar.cards.removeLast();
+        } else {
+            put(table, book::RecordCount, contact("Other"));
+            server.append(card("/other.vcf", "\"1\"", contact("Other")));
+        }
+        server.append(card("/left.vcf", "\"1\"", contact("Left")));
+        if (leftBefore) {
+            SyncedCard left = synced(0, "/left.vcf", "\"1\"", contact("Left"));
+            sidecar.leftThere.append(left);
+        }
+        const SyncPlan plan = PlanSync(table, sidecar, server);
+        QCOMPARE(plan.contacts.last().step, step);
+        QCOMPARE(plan.needsPreview(table), preview);
+    }
+
     void aConflictKeptAsMineIsAskedAgainUntilASideIsTaken() {
         book::ContactTable table;
         put(table, 4, contact("Anna", "222"));
