@@ -10,6 +10,19 @@ namespace book {
 void ContactRecord::clear() {
     for (QString& text : fields)
         text.clear();
+    extra.reset();
+}
+
+const ContactDetails& ContactRecord::details() const {
+    static const ContactDetails none;
+    return extra ? *extra : none;
+}
+
+void ContactRecord::setDetails(const ContactDetails& details) {
+    if (details.isEmpty())
+        extra.reset();
+    else
+        extra = std::make_shared<const ContactDetails>(details);
 }
 
 void ContactTable::ClearAll() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "book/contact_details.h"
 #include "book/fields.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 
 // The in-memory state of the running program: the open slot's contact table, the six slot
@@ -19,10 +21,19 @@ constexpr int SlotNameLength = 11;
 
 struct ContactRecord {
     std::array<QString, FieldCount> fields; // fields[0] is field 1 (Name)
+    // Everything beyond the eleven fields; none for most contacts. Shared between copies of the
+    // table (an undo step, a sync's base) until one of them changes it.
+    std::shared_ptr<const ContactDetails> extra;
 
-    // Every field counts: a copy that lost one field is another contact.
-    bool operator==(const ContactRecord& other) const { return fields == other.fields; }
+    // Every field counts, and every detail: a copy that lost one is another contact.
+    bool operator==(const ContactRecord& other) const {
+        return fields == other.fields && details() == other.details();
+    }
     bool operator!=(const ContactRecord& other) const { return !(*this == other); }
+
+    const ContactDetails& details() const;
+    bool hasDetails() const { return extra != nullptr; }
+    void setDetails(const ContactDetails& details);
 
     const QString& field(int fieldNumber) const { return fields[fieldNumber - 1]; }
     void setField(int fieldNumber, const QString& text) { fields[fieldNumber - 1] = text; }

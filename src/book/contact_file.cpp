@@ -1,12 +1,15 @@
 #include "book/contact_file.h"
 
+#include "book/content_digest.h"
 #include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/password_line.h"
 #include "book/safe_write.h"
+#include "book/storable_text.h"
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace book {
@@ -181,11 +184,13 @@ std::optional<QByteArray> ReadLineBytes(QIODevice& device) {
 }
 
 Result ReadContactFile(QIODevice& device, ContactTable& table,
-                       const PasswordCallback& onPasswordLine) {
+                       const PasswordCallback& onPasswordLine, QByteArray* fileBytes) {
     // The whole file at once, decoded in one pass: reading line by line costs an allocation a
     // line, and a file always has 5,501 of them.
     QString failure;
     const QByteArray bytes = readWhole(device, failure);
+    if (fileBytes)
+        *fileBytes = bytes;
     const auto* fileDevice = qobject_cast<const QFileDevice*>(&device);
     if (failure.isEmpty() && fileDevice && fileDevice->error() != QFileDevice::NoError)
         failure = fileDevice->errorString();
@@ -244,12 +249,12 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
 }
 
 Result ReadContactFile(const QString& path, ContactTable& table,
-                       const PasswordCallback& onPasswordLine) {
+                       const PasswordCallback& onPasswordLine, QByteArray* fileBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return readFailure(0,
                            QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
-    return ReadContactFile(file, table, onPasswordLine);
+    return ReadContactFile(file, table, onPasswordLine, fileBytes);
 }
 
 Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& table) {
@@ -270,10 +275,21 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
         return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};
     for (int r = 1; r <= RecordCount; ++r) {
         for (int f = 1; f <= StoredFieldCount; ++f) {
-            if (!encodeLineAt(out, table.field(r, f)))
+            const QString& text = table.field(r, f);
+            if (encodeLineAt(out, text))
+                continue;
+            // The file keeps what it can of the value; the companion file keeps the value.
+            const QString stored = StorableText(text);
+            if (stored.size() > text.size()) {
+                const qsizetype at = out - bytes.data();
+                bytes.resize(bytes.size() + stored.size() - text.size());
+                out = bytes.data() + at;
+            }
+            if (!encodeLineAt(out, stored))
                 return {{}, Result::failure(unstorableReason(table, r, f), LineOf(r, f))};
         }
     }
+    bytes.truncate(out - bytes.data());
     return encoded;
 }
 
@@ -291,11 +307,38 @@ Result WriteContactFile(const QString& path, const QString& password, const Cont
     const Made<QByteArray> encoded = EncodeContactFile(password, table);
     if (!encoded)
         return encoded.result;
+    return WriteEncodedContactFile(path, encoded.value, password, previous);
+}
+
+Result WriteEncodedContactFile(const QString& path, const QByteArray& bytes,
+                               const QString& password, PreviousVersion previous) {
     SafeWriteOptions options;
     if (previous == PreviousVersion::KeptAsBackup)
         keepPreviousVersion(options, path, password);
     options.ownerOnly = !password.isEmpty();
-    return WriteFileSafely(path, encoded.value, options);
+    return WriteFileSafely(path, bytes, options);
+}
+
+std::array<quint64, RecordCount> RecordLineDigests(QByteArrayView fileBytes) {
+    std::array<quint64, RecordCount> digests;
+    digests.fill(ContentDigest({}));
+    const char* const begin = fileBytes.data();
+    const char* const end = begin + fileBytes.size();
+    auto nextLine = [end](const char* from) -> const char* {
+        const void* lineFeed = std::memchr(from, '\n', static_cast<size_t>(end - from));
+        return lineFeed ? static_cast<const char*>(lineFeed) + 1 : nullptr;
+    };
+    const char* start = begin == end ? nullptr : nextLine(begin); // after the password line
+    for (int r = 0; start && r < RecordCount; ++r) {
+        const char* stop = start;
+        for (int f = 0; stop && f < StoredFieldCount; ++f)
+            stop = stop == end ? nullptr : nextLine(stop);
+        if (!stop)
+            break;
+        digests[r] = ContentDigest(QByteArrayView(start, stop - start));
+        start = stop;
+    }
+    return digests;
 }
 
 } // namespace book

@@ -3,8 +3,10 @@
 #include "book/contact_book.h"
 #include "book/result.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -32,16 +34,22 @@ using PasswordCallback = std::function<void(const QString& passwordLine)>;
 // tested only before a record. On failure everything read so far stays stored; nothing else in
 // the table is cleared (the caller clears it first). A failure gives the 1-based line where
 // reading stopped (0 when the file could not be opened).
+// `fileBytes`, when given, receives the bytes read (the companion file is bound to them).
 Result ReadContactFile(QIODevice& device, ContactTable& table,
-                       const PasswordCallback& onPasswordLine);
+                       const PasswordCallback& onPasswordLine, QByteArray* fileBytes = nullptr);
 Result ReadContactFile(const QString& path, ContactTable& table,
-                       const PasswordCallback& onPasswordLine);
+                       const PasswordCallback& onPasswordLine, QByteArray* fileBytes = nullptr);
 
-// All 5,501 lines in memory, or the reason (naming record and field, and the line) when a value
-// cannot be stored.
+// All 5,501 lines in memory. A value with characters the file cannot hold is stored as its
+// storable form (storable_text.h); only a password line that cannot be stored is a failure.
 Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& table);
 
 Result WriteContactFile(QIODevice& device, const QString& password, const ContactTable& table);
+
+// The digest (content_digest.h) of each record's eleven lines as they stand in a contact file's
+// bytes, line ends included; records[0] is record 1's. A record the bytes do not hold whole has
+// the digest of none.
+std::array<quint64, RecordCount> RecordLineDigests(QByteArrayView fileBytes);
 
 // Whether a save keeps the file it replaces as <FileBase>.BAK. A damaged file is kept aside as
 // its damaged copy instead, and the .BAK keeps the last good version.
@@ -53,5 +61,9 @@ enum class PreviousVersion { KeptAsBackup, NotKept };
 // leaves the old file byte for byte as it was.
 Result WriteContactFile(const QString& path, const QString& password, const ContactTable& table,
                         PreviousVersion previous = PreviousVersion::KeptAsBackup);
+// The same with the file's bytes made already (EncodeContactFile).
+Result WriteEncodedContactFile(const QString& path, const QByteArray& bytes,
+                               const QString& password,
+                               PreviousVersion previous = PreviousVersion::KeptAsBackup);
 
 } // namespace book

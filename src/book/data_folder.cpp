@@ -16,6 +16,7 @@ namespace {
 const QString ContactFileSuffix = QStringLiteral(".CON");
 const QString BackupSuffix = QStringLiteral(".BAK");
 const QString SyncSuffix = QStringLiteral(".SYNC");
+const QString CompanionSuffix = QStringLiteral(".VCF");
 const QString SettingsFileName = QStringLiteral("Contacts.INI");
 const QString LockFileName = QStringLiteral("Dexmoor.lock");
 
@@ -51,12 +52,24 @@ QString LockFilePath(const QString& folder) {
     return QDir(folder).filePath(LockFileName);
 }
 
-QString DamagedCopyPath(const QString& path) {
+QString CompanionFilePath(const QString& contactFilePath) {
+    const QFileInfo info(contactFilePath);
+    return info.dir().filePath(info.completeBaseName() + CompanionSuffix);
+}
+
+QString CompanionBackupPath(const QString& contactFilePath) {
+    return CompanionFilePath(contactFilePath) + BackupSuffix;
+}
+
+namespace {
+
+// "Contact1.CON" -> "Contact1 (<what>).CON", then "Contact1 (<what> 2).CON" and so on.
+QString freeMarkedPath(const QString& path, const QString& what) {
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     for (int number = 1;; ++number) {
-        const QString mark = number == 1 ? QStringLiteral(" (damaged)")
-                                         : QStringLiteral(" (damaged %1)").arg(number);
+        const QString mark = number == 1 ? QStringLiteral(" (%1)").arg(what)
+                                         : QStringLiteral(" (%1 %2)").arg(what).arg(number);
         const QString candidate = info.dir().filePath(info.completeBaseName() + mark + suffix);
         // A symbolic link that leads nowhere still takes the name: writing there would go
         // through it, or fail at every save.
@@ -64,6 +77,16 @@ QString DamagedCopyPath(const QString& path) {
         if (!taken.exists() && !taken.isSymLink())
             return candidate;
     }
+}
+
+} // namespace
+
+QString DamagedCopyPath(const QString& path) {
+    return freeMarkedPath(path, QStringLiteral("damaged"));
+}
+
+QString SetAsidePath(const QString& contactFilePath) {
+    return freeMarkedPath(CompanionFilePath(contactFilePath), QStringLiteral("set aside"));
 }
 
 Result KeepDamagedCopy(const QString& path) {

@@ -25,6 +25,14 @@ QString BackupPath(const QString& contactFilePath);
 // The link of a slot to a CardDAV address book and what was last synced, beside its contact
 // file: Contact1.CON -> Contact1.SYNC. A slot that is not linked has none.
 QString SyncFilePath(const QString& contactFilePath);
+// What the contact file cannot hold, in a file of its own beside it: Contact1.CON ->
+// Contact1.VCF. A slot whose contacts fit the contact file has none.
+QString CompanionFilePath(const QString& contactFilePath);
+// Its previous version, kept at each save beside the contact file's: Contact1.VCF.BAK.
+QString CompanionBackupPath(const QString& contactFilePath);
+// Where the cards of records changed outside Dexmoor are put: "Contact1 (set aside).VCF", then
+// "Contact1 (set aside 2).VCF" and so on.
+QString SetAsidePath(const QString& contactFilePath);
 // <folder>/Dexmoor.lock, held while a copy of Dexmoor runs on the folder.
 QString LockFilePath(const QString& folder);
 

@@ -79,13 +79,6 @@ VCardProperty tableProperty(int field, const QString& value, bool version40 = fa
     return property;
 }
 
-VCardProperty textProperty(const QString& name, const QString& value) {
-    VCardProperty property;
-    property.name = name;
-    property.value = value;
-    return property;
-}
-
 VCardProperty structuredProperty(const QString& name, const QStringList& components) {
     VCardProperty property;
     property.name = name;
@@ -97,7 +90,7 @@ VCardProperty structuredProperty(const QString& name, const QStringList& compone
 VCardProperty internetProperty(const QString& internet) {
     if (LooksLikeEmail(internet))
         return tableProperty(book::Internet, internet);
-    return textProperty(QStringLiteral("URL"), internet);
+    return TextProperty(QStringLiteral("URL"), internet);
 }
 
 void setFieldLines(book::ContactRecord& record, book::Field field, const QStringList& lines) {
@@ -234,16 +227,16 @@ VCard CardFromRecord(const book::ContactRecord& record, const QString& version,
     const bool version40 = version == QLatin1String("4.0");
     VCard card;
     card.version = version40 ? QStringLiteral("4.0") : QStringLiteral("3.0");
-    card.properties.append(textProperty(QStringLiteral("VERSION"), card.version));
+    card.properties.append(TextProperty(QStringLiteral("VERSION"), card.version));
     const QString newUid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     card.properties.append(
-        textProperty(QStringLiteral("UID"), !uid.isEmpty() ? uid
+        TextProperty(QStringLiteral("UID"), !uid.isEmpty() ? uid
                                             : version40    ? QStringLiteral("urn:uuid:") + newUid
                                                            : newUid));
     const RecordNames names = NamesOf(record);
     if (version40 && isOrganization(names))
-        card.properties.append(textProperty(QStringLiteral("KIND"), QStringLiteral("org")));
-    card.properties.append(textProperty(QStringLiteral("FN"), formattedName(names)));
+        card.properties.append(TextProperty(QStringLiteral("KIND"), QStringLiteral("org")));
+    card.properties.append(TextProperty(QStringLiteral("FN"), formattedName(names)));
     // 3.0 wants an N in every card, 4.0 only in a person's.
     if (!names.person.isEmpty())
         card.properties.append(
@@ -254,7 +247,7 @@ VCard CardFromRecord(const book::ContactRecord& record, const QString& version,
         card.properties.append(structuredProperty(QStringLiteral("ORG"), {names.company}));
     if (!version40 && isOrganization(names))
         card.properties.append(
-            textProperty(QStringLiteral("X-ABSHOWAS"), QStringLiteral("COMPANY")));
+            TextProperty(QStringLiteral("X-ABSHOWAS"), QStringLiteral("COMPANY")));
     for (book::Field phone : {book::Voice, book::Fax, book::Data}) {
         if (!record.field(phone).isEmpty())
             // As text, which 4.0 allows too: a tel URI would read back without the blanks typed.
@@ -331,7 +324,7 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
         const int index =
             kind == card.properties.end() ? -1 : static_cast<int>(kind - card.properties.begin());
         if (isOrganization(namesAfter) && index < 0)
-            added.append(textProperty(QStringLiteral("KIND"), QStringLiteral("org")));
+            added.append(TextProperty(QStringLiteral("KIND"), QStringLiteral("org")));
         else if (isOrganization(namesAfter))
             setText(card.properties[index], QStringLiteral("org"));
         else if (index >= 0 && kind->value.trimmed().toLower() == QLatin1String("org"))

@@ -1,6 +1,6 @@
 #include "interchange/import_plan.h"
 
-#include "interchange/storable_text.h"
+#include "book/storable_text.h"
 
 #include <QHash>
 
@@ -28,7 +28,7 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
     for (int i = 0; i < found.size(); ++i) {
         PlannedContact contact;
         contact.asRead = found[i].record;
-        contact.record = StorableRecord(found[i].record, &contact.charactersChanged);
+        contact.record = book::StorableRecord(found[i].record, &contact.charactersChanged);
         contact.leftOut = found[i].leftOut;
         contact.line = found[i].line;
         contact.endMissing = found[i].endMissing;

@@ -70,6 +70,17 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
 // `version`).
 QByteArray WriteVCard(const VCard& card);
 
+// A property of one text value, made in code.
+inline VCardProperty TextProperty(const QString& name, const QString& value) {
+    VCardProperty property;
+    property.name = name;
+    property.value = value;
+    return property;
+}
+
+// One property as text, as WriteVCard writes a property without raw lines.
+QByteArray WriteVCardProperty(const VCardProperty& property);
+
 // Escapes a text value for writing (backslash, line break, comma, semicolon).
 QString EscapeVCardText(const QString& text);
 

@@ -90,3 +90,11 @@ QByteArray WriteVCard(const VCard& card) {
 }
 
 } // namespace interchange
+
+namespace interchange {
+
+QByteArray WriteVCardProperty(const VCardProperty& property) {
+    return folded(propertyLine(property).toUtf8());
+}
+
+} // namespace interchange

@@ -6,6 +6,8 @@
 #include "book/safe_write.h"
 #include "book/settings_file.h"
 #include "book/system_error.h"
+#include "interchange/companion_file.h"
+#include "interchange/slot_companion.h"
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
 
@@ -131,6 +133,48 @@ QString unreadSettingsMessage(const QString& path, const book::SettingsReadResul
     return sentences.join(QLatin1Char(' '));
 }
 
+// What became of a companion file that could not be read, or of cards it had for records that
+// changed outside Dexmoor; empty when nothing needs saying.
+QString companionReadingMessage(const QString& contactFile,
+                                const interchange::CompanionReading& reading) {
+    QStringList sentences;
+    const QString companion = QDir::toNativeSeparators(book::CompanionFilePath(contactFile));
+    if (!reading.damaged) {
+        sentences.append(
+            QCoreApplication::translate("Contacts",
+                                        "%1 could not be read: %2. The contacts open with what "
+                                        "%3 holds, without their further numbers, addresses "
+                                        "and other details.")
+                .arg(companion, reading.damaged.reason, QDir::toNativeSeparators(contactFile)));
+        sentences.append(
+            reading.copiedAside
+                ? QCoreApplication::translate("Contacts",
+                                              "The file is kept as %1 before anything is saved.")
+                      .arg(QFileInfo(book::DamagedCopyPath(book::CompanionFilePath(contactFile)))
+                               .fileName())
+                : reading.copiedAside.reason + QLatin1Char('.'));
+    }
+    if (reading.setAsideCount > 0) {
+        const QString what =
+            QCoreApplication::translate(
+                "Contacts",
+                "%n contact(s) in %1 changed outside Dexmoor: they show what the file "
+                "holds now.",
+                nullptr, reading.setAsideCount)
+                .arg(QDir::toNativeSeparators(contactFile));
+        sentences.append(what);
+        sentences.append(reading.setAsideFailed
+                             ? QCoreApplication::translate(
+                                   "Contacts", "What Dexmoor kept for them beyond that is in %1.")
+                                   .arg(QDir::toNativeSeparators(reading.setAsidePath))
+                             : QCoreApplication::translate(
+                                   "Contacts", "What Dexmoor kept for them beyond that stays in %1 "
+                                               "until the next save (%2).")
+                                   .arg(companion, reading.setAsideFailed.reason));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 QString unwrittenSettingsMessage(const QString& path, const QString& reason) {
     return QCoreApplication::translate(
                "Contacts",
@@ -186,15 +230,23 @@ void Contacts::LoadContactFile() {
     const QString path = contactFilePath();
     QString damageMessage;
     QString saveFailure;
+    QString companionMessage;
     if (isThere(path)) {
         bool plainPasswordReplaced = false;
+        QByteArray fileBytes;
         const book::Result read = book::ReadContactFile(
-            path, book.table, [this, &plainPasswordReplaced](const QString& passwordLine) {
+            path, book.table,
+            [this, &plainPasswordReplaced](const QString& passwordLine) {
                 book.Password = passwordLine;
                 CheckPassword();
                 plainPasswordReplaced =
                     book.Password != passwordLine && book::IsPasswordVerifier(book.Password);
-            });
+            },
+            &fileBytes);
+        if (read.ok || read.line > 0)
+            companionMessage = companionReadingMessage(
+                path, interchange::ReadSlotCompanion(path, fileBytes, book.table,
+                                                     !book.Password.isEmpty()));
         if (read.line == 0 && !read.ok) {
             const QString why = whyUnopenable(path);
             damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);
@@ -215,6 +267,8 @@ void Contacts::LoadContactFile() {
     // Told over the slot as it now stands, not over the one that was open before.
     if (!damageMessage.isEmpty())
         services.ShowMessage(damageMessage);
+    if (!companionMessage.isEmpty())
+        services.ShowMessage(companionMessage);
     if (!saveFailure.isEmpty())
         services.ShowMessage(saveFailure);
 }
@@ -254,11 +308,28 @@ bool Contacts::SaveContactFile() {
         saved = book::KeepDamagedContactFile(path);
         damagedCopyKept = saved.ok;
     }
+    // The companion first: a save cut short before the contact file is renamed reads back as the
+    // slot before it (the companion's backup goes with the contact file in place).
+    book::Made<QByteArray> encoded;
+    if (saved) {
+        encoded = book::EncodeContactFile(book.Password, book.table);
+        saved = encoded.result;
+    }
+    QByteArray companion;
+    if (saved) {
+        companion = interchange::WriteCompanion(book.table, encoded.value);
+        saved = companion.isEmpty()
+                    ? interchange::PrepareCompanionRemoval(path, encoded.value)
+                    : interchange::WriteSlotCompanion(path, companion, !book.Password.isEmpty());
+    }
     // The damaged copy holds what the damaged file held; the .BAK keeps the last good version.
     if (saved)
-        saved = book::WriteContactFile(path, book.Password, book.table,
-                                       damaged ? book::PreviousVersion::NotKept
-                                               : book::PreviousVersion::KeptAsBackup);
+        saved = book::WriteEncodedContactFile(path, encoded.value, book.Password,
+                                              damaged ? book::PreviousVersion::NotKept
+                                                      : book::PreviousVersion::KeptAsBackup);
+    // No contact needs a companion any more: it goes once the contact file is in place.
+    if (saved && companion.isEmpty())
+        saved = interchange::RemoveSlotCompanion(path);
     if (saved) {
         damagedContactFile.clear();
         damagedCopyKept = false;

@@ -1,4 +1,3 @@
-#include "book/line_codec.h"
 #include "main_window/contacts.h"
 
 #include <QLineEdit>
@@ -7,17 +6,6 @@
 // The commands that move one contact between the table and the record boxes.
 
 namespace {
-
-// One line per box whose text the contact file cannot hold ("Fax #: ✓"); empty when all can.
-QStringList unstorableFields(const std::array<QLineEdit*, book::FieldCount>& boxes) {
-    QStringList lines;
-    for (const QLineEdit* box : boxes) {
-        const QString characters = book::UnstorableCharacters(box->text());
-        if (!characters.isEmpty())
-            lines.append(box->accessibleName() + QStringLiteral(": ") + characters);
-    }
-    return lines;
-}
 
 // What Update and Delete first ask: nothing while the file's password was not given, and a name
 // to act on.
@@ -66,14 +54,6 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
     if (!name)
         return StoreOutcome::Refused;
-    // Nothing is changed on the way into the file: what cannot be stored is not stored at all.
-    const QStringList unstorable = unstorableFields(recordBox);
-    if (!unstorable.isEmpty()) {
-        services.ShowMessage(QStringLiteral("The contact was not stored: a contact file cannot "
-                                            "hold these characters.\r") +
-                             unstorable.join(QLatin1Char('\r')));
-        return StoreOutcome::Refused;
-    }
     auto differs = [this](int record, int firstField) {
         for (int field = firstField; field <= book::FieldCount; ++field) {
             if (book.table.field(record, field) != recordBox[field - 1]->text())

@@ -69,7 +69,8 @@ private slots:
     void readStopsWhereTheFileIsDamaged_data();
     void readStopsWhereTheFileIsDamaged();
     void missingFileIsNotThere();
-    void unstorableValueFailsTheSaveNamingRecordAndField();
+    void valuesTheFileCannotHoldAreStoredInTheirStorableForm_data();
+    void valuesTheFileCannotHoldAreStoredInTheirStorableForm();
     void fileNeverHoldsThePlainPassword();
     void saveKeepsThePreviousVersionAsBackup();
     void backupOfAnOlderFileDropsItsPlainPassword();
@@ -206,25 +207,40 @@ void TestContactFile::missingFileIsNotThere() {
     QVERIFY(!called);
 }
 
-void TestContactFile::unstorableValueFailsTheSaveNamingRecordAndField() {
-    const QString path = folder.filePath(QStringLiteral("Unstorable.CON"));
-    writeRaw(path, "old contents\r\n");
+void TestContactFile::valuesTheFileCannotHoldAreStoredInTheirStorableForm_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a Chinese character becomes a question mark") << "+86 中"
+                                                                 << "+86 ?";
+    QTest::newRow("an ellipsis becomes three dots, the line growing") << "a…b"
+                                                                      << "a...b";
+    QTest::newRow("a letter beyond the code page becomes its base letter") << "Erdős"
+                                                                           << "Erdos";
+    QTest::newRow("a symbol above the shift's reach becomes a question mark") << "■ Hof"
+                                                                              << "? Hof";
+    QTest::newRow("a storable value stays as it is") << "Müller €"
+                                                     << "Müller €";
+}
+
+void TestContactFile::valuesTheFileCannotHoldAreStoredInTheirStorableForm() {
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
     ContactTable table;
     table.setField(12, Name, QStringLiteral("Wang"));
-    table.setField(12, Fax, QStringLiteral("+86 中"));
+    table.setField(12, Fax, text);
+    table.setField(500, Internet, QStringLiteral("last@example.org"));
 
     const Made<QByteArray> encoded = EncodeContactFile(QString(), table);
-    const Result& failed = encoded.result;
-    QVERIFY(!encoded);
-    QVERIFY2(failed.reason.contains(QLatin1String("record 12")), qPrintable(failed.reason));
-    QVERIFY2(failed.reason.contains(QLatin1String("Fax #")), qPrintable(failed.reason));
-    QVERIFY2(failed.reason.contains(QStringLiteral("中")), qPrintable(failed.reason));
-    QCOMPARE(failed.line, 1 + 11 * 11 + Fax);
-
-    const Result written = WriteContactFile(path, QString(), table);
-    QVERIFY(!written.ok);
-    QCOMPARE(written.reason, failed.reason);
-    QCOMPARE(FileBytes(path), QByteArray("old contents\r\n"));
+    QVERIFY(encoded);
+    QCOMPARE(encoded.value.count("\r\n"), ContactFileLineCount);
+    QBuffer buffer;
+    buffer.setData(encoded.value);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ContactTable read;
+    QVERIFY(ReadContactFile(buffer, read, [](const QString&) {}).ok);
+    QCOMPARE(read.field(12, Fax), stored);
+    QCOMPARE(read.field(12, Name), QStringLiteral("Wang"));
+    QCOMPARE(read.field(500, Internet), QStringLiteral("last@example.org"));
 }
 
 void TestContactFile::fileNeverHoldsThePlainPassword() {

@@ -3,7 +3,7 @@
 #include "interchange/csv_table.h"
 #include "interchange/import_plan.h"
 #include "interchange/import_source.h"
-#include "interchange/storable_text.h"
+#include "book/storable_text.h"
 #include "interchange_fixture.h"
 
 // What an import does to each contact, before and when it is carried out, and the round trip of
@@ -186,9 +186,9 @@ void TestImportPlan::makesTextStorable_data() {
 void TestImportPlan::makesTextStorable() {
     QFETCH(QString, text);
     QFETCH(QString, stored);
-    QCOMPARE(interchange::StorableText(text), stored);
+    QCOMPARE(book::StorableText(text), stored);
     bool changed = false;
-    interchange::StorableRecord(recordOf({"x", text}), &changed);
+    book::StorableRecord(recordOf({"x", text}), &changed);
     QCOMPARE(changed, text != stored);
 }
 

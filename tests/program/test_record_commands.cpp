@@ -697,23 +697,18 @@ private slots:
                                             "Delete one to make room for \"Zoe\".")});
     }
 
-    void updateRefusesWhatCannotBeStored_data() {
+    // Any character can be typed and stored: the table keeps the text as typed.
+    void updateKeepsWhatTheFileCannotHold_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("namedInMessage");
-
-        QTest::newRow("a check mark in the fax number") << int(book::Fax) << "12 ✓ 34"
-                                                        << "Fax #: ✓";
-        QTest::newRow("a name in Chinese characters") << int(book::Name) << "王芳"
-                                                      << "Name: 王芳";
+        QTest::newRow("a check mark in the fax number") << int(book::Fax) << "12 ✓ 34";
+        QTest::newRow("a name in Chinese characters") << int(book::Name) << "王芳";
         QTest::newRow("a symbol of the code page beyond the shift")
-            << int(book::Address2) << "■ Hof"
-            << "Street Address 2: ■";
+            << int(book::Address2) << "■ Hof";
     }
-    void updateRefusesWhatCannotBeStored() {
+    void updateKeepsWhatTheFileCannotHold() {
         QFETCH(int, field);
         QFETCH(QString, text);
-        QFETCH(QString, namedInMessage);
         ProgramFixture program;
         Contacts& window = program.start();
 
@@ -723,12 +718,11 @@ private slots:
         program.typeRecord(typed);
         program.click(window.But_Update);
 
-        QCOMPARE(program.services.messages.size(), 1);
-        QVERIFY2(program.services.messages.first().endsWith(QStringLiteral("\r") + namedInMessage),
-                 qPrintable(program.services.messages.first()));
-        QVERIFY(program.book.table.ListedNames().isEmpty());
-        QVERIFY(!program.book.Changed);
-        QCOMPARE(window.recordBoxes()[field - 1]->text(), text);
+        QVERIFY(program.services.messages.isEmpty());
+        QVERIFY(program.book.Changed);
+        const QString name = field == book::Name ? text : QStringLiteral("Müller €");
+        QCOMPARE(program.book.table.ListedNames(), QStringList{name});
+        QCOMPARE(program.book.table.field(1, field), text);
     }
 
     void letteredNamesAreStored() {

@@ -1,15 +1,15 @@
-#include "interchange/storable_text.h"
+#include "book/storable_text.h"
 
 #include "book/line_codec.h"
 
 #include <QHash>
 
-namespace interchange {
+namespace book {
 
 namespace {
 
 bool storable(const QString& character) {
-    return book::EncodeLine(character).has_value();
+    return EncodeLine(character).has_value();
 }
 
 // Characters with a plain twin the file can store. Letters with a stroke have no
@@ -44,7 +44,7 @@ QString storableCharacter(const QString& character) {
 } // namespace
 
 QString StorableText(const QString& text) {
-    if (book::EncodeLine(text))
+    if (EncodeLine(text))
         return text;
     QString result;
     result.reserve(text.size());
@@ -57,8 +57,8 @@ QString StorableText(const QString& text) {
     return result;
 }
 
-book::ContactRecord StorableRecord(const book::ContactRecord& record, bool* changed) {
-    book::ContactRecord result = record;
+ContactRecord StorableRecord(const ContactRecord& record, bool* changed) {
+    ContactRecord result = record;
     bool any = false;
     for (QString& field : result.fields) {
         QString made = StorableText(field);
@@ -72,4 +72,4 @@ book::ContactRecord StorableRecord(const book::ContactRecord& record, bool* chan
     return result;
 }
 
-} // namespace interchange
+} // namespace book

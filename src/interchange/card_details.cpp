@@ -1,0 +1,247 @@
+#include "interchange/card_details.h"
+
+#include "interchange/card_mapping.h"
+
+#include <QSet>
+
+namespace interchange {
+
+namespace {
+
+// Dates as 4.0 writes them (19850412), as 3.0 and 2.1 do (1985-04-12), and with a time after.
+QDate dateOf(const QString& value) {
+    const QString date = value.left(
+        value.indexOf(QLatin1Char('T')) < 0 ? value.size() : value.indexOf(QLatin1Char('T')));
+    for (const char* format : {"yyyyMMdd", "yyyy-MM-dd"}) {
+        const QDate parsed = QDate::fromString(date, QLatin1String(format));
+        if (parsed.isValid())
+            return parsed;
+    }
+    return {};
+}
+
+// A photo carried in the card: base64 (2.1 and 3.0), or a data: URI (4.0). A photo that is only
+// a link elsewhere is no picture of ours.
+bool readPhoto(const VCardProperty& property, book::ContactDetails& details) {
+    QString value = property.value;
+    QString type;
+    const QStringList encoding = property.parameterValues(QStringLiteral("ENCODING"));
+    if (value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        const qsizetype comma = value.indexOf(QLatin1Char(','));
+        const QString header = value.mid(5, comma - 5);
+        if (comma < 0 || !header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+            return false;
+        type = header.left(header.size() - 7);
+        value = value.mid(comma + 1);
+    } else if (encoding.contains(QLatin1String("b")) ||
+               encoding.contains(QLatin1String("base64"))) {
+        const QStringList types = property.parameterValues(QStringLiteral("TYPE"));
+        const QString kind = types.value(0);
+        type = kind.contains(QLatin1Char('/'))
+                   ? kind
+                   : QStringLiteral("image/") + (kind.isEmpty() ? QStringLiteral("jpeg") : kind);
+    } else {
+        return false;
+    }
+    const QByteArray::FromBase64Result bytes =
+        QByteArray::fromBase64Encoding(value.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes || bytes.decoded.isEmpty())
+        return false;
+    details.photo = *bytes;
+    details.photoType = type.toLower();
+    return true;
+}
+
+// A property kept as it came: its own lines when they are UTF-8 text of their own, else written
+// anew in UTF-8 (a 2.1 card's quoted-printable or other charset would not read back in a file of
+// UTF-8 cards).
+QByteArray keptLines(const VCardProperty& property) {
+    const QByteArray& raw = property.rawLines;
+    const QString upper = QString::fromUtf8(raw).toUpper();
+    const bool ownLines = !raw.isEmpty() && QString::fromUtf8(raw).toUtf8() == raw &&
+                          !upper.contains(QLatin1String("CHARSET=")) &&
+                          !upper.contains(QLatin1String("QUOTED-PRINTABLE"));
+    if (ownLines) {
+        QByteArray lines = raw;
+        if (!lines.endsWith('\n'))
+            lines += "\r\n";
+        return lines;
+    }
+    VCardProperty plain = property;
+    plain.rawLines.clear();
+    plain.parameters.removeIf([](const VCardParameter& parameter) {
+        return parameter.name == QLatin1String("CHARSET") ||
+               (parameter.name == QLatin1String("ENCODING") &&
+                parameter.values.join(QString()).toLower().startsWith(QLatin1String("quoted")));
+    });
+    return WriteVCardProperty(plain);
+}
+
+VCardProperty labelled(const QString& name, const QString& label, const QString& value) {
+    VCardProperty property;
+    property.name = name;
+    if (!label.isEmpty())
+        property.parameters.append(
+            {QStringLiteral("TYPE"), label.split(QStringLiteral(", "), Qt::SkipEmptyParts)});
+    property.value = value;
+    return property;
+}
+
+} // namespace
+
+QString LabelOf(const VCardProperty& property) {
+    QStringList types = property.parameterValues(QStringLiteral("TYPE"));
+    types.removeAll(QStringLiteral("internet")); // every e-mail address is one
+    return types.join(QStringLiteral(", "));
+}
+
+book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used) {
+    const QSet<int> fieldProperties{used.formattedName, used.structuredName, used.voice,   used.fax,
+                                    used.data,          used.address,        used.internet};
+    book::ContactDetails details;
+    for (int index = 0; index < card.properties.size(); ++index) {
+        const VCardProperty& property = card.properties[index];
+        const QString& name = property.name;
+        if (fieldProperties.contains(index) || name == QLatin1String("VERSION") ||
+            name == QLatin1String("PRODID") || name == QLatin1String("REV"))
+            continue;
+        if (index == used.note) {
+            details.note = TextLines(property.value).mid(2).join(QLatin1Char('\n'));
+            continue;
+        }
+        if (index == used.organization) {
+            details.department = property.components.mid(1).join(QStringLiteral(", "));
+            continue;
+        }
+        if (name == QLatin1String("TEL")) {
+            details.phones.append({LabelOf(property), PhoneNumber(property)});
+        } else if (name == QLatin1String("EMAIL")) {
+            details.emails.append({LabelOf(property), property.value});
+        } else if (name == QLatin1String("URL")) {
+            details.webSites.append({LabelOf(property), property.value});
+        } else if (name == QLatin1String("ADR")) {
+            QStringList parts = property.components;
+            while (parts.size() < 7)
+                parts.append(QString());
+            details.addresses.append({LabelOf(property), parts.join(QLatin1Char('\n'))});
+        } else if (name == QLatin1String("BDAY") && details.birthday.isNull() &&
+                   dateOf(property.value).isValid()) {
+            details.birthday = dateOf(property.value);
+        } else if ((name == QLatin1String("ANNIVERSARY") ||
+                    name == QLatin1String("X-ANNIVERSARY")) &&
+                   details.anniversary.isNull() && dateOf(property.value).isValid()) {
+            details.anniversary = dateOf(property.value);
+        } else if (name == QLatin1String("NICKNAME") && details.nickname.isEmpty()) {
+            details.nickname = property.value;
+        } else if (name == QLatin1String("TITLE") && details.jobTitle.isEmpty()) {
+            details.jobTitle = property.value;
+        } else if (name == QLatin1String("ORG") && used.organization < 0 &&
+                   details.department.isEmpty() && property.components.value(0).isEmpty() &&
+                   property.components.size() > 1) {
+            details.department = property.components.mid(1).join(QStringLiteral(", "));
+        } else if (name == QLatin1String("UID") && details.uid.isEmpty()) {
+            details.uid = property.value;
+        } else if (!(name == QLatin1String("PHOTO") && details.photo.isEmpty() &&
+                     readPhoto(property, details))) {
+            details.kept.append(keptLines(property));
+        }
+    }
+    return details;
+}
+
+void AppendDetails(VCard& card, const book::ContactDetails& details) {
+    const bool four = card.version == QLatin1String("4.0");
+    QList<VCardProperty>& out = card.properties;
+    for (const book::LabelledValue& phone : details.phones) {
+        VCardProperty property = labelled(QStringLiteral("TEL"), phone.label, phone.value);
+        if (four)
+            property.parameters.prepend({QStringLiteral("VALUE"), {QStringLiteral("text")}});
+        out.append(property);
+    }
+    for (const book::LabelledValue& email : details.emails)
+        out.append(labelled(QStringLiteral("EMAIL"), email.label, email.value));
+    for (const book::LabelledValue& address : details.addresses) {
+        VCardProperty property = labelled(QStringLiteral("ADR"), address.label, QString());
+        property.components = address.value.split(QLatin1Char('\n'));
+        while (property.components.size() < 7)
+            property.components.append(QString());
+        property.value = property.components.join(QLatin1Char(';'));
+        out.append(property);
+    }
+    for (const book::LabelledValue& site : details.webSites)
+        out.append(labelled(QStringLiteral("URL"), site.label, site.value));
+    const QLatin1String dateFormat(four ? "yyyyMMdd" : "yyyy-MM-dd");
+    if (details.birthday.isValid())
+        out.append(TextProperty(QStringLiteral("BDAY"), details.birthday.toString(dateFormat)));
+    if (details.anniversary.isValid())
+        out.append(TextProperty(four ? QStringLiteral("ANNIVERSARY") : QStringLiteral("X-ANNIVERSARY"),
+                        details.anniversary.toString(dateFormat)));
+    if (!details.note.isEmpty()) {
+        // The note goes on after the two Products lines of the card's NOTE.
+        VCardProperty* note = nullptr;
+        for (VCardProperty& property : out) {
+            if (property.name == QLatin1String("NOTE")) {
+                note = &property;
+                break;
+            }
+        }
+        if (!note) {
+            out.append(TextProperty(QStringLiteral("NOTE"), QString()));
+            note = &out.last();
+        }
+        QStringList lines = note->value.isEmpty() ? QStringList() : TextLines(note->value);
+        while (lines.size() < 2)
+            lines.append(QString());
+        note->value = (lines.mid(0, 2) + TextLines(details.note)).join(QLatin1Char('\n'));
+        note->components.clear();
+        note->rawLines.clear();
+    }
+    if (!details.nickname.isEmpty())
+        out.append(TextProperty(QStringLiteral("NICKNAME"), details.nickname));
+    if (!details.jobTitle.isEmpty())
+        out.append(TextProperty(QStringLiteral("TITLE"), details.jobTitle));
+    if (!details.department.isEmpty()) {
+        // The department goes with the card's company, when it names one.
+        VCardProperty* organization = nullptr;
+        for (VCardProperty& property : out) {
+            if (property.name == QLatin1String("ORG"))
+                organization = &property;
+        }
+        if (organization) {
+            organization->rawLines.clear();
+            organization->components =
+                QStringList{organization->components.value(0), details.department};
+            organization->value = organization->components.join(QLatin1Char(';'));
+        } else {
+            VCardProperty property = TextProperty(QStringLiteral("ORG"), QString());
+            property.components = {QString(), details.department};
+            property.value = property.components.join(QLatin1Char(';'));
+            out.append(property);
+        }
+    }
+    if (!details.photo.isEmpty()) {
+        const QString base64 = QString::fromLatin1(details.photo.toBase64());
+        if (four) {
+            out.append(TextProperty(QStringLiteral("PHOTO"),
+                            QStringLiteral("data:%1;base64,%2").arg(details.photoType, base64)));
+        } else {
+            VCardProperty property = TextProperty(QStringLiteral("PHOTO"), base64);
+            property.parameters = {{QStringLiteral("ENCODING"), {QStringLiteral("b")}},
+                                   {QStringLiteral("TYPE"),
+                                    {details.photoType.section(QLatin1Char('/'), 1).toUpper()}}};
+            out.append(property);
+        }
+    }
+    if (!details.uid.isEmpty()) {
+        out.removeIf(
+            [](const VCardProperty& property) { return property.name == QLatin1String("UID"); });
+        out.append(TextProperty(QStringLiteral("UID"), details.uid));
+    }
+    for (const QByteArray& lines : details.kept) {
+        VCardProperty property;
+        property.rawLines = lines;
+        out.append(property);
+    }
+}
+
+} // namespace interchange

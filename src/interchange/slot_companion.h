@@ -1,0 +1,44 @@
+#pragma once
+
+#include "book/contact_book.h"
+#include "book/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A slot's companion file on disk, beside its contact file: read after the contact file, written
+// before it, and removed (when no contact needs it any more) after it. A save cut short between
+// the two leaves a companion that was not written with the contact file in place; its backup,
+// written with it, is then taken (the slot as it was before that save). Only cards of records
+// changed outside Dexmoor are set aside.
+
+namespace interchange {
+
+struct CompanionReading {
+    // The companion could not be read: it was copied aside (`copiedAside` tells how that went),
+    // and the slot opens with what the contact file holds.
+    book::Result damaged;
+    book::Result copiedAside;
+    // The cards of records whose lines in the contact file changed outside Dexmoor were put in
+    // this file (or could not be: `setAsideFailed`).
+    QString setAsidePath;
+    int setAsideCount = 0;
+    book::Result setAsideFailed;
+};
+
+// Gives the table that was read from the contact file's bytes what the companion keeps for it.
+CompanionReading ReadSlotCompanion(const QString& contactFilePath,
+                                   const QByteArray& contactFileBytes, book::ContactTable& table,
+                                   bool ownerOnly);
+
+// Writes the companion (WriteCompanion's bytes, not empty) before the contact file is written,
+// keeping the previous one as its backup.
+book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,
+                                bool ownerOnly);
+// A table that needs no companion: before its contact file is written, the companion there
+// becomes the backup and an empty one takes its place; after it is written, that goes too.
+book::Result PrepareCompanionRemoval(const QString& contactFilePath,
+                                     const QByteArray& contactFileBytes);
+book::Result RemoveSlotCompanion(const QString& contactFilePath);
+
+} // namespace interchange

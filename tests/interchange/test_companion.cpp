@@ -1,0 +1,153 @@
+// The companion file: what the contact file cannot hold, kept beside it and bound to it.
+
+#include "book/contact_file.h"
+#include "book/content_digest.h"
+#include "interchange/companion_file.h"
+#include "interchange_fixture.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace interchange;
+
+namespace {
+
+// A table as the contact file's reader gives it back, from the file's bytes.
+book::ContactTable readBack(const QByteArray& fileBytes) {
+    QBuffer buffer;
+    buffer.setData(fileBytes);
+    buffer.open(QIODevice::ReadOnly);
+    book::ContactTable table;
+    book::ReadContactFile(buffer, table, [](const QString&) {});
+    return table;
+}
+
+book::ContactDetails everyKindOfDetail() {
+    book::ContactDetails details;
+    details.phones = {{"cell", "+81 90 1234 5678"}, {"home", "03-1234"}};
+    details.emails = {{"home", "sato@example.jp"}};
+    details.addresses = {{"work", "\n\n1-2-3 Marunouchi\nChiyoda\nTokyo\n100-0005\nJapan"}};
+    details.webSites = {{"", "https://example.jp/sato"}};
+    details.birthday = QDate(1980, 1, 31);
+    details.anniversary = QDate(2005, 6, 1);
+    details.nickname = QStringLiteral("Taro");
+    details.jobTitle = QStringLiteral("課長");
+    details.department = QStringLiteral("Sales");
+    details.note = QStringLiteral("third line\nfourth line\nfifth line");
+    details.photo = QByteArray("\xFF\xD8\xFF\xE0 not really a JPEG", 24);
+    details.photoType = QStringLiteral("image/jpeg");
+    details.uid = QStringLiteral("urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1");
+    details.kept = {"CATEGORIES:friends,work\r\n", "X-CUSTOM;X-A=b:kept as it came\r\n"};
+    return details;
+}
+
+book::ContactTable tableWithWholeContacts() {
+    book::ContactTable table;
+    table.setField(1, book::Name, QStringLiteral("Müller")); // the contact file holds it all
+    table.setField(2, book::Name, QStringLiteral("佐藤"));
+    table.setField(2, book::Voice, QStringLiteral("+81 3 1234 ✆"));
+    table.record(2).setDetails(everyKindOfDetail());
+    table.setField(3, book::Name, QStringLiteral("Иванов Пётр"));
+    table.setField(500, book::Name, QStringLiteral("Παπαδόπουλος"));
+    book::ContactDetails last;
+    last.birthday = QDate(1990, 12, 24);
+    table.record(500).setDetails(last);
+    return table;
+}
+
+} // namespace
+
+class TestCompanion : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Saved as the program saves a slot, read as it reads one: every text and detail comes back.
+    void theTwoFilesTogetherGiveEveryContactBackWhole() {
+        const book::ContactTable table = tableWithWholeContacts();
+        const QByteArray contactFile = book::EncodeContactFile(QString(), table).value;
+        const QByteArray companion = WriteCompanion(table, contactFile);
+
+        const book::Made<QList<CompanionCard>> cards = ReadCompanion(companion);
+        QVERIFY(cards);
+        QCOMPARE(cards.value.size(), 3); // Müller needs no card
+        QVERIFY(WrittenWith(cards.value, book::ContentDigest(contactFile)));
+        book::ContactTable read = readBack(contactFile);
+        QCOMPARE(read.field(2, book::Name), QStringLiteral("??"));
+        const CompanionBinding binding =
+            BindCompanion(cards.value, book::RecordLineDigests(contactFile), read);
+        QCOMPARE(binding.applied, 3);
+        QVERIFY(binding.setAside.isEmpty());
+        for (int number : {1, 2, 3, 500}) {
+            QCOMPARE(fieldsOf(read.record(number)), fieldsOf(table.record(number)));
+            QVERIFY(read.record(number).details() == table.record(number).details());
+        }
+        QVERIFY(read == table);
+        // Written again from what was read, the companion is the same file.
+        QCOMPARE(WriteCompanion(read, contactFile), companion);
+    }
+
+    void aTableWithinTheContactFileNeedsNoCompanion() {
+        book::ContactTable table;
+        table.setField(1, book::Name, QStringLiteral("Ærø Çelik €"));
+        table.setField(2, book::Fax, QStringLiteral("中")); // a free record: nothing to keep
+        QVERIFY(WriteCompanion(table, book::EncodeContactFile(QString(), table).value).isEmpty());
+    }
+
+    // A record changed outside Dexmoor takes the contact file's values; its card is set aside
+    // whole, and every other card still applies.
+    void aCardWhoseRecordChangedIsSetAside_data() {
+        QTest::addColumn<int>("changedRecord");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("a record renamed in the file") << 2 << "Suzuki";
+        QTest::newRow("a record emptied in the file") << 3 << "";
+        QTest::newRow("the last record renamed") << 500 << "Papadopoulos";
+    }
+    void aCardWhoseRecordChangedIsSetAside() {
+        QFETCH(int, changedRecord);
+        QFETCH(QString, newName);
+        const book::ContactTable table = tableWithWholeContacts();
+        const QByteArray contactFile = book::EncodeContactFile(QString(), table).value;
+        const QList<CompanionCard> cards = ReadCompanion(WriteCompanion(table, contactFile)).value;
+
+        book::ContactTable edited = readBack(contactFile);
+        edited.setField(changedRecord, book::Name, newName);
+        const QByteArray editedFile = book::EncodeContactFile(QString(), edited).value;
+        QVERIFY(!WrittenWith(cards, book::ContentDigest(editedFile)));
+        book::ContactTable read = readBack(editedFile);
+        const CompanionBinding binding =
+            BindCompanion(cards, book::RecordLineDigests(editedFile), read);
+        QCOMPARE(binding.applied, 2);
+        QCOMPARE(binding.setAside.size(), 1);
+        QCOMPARE(binding.setAside.first().record, changedRecord);
+        QVERIFY(binding.setAside.first().raw.startsWith("BEGIN:VCARD"));
+        QCOMPARE(read.field(changedRecord, book::Name), newName);
+        QVERIFY(!read.record(changedRecord).hasDetails());
+        for (int number : {2, 3, 500}) {
+            if (number != changedRecord)
+                QVERIFY(read.record(number) == table.record(number));
+        }
+    }
+
+    // What a person who opens the file sees, line by line.
+    void aCompanionCardIsPlainVCard4() {
+        book::ContactTable table;
+        table.setField(1, book::Name, QStringLiteral("佐藤"));
+        book::ContactDetails details;
+        details.phones = {{"cell", "+81 90 1234"}};
+        details.birthday = QDate(1980, 1, 31);
+        table.record(1).setDetails(details);
+        const QByteArray contactFile = book::EncodeContactFile(QString(), table).value;
+        const QString digest = book::DigestText(book::ContentDigest(contactFile));
+        const QString lines = book::DigestText(book::RecordLineDigests(contactFile)[0]);
+        QCOMPARE(QString::fromUtf8(WriteCompanion(table, contactFile)),
+                 QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:佐藤\r\nX-DEXMOOR-RECORD:1\r\n"
+                                "X-DEXMOOR-LINES:%1\r\nX-DEXMOOR-FILE:%2\r\n"
+                                "X-DEXMOOR-FIELD;X-FIELD=name:佐藤\r\n"
+                                "TEL;VALUE=text;TYPE=cell:+81 90 1234\r\nBDAY:19800131\r\n"
+                                "END:VCARD\r\n")
+                     .arg(lines, digest));
+    }
+};
+
+QTEST_MAIN(TestCompanion)
+#include "test_companion.moc"
