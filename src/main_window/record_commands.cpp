@@ -11,10 +11,10 @@ namespace {
 // One line per box whose text the contact file cannot hold ("Fax #: ✓"); empty when all can.
 QStringList unstorableFields(const std::array<QLineEdit*, book::FieldCount>& boxes) {
     QStringList lines;
-    for (const QLineEdit* box : boxes) {
-        const QString characters = book::UnstorableCharacters(box->text());
+    for (int field = 0; field < book::FieldCount; ++field) {
+        const QString characters = book::UnstorableCharacters(boxes[field]->text());
         if (!characters.isEmpty())
-            lines.append(box->accessibleName() + QStringLiteral(": ") + characters);
+            lines.append(book::FieldLabel(field + 1) + QStringLiteral(": ") + characters);
     }
     return lines;
 }
