@@ -30,13 +30,10 @@ class AccessibilityTest(unittest.TestCase):
         # An older file's plain password in slot 2: the prompt comes, the right answer opens it.
         cls.session = session.Session(sys.argv[1], {1: ("", CONTACT_NAMES),
                                                     2: (SLOT2_PASSWORD, ["Kemp"])})
+        cls.addClassCleanup(cls.session.close)  # also when the rest of the set-up fails
         cls.program = cls.session.program
         cls.app = wait_for("the program on the accessibility bus", cls.find_application)
         cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
 
     @classmethod
     def find_application(cls):

@@ -101,23 +101,19 @@ class ScreenReaderTest(unittest.TestCase):
     def setUpClass(cls):
         # One Orca per user: this test's runs elsewhere on the machine take turns.
         cls.orca_lock = open(ORCA_LOCK, "w")
+        cls.addClassCleanup(cls.orca_lock.close)  # the cleanups run also when the set-up fails
         fcntl.flock(cls.orca_lock, fcntl.LOCK_EX)
         others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                 capture_output=True, text=True).stdout.split()
         if others:
-            cls.orca_lock.close()
             raise unittest.SkipTest(f"an Orca of this user runs already (pid {others[0]})")
-        cls.session = session.Session(sys.argv[1], {1: ("", CONTACT_NAMES)})
         cls.log = OrcaLog()
+        cls.addClassCleanup(cls.log.close)
+        cls.session = session.Session(sys.argv[1], {1: ("", CONTACT_NAMES)})
+        cls.addClassCleanup(cls.session.close)  # before the log's: Orca ends first
         cls.session.start(["orca", "--user-prefs", os.path.join(cls.session.work.name, "orca"),
                            "--debug-file", cls.log.path])
         cls.log.wait_for_said("Screen reader on")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-        cls.log.close()
-        cls.orca_lock.close()
 
     def key(self, key, said):
         self.log.start_anew()
