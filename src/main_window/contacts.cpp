@@ -4,6 +4,7 @@
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
 #include "ui/screen_fit.h"
+#include "ui/screen_reader.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       book(book), services(services), dialogs(dialogs) {
+    ui::setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Contacts"));
     setWindowTitle(QStringLiteral("Dexmoor"));
     setWindowIcon(ui::appIcon());
@@ -82,25 +84,29 @@ void Contacts::createControls() {
             {{"But_File6", ControlKind::Button, "", 7080, 60, 1230, 255}, into(But_File6)},
             {{"CurrentFileName", ControlKind::TextBox, "", 60, 480, 1215, 285},
              into(CurrentFileName)},
-            {{"Label1", ControlKind::Label, "Contacts", 1320, 540, 675, 195}, into(Label1)},
+            {{"Label1", ControlKind::Label, "Contacts", 1320, 540, 675, 195, "List_Names"},
+             into(Label1)},
             {{"Label_CNUmber", ControlKind::Label, "0", 2220, 540, 315, 195}, into(Label_CNUmber)},
             {{"List_Names", ControlKind::ListBox, "", 60, 840, 2535, 2985}, into(List_Names)},
-            {{"Label4", ControlKind::Label, caption(book::Name), 2760, 480, 495, 255},
+            {{"Label4", ControlKind::Label, caption(book::Name), 2760, 480, 495, 255, "Text_Name"},
              into(Label4)},
             {{"Text_Name", ControlKind::TextBox, "", 2760, 720, 3135, 285}, into(Text_Name)},
-            {{"Label7", ControlKind::Label, caption(book::ContactPerson), 6000, 480, 615, 255},
+            {{"Label7", ControlKind::Label, caption(book::ContactPerson), 6000, 480, 615, 255,
+              "Text_Contact"},
              into(Label7)},
             {{"Text_Contact", ControlKind::TextBox, "", 6000, 720, 2295, 285}, into(Text_Contact)},
-            {{"Label2", ControlKind::Label, caption(book::Voice), 2760, 1080, 615, 255},
+            {{"Label2", ControlKind::Label, caption(book::Voice), 2760, 1080, 615, 255,
+              "Text_Voice"},
              into(Label2)},
             {{"Text_Voice", ControlKind::TextBox, "", 2760, 1335, 1755, 285}, into(Text_Voice)},
-            {{"Label3", ControlKind::Label, caption(book::Fax), 4620, 1080, 495, 255},
+            {{"Label3", ControlKind::Label, caption(book::Fax), 4620, 1080, 495, 255, "Text_Fax"},
              into(Label3)},
             {{"Text_Fax", ControlKind::TextBox, "", 4620, 1320, 1815, 285}, into(Text_Fax)},
-            {{"Label5", ControlKind::Label, caption(book::Data), 6540, 1080, 615, 255},
+            {{"Label5", ControlKind::Label, caption(book::Data), 6540, 1080, 615, 255, "Text_Data"},
              into(Label5)},
             {{"Text_Data", ControlKind::TextBox, "", 6540, 1320, 1755, 285}, into(Text_Data)},
-            {{"Label8", ControlKind::Label, caption(book::Address1), 2760, 1680, 1095, 255},
+            {{"Label8", ControlKind::Label, caption(book::Address1), 2760, 1680, 1095, 255,
+              "Text_Address1"},
              into(Label8)},
             {{"Text_Address1", ControlKind::TextBox, "", 2760, 1920, 2895, 285},
              into(Text_Address1)},
@@ -108,13 +114,15 @@ void Contacts::createControls() {
              into(Text_Address2)},
             {{"Text_Address3", ControlKind::TextBox, "", 2760, 2400, 2895, 285},
              into(Text_Address3)},
-            {{"Label9", ControlKind::Label, caption(book::Products1), 5760, 1680, 615, 255},
+            {{"Label9", ControlKind::Label, caption(book::Products1), 5760, 1680, 615, 255,
+              "Text_Products1"},
              into(Label9)},
             {{"Text_Products1", ControlKind::TextBox, "", 5760, 1920, 2535, 285},
              into(Text_Products1)},
             {{"Text_Products2", ControlKind::TextBox, "", 5760, 2160, 2535, 285},
              into(Text_Products2)},
-            {{"Label6", ControlKind::Label, caption(book::Internet), 2760, 2760, 1215, 255},
+            {{"Label6", ControlKind::Label, caption(book::Internet), 2760, 2760, 1215, 255,
+              "Text_Internet"},
              into(Label6)},
             {{"Text_Internet", ControlKind::TextBox, "", 2760, 3000, 3255, 285},
              into(Text_Internet)},
@@ -155,11 +163,13 @@ void Contacts::createControls() {
     List_Names->setSortingEnabled(false);
     List_Names->setUniformItemSizes(true);
     List_Names->setItemDelegate(new NameRowDelegate(List_Names));
+    // Qt 6.4's item views take no name from their label.
     List_Names->setAccessibleName(QStringLiteral("Contacts"));
 
     for (int field = 0; field < book::FieldCount; ++field) {
-        // What a screen reader says for each box, and what a message calls its field.
-        recordBox[field]->setAccessibleName(book::FieldLabel(field + 1));
+        // A box under another's label has none of its own: a screen reader says its name.
+        if (!*book::FieldInfo(field + 1).caption)
+            recordBox[field]->setAccessibleName(book::FieldLabel(field + 1));
         // A field is of any length; QLineEdit would cut it at 32,767 characters.
         recordBox[field]->setMaxLength(std::numeric_limits<int>::max());
         if (field > 0)

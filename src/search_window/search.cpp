@@ -2,11 +2,12 @@
 
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
+#include "ui/frame.h"
+#include "ui/screen_reader.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ Search::Search(const book::ContactBook& book, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       book(book) {
+    ui::setAccessibleRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Search"));
     setWindowTitle(QStringLiteral("Search"));
     setWindowIcon(ui::appIcon());
@@ -38,31 +40,36 @@ Search::Search(const book::ContactBook& book, QWidget* parent)
 void Search::createControls() {
     using ui::ControlKind;
     using ui::into;
-    // The check boxes are the window's own children lying over the frame, so the frame's
-    // title colour stays the frame's.
+    // The check boxes lie in the frame, so a screen reader says the group they belong to.
     ui::createControls(
         {
-            {{"Label1", ControlKind::Label, "Search Text", 120, 120, 915, 195}, into(Label1)},
+            {{"Label1", ControlKind::Label, "Search Text", 120, 120, 915, 195, "Text_Search"},
+             into(Label1)},
             {{"Text_Search", ControlKind::TextBox, "", 120, 360, 1875, 285}, into(Text_Search)},
             {{"Frame1", ControlKind::Frame, "Search Areas", 120, 780, 1875, 1635}, into(Frame1)},
-            {{"Check_Names", ControlKind::CheckBox, "Names", 360, 1080, 795, 195},
+            {{"Check_Names", ControlKind::CheckBox, "Names", 360, 1080, 795, 195, nullptr,
+              "Frame1"},
              into(Check_Names)},
-            {{"Check_Phones", ControlKind::CheckBox, "Phone Numbers", 360, 1320, 1455, 195},
+            {{"Check_Phones", ControlKind::CheckBox, "Phone Numbers", 360, 1320, 1455, 195, nullptr,
+              "Frame1"},
              into(Check_Phones)},
-            {{"Check_Address", ControlKind::CheckBox, "Address", 360, 1560, 915, 195},
+            {{"Check_Address", ControlKind::CheckBox, "Address", 360, 1560, 915, 195, nullptr,
+              "Frame1"},
              into(Check_Address)},
-            {{"Check_Products", ControlKind::CheckBox, "Products", 360, 1800, 975, 195},
+            {{"Check_Products", ControlKind::CheckBox, "Products", 360, 1800, 975, 195, nullptr,
+              "Frame1"},
              into(Check_Products)},
-            {{"Check_Internet", ControlKind::CheckBox, "Internet", 360, 2040, 915, 195},
+            {{"Check_Internet", ControlKind::CheckBox, "Internet", 360, 2040, 915, 195, nullptr,
+              "Frame1"},
              into(Check_Internet)},
             {{"But_Search", ControlKind::Button, "&Search", 120, 2580, 915, 315}, into(But_Search)},
             {{"But_Done", ControlKind::Button, "Done", 1080, 2580, 915, 315}, into(But_Done)},
         },
         this);
 
-    QPalette framePalette = Frame1->palette();
-    framePalette.setColor(QPalette::WindowText, FrameTitleColour);
-    Frame1->setPalette(framePalette);
+    Frame1->setTitleColour(FrameTitleColour);
+    // The search text is what the window is for: it has the focus when the window comes up.
+    Text_Search->setFocus();
     Check_Names->setChecked(true);
     Check_Products->setChecked(true);
     But_Search->setDefault(true);
@@ -87,6 +94,9 @@ void Search::RunSearch() {
         found = book::SearchRecords(book.table, book::SearchTextFrom(Text_Search->text()),
                                     tickedGroups());
     emit recordsFound(found);
+    // The list changes in the other window: a screen reader's listener hears how many were found.
+    ui::announce(this, found.size() == 1 ? tr("1 contact found")
+                                         : tr("%1 contacts found").arg(found.size()));
 }
 
 void Search::But_Done_Click() {

@@ -9,10 +9,12 @@
 class QCheckBox;
 class QCloseEvent;
 class QKeyEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace ui {
+class Frame;
+}
 
 // The search window: a text and the groups of fields to look in. It collects what to search for
 // and hands the matching names to the main window; the matching itself is book::SearchRecords.
@@ -29,7 +31,7 @@ public:
 
     QLabel* Label1{};
     QLineEdit* Text_Search{};
-    QGroupBox* Frame1{};
+    ui::Frame* Frame1{};
     QCheckBox *Check_Names{}, *Check_Phones{}, *Check_Address{}, *Check_Products{},
         *Check_Internet{};
     QPushButton *But_Search{}, *But_Done{};

@@ -1,10 +1,10 @@
 #include "ui/control_table.h"
 
+#include "ui/frame.h"
 #include "ui/text_box_accessibility.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,23 +39,42 @@ QWidget* newControl(ControlKind kind, const QString& caption, QWidget* parent) {
     case ControlKind::CheckBox:
         return new QCheckBox(caption, parent);
     case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+        return new Frame(caption, parent);
     }
     return nullptr;
+}
+
+// The control of that name in the window: a name the table does not hold is a fault in it.
+QWidget* namedControl(QWidget* window, const char* name, const char* askedBy) {
+    auto* control = window->findChild<QWidget*>(QLatin1String(name));
+    if (!control)
+        qFatal("Control %s names %s, which is not in its table", askedBy, name);
+    return control;
 }
 
 } // namespace
 
 QWidget* createControl(const ControlDesign& design, QWidget* parent) {
-    QWidget* control = newControl(design.kind, QString::fromUtf8(design.caption), parent);
+    QWidget* container = design.frame ? namedControl(parent, design.frame, design.name) : parent;
+    QWidget* control = newControl(design.kind, QString::fromUtf8(design.caption), container);
     control->setObjectName(QString::fromLatin1(design.name));
-    control->setGeometry(twipsRect(design.x, design.y, design.width, design.height));
+    QRect place = twipsRect(design.x, design.y, design.width, design.height);
+    place.moveTopLeft(container->mapFrom(parent, place.topLeft()));
+    control->setGeometry(place);
     return control;
 }
 
 void createControls(std::initializer_list<ControlRow> rows, QWidget* parent) {
     for (const ControlRow& row : rows)
         row.bind(createControl(row.design, parent));
+    for (const ControlRow& row : rows) {
+        if (!row.design.labels)
+            continue;
+        auto* label = parent->findChild<QLabel*>(QLatin1String(row.design.name));
+        if (!label) // only a label names a box
+            qFatal("Control %s names a control but is no label", row.design.name);
+        label->setBuddy(namedControl(parent, row.design.labels, row.design.name));
+    }
 }
 
 } // namespace ui

@@ -4,8 +4,9 @@
 #include <functional>
 #include <initializer_list>
 
-// A window's controls as one table: name, kind, caption and place in twips. The window walks
-// its table once; each row creates one child widget and stores it in the window's member.
+// A window's controls as one table: name, kind, caption and place in twips, the box a label
+// names and the frame a control lies in. The window walks its table once; each row creates one
+// widget and stores it in the window's member.
 
 namespace ui {
 
@@ -16,6 +17,10 @@ struct ControlDesign {
     ControlKind kind;
     const char* caption; // button, label and check box text, frame title, initial box text
     int x, y, width, height;
+    // A label's: the control it names, for the eye and for a screen reader (its buddy).
+    const char* labels = nullptr;
+    // A control inside a frame: the frame's name, from an earlier row. x and y stay the window's.
+    const char* frame = nullptr;
 };
 
 // Stores the created widget in the window's member of the matching type.
@@ -34,11 +39,12 @@ struct ControlRow {
     ControlBinding bind;
 };
 
-// Creates the widget of the row's kind as a child of `parent`, with the row's objectName,
-// caption and geometry.
+// Creates the widget of the row's kind as a child of `parent` (or of the row's frame inside it),
+// with the row's objectName, caption and geometry.
 QWidget* createControl(const ControlDesign& design, QWidget* parent);
 
-// Creates every row's control, in table order (which is also the tab order), and binds it.
+// Creates every row's control, in table order (which is also the tab order), binds it, and
+// gives each label the control it names.
 void createControls(std::initializer_list<ControlRow> rows, QWidget* parent);
 
 } // namespace ui

@@ -8,17 +8,11 @@ order, the list with its arrows and the buttons by their access keys.
 Usage: test_accessibility.py PROGRAM. Exits 77 (skipped) when a package it needs is missing.
 """
 
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 import unittest
 
-SKIPPED = 77
-ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-TIMEOUT_S = 30  # generous, for the sanitizer build; a passing run takes a few seconds
+import session
+from session import TIMEOUT_S, wait_for
 
 RECORD_BOX_NAMES = ["Name", "Contact", "Voice #", "Fax #", "Data #", "Street Address",
                     "Street Address 2", "Street Address 3", "Products", "Products 2",
@@ -28,89 +22,18 @@ CONTACT_NAMES = ["Abbott", "Baker", "Carver", "Dunn", "Ellis", "Fischer", "Grant
 SLOT2_PASSWORD = "OPEN SESAME"
 
 
-def skip_unless_installed():
-    needs = [("Xvfb", "xvfb"), ("xdotool", "xdotool"), ("dbus-run-session", "dbus-daemon")]
-    for program, package in needs:
-        if shutil.which(program) is None:
-            return f"{program} is not installed (Debian package {package})"
-    if not os.path.exists(ATSPI_BUS_LAUNCHER):
-        return "the accessibility bus is not installed (Debian package at-spi2-core)"
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        return "pyatspi is not installed (Debian package python3-pyatspi)"
-    return None
-
-
-def encoded_line(text):
-    """One line of a contact file: every character's code (plain ASCII here) plus 14."""
-    return bytes(ord(c) + 14 for c in text) + b"\r\n"
-
-
-def write_contact_file(path, password_line, names):
-    records = [[name] + [""] * 10 for name in names]
-    records += [[""] * 11] * (500 - len(records))
-    with open(path, "wb") as file:
-        file.write(encoded_line(password_line))
-        for record in records:
-            for field in record:
-                file.write(encoded_line(field))
-
-
-def wait_for(what, condition):
-    """Polls until condition() gives something true, as a user waits for the window to answer."""
-    deadline = time.monotonic() + TIMEOUT_S
-    while True:
-        try:
-            result = condition()
-        except Exception:  # the tree changes while it is walked
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
 class AccessibilityTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         import pyatspi
         cls.pyatspi = pyatspi
-        cls.work = tempfile.TemporaryDirectory()
-        data_home = os.path.join(cls.work.name, "data")
-        data_folder = os.path.join(data_home, "Dexmoor")
-        os.makedirs(data_folder)
-        write_contact_file(os.path.join(data_folder, "Contact1.CON"), "", CONTACT_NAMES)
-        # An older file's plain password: the prompt comes, the right answer opens the slot.
-        write_contact_file(os.path.join(data_folder, "Contact2.CON"), SLOT2_PASSWORD, ["Kemp"])
-        runtime = os.path.join(cls.work.name, "runtime")
-        os.mkdir(runtime, 0o700)
-
-        read_end, write_end = os.pipe()
-        cls.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            cls.display = ":" + display_number.readline().strip()
-
-        cls.env = dict(os.environ, DISPLAY=cls.display, XDG_DATA_HOME=data_home,
-                       XDG_RUNTIME_DIR=runtime, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       LC_ALL="C.UTF-8")
-        cls.env.pop("QT_QPA_PLATFORM", None)
-        cls.env.pop("WAYLAND_DISPLAY", None)
-        cls.program = subprocess.Popen([sys.argv[1]], env=cls.env)
+        # An older file's plain password in slot 2: the prompt comes, the right answer opens it.
+        cls.session = session.Session(sys.argv[1], {1: ("", CONTACT_NAMES),
+                                                    2: (SLOT2_PASSWORD, ["Kemp"])})
+        cls.addClassCleanup(cls.session.close)  # also when the rest of the set-up fails
+        cls.program = cls.session.program
         cls.app = wait_for("the program on the accessibility bus", cls.find_application)
         cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
-
-    @classmethod
-    def tearDownClass(cls):
-        for process in (cls.program, cls.xvfb):
-            if process.poll() is None:
-                process.kill()
-            process.wait()
-        cls.work.cleanup()
 
     @classmethod
     def find_application(cls):
@@ -150,12 +73,10 @@ class AccessibilityTest(unittest.TestCase):
         return None
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+        self.session.xdotool(*arguments)
 
     def focus_main_window(self):
-        """No window manager runs here: the X focus is given to the window as one would."""
-        self.xdotool("search", "--sync", "--onlyvisible", "--name", r"^Dexmoor \(.*\)$",
-                     "windowfocus", "--sync")
+        self.session.focus_window(r"^Dexmoor \(.*\)$")
 
     def focus_name_box(self):
         self.focus_main_window()
@@ -285,22 +206,5 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(self.program.wait(TIMEOUT_S), 0)
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    reason = skip_unless_installed()
-    if reason:
-        print(f"SKIP: {reason}")
-        sys.exit(SKIPPED)
-    # The accessibility bus belongs to a D-Bus session: this test makes its own.
-    if os.environ.get("DEXMOOR_OWN_BUS") != "1":
-        os.environ["DEXMOOR_OWN_BUS"] = "1"
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # never the desktop's own accessibility bus
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
-    runner = unittest.TextTestRunner(verbosity=2)
-    result = runner.run(unittest.defaultTestLoader.loadTestsFromTestCase(AccessibilityTest))
-    sys.exit(0 if result.wasSuccessful() else 1)
-
-
 if __name__ == "__main__":
-    main()
+    session.run(AccessibilityTest)

@@ -105,13 +105,23 @@ void TestMainWindow::captionsFitTheirBoxes() {
 
 void TestMainWindow::recordBoxesFollowFieldOrderAndCarryTheirLabels() {
     MainWindowFixture f;
-    const QStringList labels{"Name",     "Contact",        "Voice #",          "Fax #",
-                             "Data #",   "Street Address", "Street Address 2", "Street Address 3",
-                             "Products", "Products 2",     "Internet Address"};
+    // What a screen reader says for each box, and the label it finds beside it (the lines under
+    // another's label have none and carry a name of their own).
+    const QStringList names{"Name",     "Contact",        "Voice #",          "Fax #",
+                            "Data #",   "Street Address", "Street Address 2", "Street Address 3",
+                            "Products", "Products 2",     "Internet Address"};
+    const QStringList labels{
+        "Name", "Contact", "Voice #",  "Fax #", "Data #",          "Street Address",
+        "",     "",        "Products", "",      "Internet Address"};
     const auto& boxes = f.window.recordBoxes();
     QWidget* focusable = boxes[0];
     for (int field = 0; field < book::FieldCount; ++field) {
-        QCOMPARE(boxes[field]->accessibleName(), labels[field]);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(boxes[field]);
+        QCOMPARE(box->text(QAccessible::Name), names[field]);
+        QStringList labelledBy;
+        for (const auto& relation : box->relations(QAccessible::Label))
+            labelledBy.append(relation.first->text(QAccessible::Name));
+        QCOMPARE(labelledBy.join(QLatin1Char('|')), labels[field]);
         QCOMPARE(boxes[field]->objectName(), QLatin1String(book::FieldInfo(field + 1).boxName));
         QCOMPARE(focusable, boxes[field]);
         do

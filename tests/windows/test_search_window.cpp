@@ -1,4 +1,5 @@
 #include "search_window/search.h"
+#include "ui/frame.h"
 #include "ui/twips.h"
 #include "window_fixture.h"
 
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 // The search window: its controls, the search over the ticked field groups, and how it is shown,
 // left and discarded.
@@ -22,6 +24,7 @@ private slots:
     void controlStandsAsDesigned_data();
     void controlStandsAsDesigned();
     void windowIsFixedAndTitled();
+    void frameTitleAloneIsGrey();
     void searchListsTheMatchingContacts_data();
     void searchListsTheMatchingContacts();
     void enterInTheSearchTextRunsTheSearch();
@@ -68,13 +71,37 @@ void TestSearchWindow::windowIsFixedAndTitled() {
     QVERIFY(!(search->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!search->windowIcon().isNull());
     QVERIFY(search->But_Search->isDefault());
-    QCOMPARE(search->Frame1->palette().color(QPalette::WindowText), QColor(64, 64, 64));
     QVERIFY(search->Check_Names->isChecked());
     QVERIFY(!search->Check_Phones->isChecked());
     QVERIFY(!search->Check_Address->isChecked());
     QVERIFY(search->Check_Products->isChecked());
     QVERIFY(!search->Check_Internet->isChecked());
     verifyCaptionsFit(search);
+}
+
+// The darkest grey a control draws, without what lies in it: its text's colour, where a stroke
+// covers whole pixels.
+static int darkestGrey(QWidget* control) {
+    QImage picture(control->size(), QImage::Format_RGB32);
+    control->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+void TestSearchWindow::frameTitleAloneIsGrey() {
+    MainWindowFixture f;
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    // The check boxes lie in the frame (a screen reader names their group) but keep the
+    // window's black text.
+    QCOMPARE(search->Check_Phones->parentWidget(), search->Frame1);
+    const int title = darkestGrey(search->Frame1);
+    QVERIFY2(title >= 0x38 && title <= 0x60, qPrintable(QString::number(title)));
+    const int caption = darkestGrey(search->Check_Phones);
+    QVERIFY2(caption < 0x20, qPrintable(QString::number(caption)));
 }
 
 void TestSearchWindow::searchListsTheMatchingContacts_data() {

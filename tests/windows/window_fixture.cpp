@@ -100,9 +100,10 @@ void verifyControlStandsAsDesigned(const std::function<QWidget*(MainWindowFixtur
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const auto* control = window->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
-    QCOMPARE(QByteArray(control->metaObject()->className()), className);
+    QVERIFY2(control->inherits(className), control->metaObject()->className());
     QCOMPARE(captionOf(control), caption);
-    QCOMPARE(control->geometry(), place);
+    // The place in the window, also for a control inside a frame.
+    QCOMPARE(QRect(control->mapTo(window, QPoint(0, 0)), control->size()), place);
 }
 
 void verifyCaptionsFit(const QWidget* window) {
