@@ -288,6 +288,9 @@ void TestPackage::installElsewhereStartsTheProgramByItsPath() {
 
 void TestPackage::scalableIconLooksLikeTheDrawnOne_data() {
     QTest::addColumn<int>("size");
+    // 16 and 24 px are drawn on whole pixels, not scaled from the card.
+    QTest::newRow("at 32 px") << 32;
+    QTest::newRow("at 48 px") << 48;
     QTest::newRow("at 64 px") << 64;
     QTest::newRow("at 128 px") << 128;
     QTest::newRow("at 256 px") << 256;
