@@ -6,7 +6,11 @@ set(CPACK_PACKAGE_CONTACT "The Dexmoor developers <developers@dexmoor.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small address book of six contact lists")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
+# Stripped of debug symbols and of the compiler's notes (the install removes .comment).
 set(CPACK_STRIP_FILES ON)
+# Installs with DESTDIR, so that the install sees the prefix /usr, as the desktop entry needs.
+set(CPACK_SET_DESTDIR ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -24,13 +24,13 @@ QImage appIconImage(int size) {
     painter.setBrush(QColor(250, 246, 232));
     painter.drawRoundedRect(card, 2.5, 2.5);
 
-    // The band along the top, as on a file card.
-    QPainterPath band;
-    band.addRoundedRect(card, 2.5, 2.5);
-    painter.save();
-    painter.setClipRect(QRectF(card.left(), card.top(), card.width(), 4));
-    painter.fillPath(band, QColor(70, 110, 170));
-    painter.restore();
+    // The band along the top, as on a file card. Cut from the card's outline as a path, not with a
+    // clip, whose edge would fall on whole pixels and leave the band's top unsmoothed.
+    QPainterPath outline;
+    outline.addRoundedRect(card, 2.5, 2.5);
+    QPainterPath top;
+    top.addRect(QRectF(card.left(), card.top(), card.width(), 4));
+    painter.fillPath(outline.intersected(top), QColor(70, 110, 170));
 
     // A person on the left.
     painter.setPen(Qt::NoPen);

@@ -1,12 +1,16 @@
 // The Debian package as a user gets it: made with cpack from this build, then looked into. It
-// must hold the program, the desktop entry, the icons, the metainfo and the manual page under
-// /usr, name what it needs to run, and carry the version the program shows.
+// must hold the program, the desktop entry, the icons, the metainfo, the manual page, the
+// licence and the changelog under /usr, name what it needs to run, and carry the version the
+// program shows. Besides, an install to another prefix than /usr (cmake --install) must start
+// the program from its menu entry.
 
+#include "tool_run.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,25 +21,22 @@ namespace {
 
 const QString AppId = QStringLiteral(DEXMOOR_APP_ID);
 const QString Version = QStringLiteral(DEXMOOR_VERSION);
+const QString ReleaseDate = QStringLiteral(DEXMOOR_RELEASE_DATE);
 
-struct Run {
-    int exitCode = -1;
-    QString output; // standard output and error together
-};
+// The lines of a text file; none when it cannot be read.
+QStringList fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
 
-Run run(const QString& program, const QStringList& arguments, const QString& folder = {}) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(180000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("%1 did not finish").arg(program)};
-    }
-    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return {exitCode, QString::fromLocal8Bit(process.readAll())};
+// What desktop-file-validate finds wrong with a desktop entry; empty when nothing.
+QString desktopEntryFaults(const QString& path) {
+    const ToolRun validate = runTool(QStringLiteral("desktop-file-validate"), {path});
+    if (validate.exitCode != 0 && validate.output.isEmpty())
+        return QStringLiteral("desktop-file-validate failed");
+    return validate.output;
 }
 
 // How far two icons differ: the root mean square of their channels over white, 0 to 1.
@@ -77,8 +78,12 @@ private slots:
     void desktopEntryIsValid();
     void desktopEntryNamesTheProgram_data();
     void desktopEntryNamesTheProgram();
+    void installElsewhereStartsTheProgramByItsPath_data();
+    void installElsewhereStartsTheProgramByItsPath();
     void metainfoIsValidAndNamesTheRelease();
-    void manualPageNamesTheVersionAndTheDataFolder();
+    void changelogNamesThisRelease();
+    void manualPageNamesTheVersionAndTheFiles_data();
+    void manualPageNamesTheVersionAndTheFiles();
     void scalableIconLooksLikeTheDrawnOne_data();
     void scalableIconLooksLikeTheDrawnOne();
 
@@ -100,24 +105,25 @@ void TestPackage::initTestCase() {
     }
     QVERIFY(work.isValid());
     const QString packageFolder = work.filePath(QStringLiteral("package"));
-    const Run cpack = run(QStringLiteral(DEXMOOR_CPACK),
-                          {"-G", "DEB", "-B", packageFolder, "--config", "CPackConfig.cmake"},
-                          QStringLiteral(DEXMOOR_BUILD_FOLDER));
+    const ToolRun cpack =
+        runTool(QStringLiteral(DEXMOOR_CPACK),
+                {"-G", "DEB", "-B", packageFolder, "--config", "CPackConfig.cmake"},
+                QStringLiteral(DEXMOOR_BUILD_FOLDER));
     QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
 
-    const Run architecture = run(QStringLiteral("dpkg"), {"--print-architecture"});
+    const ToolRun architecture = runTool(QStringLiteral("dpkg"), {"--print-architecture"});
     package =
         QDir(packageFolder)
             .filePath(
                 QStringLiteral("dexmoor_%1_%2.deb").arg(Version, architecture.output.trimmed()));
     QVERIFY2(QFile::exists(package), qPrintable(package + " was not made:\n" + cpack.output));
 
-    const Run listing = run(QStringLiteral("dpkg-deb"), {"--contents", package});
+    const ToolRun listing = runTool(QStringLiteral("dpkg-deb"), {"--contents", package});
     QCOMPARE(listing.exitCode, 0);
     for (const QString& line : listing.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         contents.append(line.section(QLatin1Char(' '), -1)); // the path ends each line
     root.setPath(work.filePath(QStringLiteral("root")));
-    QCOMPARE(run(QStringLiteral("dpkg-deb"), {"--extract", package, root.path()}).exitCode, 0);
+    QCOMPARE(runTool(QStringLiteral("dpkg-deb"), {"--extract", package, root.path()}).exitCode, 0);
 }
 
 void TestPackage::packageHoldsTheInstalledFiles_data() {
@@ -126,6 +132,8 @@ void TestPackage::packageHoldsTheInstalledFiles_data() {
     QTest::newRow("the desktop entry") << "./usr/share/applications/" + AppId + ".desktop";
     QTest::newRow("the metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
+    QTest::newRow("the licence") << "./usr/share/doc/dexmoor/copyright";
+    QTest::newRow("the changelog") << "./usr/share/doc/dexmoor/changelog.gz";
     QTest::newRow("the scalable icon")
         << "./usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg";
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -158,7 +166,7 @@ void TestPackage::packageNamesWhatTheProgramNeeds_data() {
 
 void TestPackage::packageNamesWhatTheProgramNeeds() {
     QFETCH(QString, dependency);
-    const Run depends = run(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
+    const ToolRun depends = runTool(QStringLiteral("dpkg-deb"), {"--field", package, "Depends"});
     QCOMPARE(depends.exitCode, 0);
     const QStringList names =
         depends.output.trimmed()
@@ -169,7 +177,7 @@ void TestPackage::packageNamesWhatTheProgramNeeds() {
 }
 
 void TestPackage::packagedProgramShowsTheVersion() {
-    const Run field = run(QStringLiteral("dpkg-deb"), {"--field", package, "Version"});
+    const ToolRun field = runTool(QStringLiteral("dpkg-deb"), {"--field", package, "Version"});
     QCOMPARE(field.output.trimmed(), Version);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -182,9 +190,9 @@ void TestPackage::packagedProgramShowsTheVersion() {
 }
 
 void TestPackage::desktopEntryIsValid() {
-    const Run validate = run(QStringLiteral("desktop-file-validate"),
-                             {unpacked("usr/share/applications/" + AppId + ".desktop")});
-    QVERIFY2(validate.exitCode == 0 && validate.output.isEmpty(), qPrintable(validate.output));
+    const QString faults =
+        desktopEntryFaults(unpacked("usr/share/applications/" + AppId + ".desktop"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestPackage::desktopEntryNamesTheProgram_data() {
@@ -192,42 +200,97 @@ void TestPackage::desktopEntryNamesTheProgram_data() {
     QTest::newRow("its name") << "Name=Dexmoor";
     QTest::newRow("what kind of program it is") << "GenericName=Address Book";
     QTest::newRow("the menu it belongs in") << "Categories=Office;ContactManagement;";
-    QTest::newRow("the command that starts it") << "Exec=dexmoor";
+    QTest::newRow("the command that starts it, found on PATH") << "Exec=dexmoor %F";
     QTest::newRow("the icon the theme holds") << "Icon=" + AppId;
     QTest::newRow("the class of its window") << "StartupWMClass=Dexmoor";
 }
 
 void TestPackage::desktopEntryNamesTheProgram() {
     QFETCH(QString, line);
-    QFile entry(unpacked("usr/share/applications/" + AppId + ".desktop"));
-    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = fileLines(unpacked("usr/share/applications/" + AppId + ".desktop"));
     QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void TestPackage::metainfoIsValidAndNamesTheRelease() {
     const QString metainfo = unpacked("usr/share/metainfo/" + AppId + ".metainfo.xml");
-    const Run validate =
-        run(QStringLiteral("appstreamcli"), {"validate", "--no-net", "--explain", metainfo});
+    const ToolRun validate =
+        runTool(QStringLiteral("appstreamcli"), {"validate", "--no-net", "--explain", metainfo});
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.output));
     QFile file(metainfo);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY2(text.contains("<release version=\"" + Version + "\""), qPrintable(text));
     QVERIFY(text.contains("<launchable type=\"desktop-id\">" + AppId + ".desktop</launchable>"));
+    QVERIFY(text.contains("<project_license>GPL-3.0-or-later</project_license>"));
 }
 
-void TestPackage::manualPageNamesTheVersionAndTheDataFolder() {
-    const Run page =
-        run(QStringLiteral("gzip"), {"-dc", unpacked("usr/share/man/man1/dexmoor.1.gz")});
+void TestPackage::changelogNamesThisRelease() {
+    const QString changelog = work.filePath(QStringLiteral("changelog"));
+    const ToolRun unpack =
+        runTool(QStringLiteral("sh"), {"-c", "gzip -dc \"$1\" > \"$2\"", "sh",
+                                       unpacked("usr/share/doc/dexmoor/changelog.gz"), changelog});
+    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.output));
+    auto field = [&](const char* name) {
+        const ToolRun parse = runTool(QStringLiteral("dpkg-parsechangelog"),
+                                      {"-l", changelog, "-S", QString::fromLatin1(name)});
+        return parse.exitCode == 0 ? parse.output.trimmed() : QString();
+    };
+    QCOMPARE(field("Source"), QStringLiteral("dexmoor"));
+    QCOMPARE(field("Version"), Version);
+    const QDateTime date = QDateTime::fromString(field("Date"), Qt::RFC2822Date);
+    QCOMPARE(date.date().toString(Qt::ISODate), ReleaseDate);
+}
+
+void TestPackage::manualPageNamesTheVersionAndTheFiles_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the version") << "\"Dexmoor " + Version + "\"";
+    QTest::newRow("the data folder") << "~/.local/share/Dexmoor";
+    QTest::newRow("a slot's link to its server") << ".SYNC";
+    QTest::newRow("the lock of a running copy") << "Dexmoor.lock";
+    QTest::newRow("what a second start does") << "brings the running window to the front";
+}
+
+void TestPackage::manualPageNamesTheVersionAndTheFiles() {
+    QFETCH(QString, text);
+    const ToolRun page =
+        runTool(QStringLiteral("gzip"), {"-dc", unpacked("usr/share/man/man1/dexmoor.1.gz")});
     QCOMPARE(page.exitCode, 0);
     QVERIFY2(page.output.startsWith(".TH DEXMOOR 1 "), qPrintable(page.output.left(200)));
-    QVERIFY(page.output.contains("\"Dexmoor " + Version + "\""));
-    QVERIFY(page.output.contains("~/.local/share/Dexmoor"));
+    QVERIFY2(page.output.simplified().contains(text), qPrintable(page.output));
+}
+
+void TestPackage::installElsewhereStartsTheProgramByItsPath_data() {
+    QTest::addColumn<QString>("prefix"); // below the test's folder
+    QTest::addColumn<QString>("exec");   // with @ for the test's folder
+    QTest::newRow("a prefix in the home folder") << "home/.local"
+                                                 << "Exec=@/home/.local/bin/dexmoor %F";
+    QTest::newRow("a prefix with a space, quoted") << "my programs"
+                                                   << "Exec=\"@/my programs/bin/dexmoor\" %F";
+}
+
+void TestPackage::installElsewhereStartsTheProgramByItsPath() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, exec);
+    const QString folder = work.filePath(QStringLiteral("install"));
+    const QString prefixPath = folder + QLatin1Char('/') + prefix;
+    const ToolRun install =
+        runTool(QStringLiteral(DEXMOOR_CMAKE),
+                {"--install", QStringLiteral(DEXMOOR_BUILD_FOLDER), "--prefix", prefixPath});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    const QString entry = prefixPath + "/share/applications/" + AppId + ".desktop";
+    const QStringList lines = fileLines(entry);
+    QVERIFY2(lines.contains(QString(exec).replace(QLatin1Char('@'), folder)),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    const QString faults = desktopEntryFaults(entry);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(QFileInfo(prefixPath + "/bin/dexmoor").isExecutable());
 }
 
 void TestPackage::scalableIconLooksLikeTheDrawnOne_data() {
     QTest::addColumn<int>("size");
+    // 16 and 24 px are drawn on whole pixels, not scaled from the card.
+    QTest::newRow("at 32 px") << 32;
+    QTest::newRow("at 48 px") << 48;
     QTest::newRow("at 64 px") << 64;
     QTest::newRow("at 128 px") << 128;
     QTest::newRow("at 256 px") << 256;
@@ -236,10 +299,10 @@ void TestPackage::scalableIconLooksLikeTheDrawnOne_data() {
 void TestPackage::scalableIconLooksLikeTheDrawnOne() {
     QFETCH(int, size);
     const QString rendered = work.filePath(QStringLiteral("svg-%1.png").arg(size));
-    const Run convert =
-        run(QStringLiteral("rsvg-convert"),
-            {"-w", QString::number(size), "-h", QString::number(size), "-o", rendered,
-             unpacked("usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg")});
+    const ToolRun convert =
+        runTool(QStringLiteral("rsvg-convert"),
+                {"-w", QString::number(size), "-h", QString::number(size), "-o", rendered,
+                 unpacked("usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg")});
     QVERIFY2(convert.exitCode == 0, qPrintable(convert.output));
     const QImage fromSvg(rendered);
     const QImage drawn(
