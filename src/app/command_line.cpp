@@ -206,7 +206,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         // The usage line names the program as a user types it, not by the path it was run from.
         QString text = parser.helpText();
         const int firstLineEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file]"));
+        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options]"));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }

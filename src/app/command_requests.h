@@ -18,7 +18,7 @@ InstanceRequest RequestOf(const commands::CommandRequest& command);
 InstanceAnswer AnswerOf(const commands::CommandResult& result);
 commands::CommandResult ResultOf(const InstanceAnswer& answer);
 
-// The running copy's side: a command request is run on these allSlots; files to open are not
+// The running copy's side: a command request is run on these slots; files to open are not
 // taken yet.
 void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& reply,
                   commands::Slots& allSlots, cardsync::Credentials& credentials);

@@ -39,8 +39,11 @@ CommandResult runHere(const CommandRequest& request, commands::Slots& allSlots,
 void print(const CommandResult& result) {
     std::fwrite(result.output.constData(), 1, size_t(result.output.size()), stdout);
     std::fflush(stdout);
-    const QByteArray errors = result.errors.toLocal8Bit();
-    std::fwrite(errors.constData(), 1, size_t(errors.size()), stderr);
+    // Each line as a terminal program says it: after its name.
+    for (const QString& line : result.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QByteArray text = QStringLiteral("dexmoor: %1\n").arg(line).toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    }
 }
 
 // The answer to what a run needs, from the user at the terminal; false when there is none.

@@ -10,7 +10,7 @@ namespace cardsync {
 class Credentials;
 }
 
-// Runs one command on the allSlots given, answering once, from the event loop for a sync. A
+// Runs one command on the slots given, answering once, from the event loop for a sync. A
 // command never asks anything itself: what it needs (a password) comes back as its need, for
 // the caller to ask and to run it again with the answer.
 

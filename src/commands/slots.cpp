@@ -88,7 +88,7 @@ book::Made<int> ResolveSlot(const QString& typed, const Slots& allSlots) {
             numbers.append(QString::number(slot));
         chosen.result = book::Result::failure(
             QCoreApplication::translate("Commands",
-                                        "The allSlots %1 are all named \"%2\": name one by its "
+                                        "The slots %1 are all named \"%2\": name one by its "
                                         "number.")
                 .arg(numbers.join(QStringLiteral(", ")), typed));
     }

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-// The six allSlots as a command sees them: their names and files, and where a changing command
+// The six slots as a command sees them: their names and files, and where a changing command
 // stores a slot's contacts (its file, or the window's open slot in the running copy).
 
 namespace commands {
@@ -50,7 +50,7 @@ public:
     virtual std::unique_ptr<SlotStore> store(int slot) = 0;
 };
 
-// The allSlots of a data folder as its settings file names them, without a window.
+// The slots of a data folder as its settings file names them, without a window.
 class FolderSlots : public Slots {
 public:
     explicit FolderSlots(QString folder);
