@@ -83,12 +83,14 @@ struct CommandOption {
 
 const CommandOption CommandOptions[] = {
     {commands::Command::Export, "export", "slot",
-     QT_TRANSLATE_NOOP("CommandLine", "Export the slot's contacts to FILE: CSV for a .csv name, "
-                                      "else vCard; - for the standard output."),
+     QT_TRANSLATE_NOOP("CommandLine", "Export the slot's contacts to the file that follows: CSV "
+                                      "for a name ending in .csv, else vCard; - for the standard "
+                                      "output."),
      true},
     {commands::Command::Import, "import", "slot",
-     QT_TRANSLATE_NOOP("CommandLine", "Import the contacts of FILE into the slot: new contacts "
-                                      "and completions, as the import preview would."),
+     QT_TRANSLATE_NOOP("CommandLine", "Import the contacts of the file that follows into the "
+                                      "slot: new contacts and completions, as the import preview "
+                                      "would."),
      true},
     {commands::Command::Sync, "sync", "slot",
      QT_TRANSLATE_NOOP("CommandLine", "Sync a linked slot with its address book."), false},
@@ -206,7 +208,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         // The usage line names the program as a user types it, not by the path it was run from.
         QString text = parser.helpText();
         const int firstLineEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options]"));
+        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file]"));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
