@@ -98,7 +98,7 @@ public:
                 QCoreApplication::translate("Commands",
                                             "%1 was opened in the Dexmoor window meanwhile; "
                                             "nothing was changed here.")
-                    .arg(book.SlotNames(slot)));
+                    .arg(book.slotDisplayName(slot)));
         return FileSlotStore::store(table, passwordLine);
     }
 

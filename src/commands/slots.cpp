@@ -97,7 +97,7 @@ book::Made<int> ResolveSlot(const QString& typed, const Slots& allSlots) {
 
 QString SlotLabel(const Slots& allSlots, int slot) {
     const QString name = allSlots.slotName(slot);
-    return name.isEmpty() ? QCoreApplication::translate("Commands", "slot %1").arg(slot) : name;
+    return name.isEmpty() ? book::SlotNumberName(slot) : name;
 }
 
 } // namespace commands

@@ -70,7 +70,7 @@ private:
 // no slot or more than one slot carries is a failure.
 book::Made<int> ResolveSlot(const QString& typed, const Slots& allSlots);
 
-// How messages name a slot: its name, or "slot 3" when it has none.
+// How messages name a slot: its name, or "Slot 3" when it has none.
 QString SlotLabel(const Slots& allSlots, int slot);
 
 } // namespace commands
