@@ -50,11 +50,12 @@ std::optional<int> ProgramStart::prepare() {
     instance.emplace(dataFolder, ServerName(dataFolder));
     if (instance->claim() == SingleInstance::Claim::AlreadyRunning) {
         const std::optional<InstanceAnswer> answer = instance->requestActivation();
-        if (!answer || answer->done) {
+        if (answer && answer->done) {
             services.ShowMessage(QStringLiteral("Dexmoor is already running."));
             return 1;
         }
-        // Refused: a command holds the files.
+        // Refused, or not answered: a command holds the files (one waiting at a terminal
+        // for a password answers nothing meanwhile).
         const QDeadlineTimer waited(CommandWaitMs);
         bool claimed = false;
         while (!claimed && !waited.hasExpired()) {
@@ -63,10 +64,12 @@ std::optional<int> ProgramStart::prepare() {
         }
         if (!claimed) {
             services.ShowMessage(
-                QCoreApplication::translate("Instance",
-                                            "%1 Dexmoor waited for it to end, and ends now: start "
-                                            "it again when the command has ended.")
-                    .arg(answer->reason));
+                answer ? QCoreApplication::translate("Instance",
+                                                     "%1 Dexmoor waited for it to end, and ends "
+                                                     "now: start it again when the command has "
+                                                     "ended.")
+                             .arg(answer->reason)
+                       : QStringLiteral("Dexmoor is already running."));
             return 1;
         }
     }

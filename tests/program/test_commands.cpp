@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -94,6 +95,68 @@ public:
     }
 };
 
+// The program run on a terminal of its own (a pseudo-terminal), as a user at a shell runs it.
+struct OnTerminal {
+    int terminal = -1;
+    pid_t child = -1;
+
+    OnTerminal(const Folder& folder, const QList<QByteArray>& arguments) {
+        QList<QByteArray> variables;
+        for (const QString& variable : folder.environment().toStringList())
+            variables.append(variable.toLocal8Bit());
+        QList<char*> envp;
+        for (QByteArray& variable : variables)
+            envp.append(variable.data());
+        envp.append(nullptr);
+        QByteArray program = DEXMOOR_PROGRAM;
+        QList<QByteArray> words = arguments;
+        QList<char*> argv{program.data()};
+        for (QByteArray& word : words)
+            argv.append(word.data());
+        argv.append(nullptr);
+        const QByteArray home = QFile::encodeName(folder.home.path());
+        child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (child == 0) {
+            if (::chdir(home.constData()) == 0)
+                ::execve(program.constData(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+    }
+    ~OnTerminal() {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        if (terminal >= 0)
+            ::close(terminal);
+    }
+
+    // What the terminal shows until `end`, or until the program has ended.
+    QByteArray readUntil(const QByteArray& end) const {
+        QByteArray shown;
+        for (int rounds = 0; rounds < 600 && !shown.contains(end); ++rounds) {
+            pollfd waiting{terminal, POLLIN, 0};
+            if (::poll(&waiting, 1, 100) <= 0)
+                continue;
+            char chunk[512];
+            const ssize_t got = ::read(terminal, chunk, sizeof chunk);
+            if (got <= 0)
+                break;
+            shown.append(chunk, got);
+        }
+        return shown;
+    }
+    bool type(const QByteArray& keys) const {
+        return ::write(terminal, keys.constData(), size_t(keys.size())) == keys.size();
+    }
+    int exitCode() {
+        int status = -1;
+        const bool ended = ::waitpid(child, &status, 0) == child;
+        child = -1;
+        return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
 QString withHome(QString text, const Folder& folder) {
     return text.replace(QStringLiteral("%HOME%"), folder.home.path());
 }
@@ -111,6 +174,7 @@ private slots:
     void passwordIsAskedOnTheTerminalWithoutEcho_data();
     void passwordIsAskedOnTheTerminalWithoutEcho();
     void changingCommandGoesThroughTheWindow();
+    void windowStartedDuringACommandWaitsForIt();
 };
 
 // The window read the slot names when it started; a command that it runs names the slots as it
@@ -364,51 +428,39 @@ void TestCommands::passwordIsAskedOnTheTerminalWithoutEcho() {
     QFETCH(int, exitCode);
     QFETCH(QByteArray, after);
     Folder folder;
-    const QProcessEnvironment environment = folder.environment();
-    QList<QByteArray> variables;
-    for (const QString& variable : environment.toStringList())
-        variables.append(variable.toLocal8Bit());
-    QList<char*> envp;
-    for (QByteArray& variable : variables)
-        envp.append(variable.data());
-    envp.append(nullptr);
-    const QByteArray program = DEXMOOR_PROGRAM;
-
-    int terminal = -1;
-    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-    if (child == 0) {
-        ::execle(program.constData(), program.constData(), "--list", "locked", nullptr,
-                 envp.data());
-        ::_exit(127);
-    }
-    QVERIFY(child > 0);
-    const auto readUntil = [terminal](QByteArray& shown, const QByteArray& end) {
-        for (int rounds = 0; rounds < 600 && !shown.contains(end); ++rounds) {
-            pollfd waiting{terminal, POLLIN, 0};
-            if (::poll(&waiting, 1, 100) <= 0)
-                continue;
-            char chunk[512];
-            const ssize_t got = ::read(terminal, chunk, sizeof chunk);
-            if (got <= 0)
-                return;
-            shown.append(chunk, got);
-        }
-    };
-    QByteArray shown;
-    const QByteArray prompt = "Password of LOCKED: ";
-    readUntil(shown, prompt);
-    QCOMPARE(shown, prompt);
-    QVERIFY(::write(terminal, typed.constData(), size_t(typed.size())) == typed.size());
-    QVERIFY(::write(terminal, "\n", 1) == 1);
-    shown.clear();
-    readUntil(shown, "\n\n"); // reads on until the program has ended and the terminal closed
-    int status = -1;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    ::close(terminal);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), exitCode);
+    OnTerminal command(folder, {"--list", "locked"});
+    QVERIFY(command.child > 0);
+    QCOMPARE(command.readUntil("Password of LOCKED: "), QByteArray("Password of LOCKED: "));
+    QVERIFY(command.type(typed + '\n'));
+    const QByteArray shown = command.readUntil("\n\n"); // on until the program has ended
+    QCOMPARE(command.exitCode(), exitCode);
     QCOMPARE(shown, after);
     QVERIFY(!shown.contains(typed));
+}
+
+// An import into a slot with a password holds the lock while it waits for the password; a
+// window started then waits for it, and starts once the import has ended.
+void TestCommands::windowStartedDuringACommandWaitsForIt() {
+    Folder folder;
+    OnTerminal command(folder, {"--import", "locked", "cards.vcf"});
+    QVERIFY(command.child > 0);
+    QCOMPARE(command.readUntil("Password of LOCKED: "), QByteArray("Password of LOCKED: "));
+    QProcess window;
+    window.setProcessEnvironment(folder.environment());
+    window.start(QStringLiteral(DEXMOOR_PROGRAM), QStringList());
+    QVERIFY(window.waitForStarted());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.runtime));
+    const QString socket = app::ServerName(folder.data);
+    QTest::qWait(1000);
+    QCOMPARE(window.state(), QProcess::Running);
+    QVERIFY(command.type("secret\n"));
+    command.readUntil("\n\n");
+    QCOMPARE(command.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 15000);
+    QCOMPARE(window.state(), QProcess::Running);
+    window.kill();
+    window.waitForFinished();
+    QCOMPARE(folder.namesOnDisk(4), (QStringList{"Ada Lovelace", "Eve Secret", "Fay"}));
 }
 
 QTEST_MAIN(TestCommands)

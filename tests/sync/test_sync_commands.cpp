@@ -7,11 +7,11 @@
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "commands/run_command.h"
-#include "interchange/vcard.h"
 #include "radicale_server.h"
 #include "sync/memory_credentials.h"
 #include "sync/server_card.h"
 #include "sync/sidecar.h"
+#include "sync/sync_session.h"
 #include "sync_test_support.h"
 
 #include <QDir>
@@ -21,10 +21,9 @@ namespace {
 
 const QString Book = QStringLiteral("work");
 
-QString firstValue(const QByteArray& card, const QString& name) {
-    const interchange::VCard read = interchange::ReadVCards(card).value.value(0);
-    const interchange::VCardProperty* found = read.first(name);
-    return found ? found->value : QString();
+// The Voice number of a card on the server, as a sync reads it.
+QString serverVoice(const QByteArray& card) {
+    return cardsync::ReadServerCard(card).fields[book::Voice - 1];
 }
 
 } // namespace
@@ -157,9 +156,8 @@ private slots:
                                             "next sync: 1.\n"),
                      result.output.constData());
             QCOMPARE(readSlot(1).field(1, book::Voice), QStringLiteral("555 here"));
-            QCOMPARE(
-                firstValue(server->card(Book, QStringLiteral("gus.vcf")), QStringLiteral("TEL")),
-                QStringLiteral("555 here"));
+            QCOMPARE(serverVoice(server->card(Book, QStringLiteral("gus.vcf"))),
+                     QStringLiteral("555 here"));
         }
     }
 
