@@ -111,6 +111,51 @@ int wrongUse(const QString& message) {
     return commands::WrongUse;
 }
 
+// The command the options name, checked and run; nothing when they name none.
+std::optional<int> runCommand(const QCommandLineParser& parser, const QCommandLineOption& dryRun,
+                              const QCommandLineOption& format, int argc, char* argv[]) {
+    std::optional<commands::CommandRequest> request;
+    bool takesFile = false;
+    for (const CommandOption& command : CommandOptions) {
+        if (!parser.isSet(QString::fromLatin1(command.name)))
+            continue;
+        if (request)
+            return wrongUse(translated("give one command at a time"));
+        request.emplace();
+        request->command = command.command;
+        takesFile = command.takesFile;
+        if (command.command == commands::Command::Query)
+            request->text = parser.value(QString::fromLatin1(command.name));
+        else if (*command.valueName)
+            request->slot = parser.value(QString::fromLatin1(command.name));
+    }
+    if (!request)
+        return std::nullopt;
+    const QStringList positional = parser.positionalArguments();
+    if (takesFile && positional.size() != 1)
+        return wrongUse(translated("name one file after the slot"));
+    if (!takesFile && !positional.isEmpty())
+        return wrongUse(QStringLiteral("unexpected argument \"%1\"").arg(positional.constFirst()));
+    if (parser.isSet(dryRun) && request->command != commands::Command::Import)
+        return wrongUse(translated("--dry-run goes with --import"));
+    if (parser.isSet(format) && request->command != commands::Command::Query)
+        return wrongUse(translated("--format goes with --query"));
+    const QString formatName = parser.value(format);
+    if (parser.isSet(format) && formatName != QLatin1String("plain") &&
+        formatName != QLatin1String("mutt"))
+        return wrongUse(translated("--format is mutt or plain, not \"%1\"").arg(formatName));
+    request->dryRun = parser.isSet(dryRun);
+    request->plain = formatName == QLatin1String("plain");
+    if (takesFile) {
+        const QString file = positional.constFirst();
+        // The running copy has another working folder.
+        request->file = file == QLatin1String("-") && request->command == commands::Command::Export
+                            ? file
+                            : QFileInfo(file).absoluteFilePath();
+    }
+    return RunCommandLine(*request, argc, argv);
+}
+
 } // namespace
 
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
@@ -154,48 +199,8 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
                   QStringLiteral("dexmoor: %1\nTry \"dexmoor --help\".").arg(parser.errorText()));
         return 2;
     }
-    std::optional<commands::CommandRequest> request;
-    bool takesFile = false;
-    for (const CommandOption& command : CommandOptions) {
-        if (!parser.isSet(QString::fromLatin1(command.name)))
-            continue;
-        if (request)
-            return wrongUse(translated("give one command at a time"));
-        request.emplace();
-        request->command = command.command;
-        takesFile = command.takesFile;
-        if (command.command == commands::Command::Query)
-            request->text = parser.value(QString::fromLatin1(command.name));
-        else if (*command.valueName)
-            request->slot = parser.value(QString::fromLatin1(command.name));
-    }
-    if (request) {
-        const QStringList positional = parser.positionalArguments();
-        if (takesFile && positional.size() != 1)
-            return wrongUse(translated("name one file after the slot"));
-        if (!takesFile && !positional.isEmpty())
-            return wrongUse(
-                QStringLiteral("unexpected argument \"%1\"").arg(positional.constFirst()));
-        if (parser.isSet(dryRun) && request->command != commands::Command::Import)
-            return wrongUse(translated("--dry-run goes with --import"));
-        if (parser.isSet(format) && request->command != commands::Command::Query)
-            return wrongUse(translated("--format goes with --query"));
-        const QString formatName = parser.value(format);
-        if (parser.isSet(format) && formatName != QLatin1String("plain") &&
-            formatName != QLatin1String("mutt"))
-            return wrongUse(translated("--format is mutt or plain, not \"%1\"").arg(formatName));
-        request->dryRun = parser.isSet(dryRun);
-        request->plain = formatName == QLatin1String("plain");
-        if (takesFile) {
-            const QString file = positional.constFirst();
-            // The running copy has another working folder.
-            request->file =
-                file == QLatin1String("-") && request->command == commands::Command::Export
-                    ? file
-                    : QFileInfo(file).absoluteFilePath();
-        }
-        return RunCommandLine(*request, argc, argv);
-    }
+    if (const std::optional<int> exitCode = runCommand(parser, dryRun, format, argc, argv))
+        return exitCode;
     if (parser.isSet(dryRun) || parser.isSet(format))
         return wrongUse(translated("--dry-run and --format go with a command"));
     if (!parser.positionalArguments().isEmpty()) {
