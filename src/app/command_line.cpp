@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include "app/command_run.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <xcb/xcb.h>
@@ -27,7 +31,8 @@ void addToolkitOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    for (const char* name : {"reverse", "nograb", "dograb", "sync"}) {
+    // X's -sync is left out: --sync is the program's own.
+    for (const char* name : {"reverse", "nograb", "dograb"}) {
         QCommandLineOption option(QString::fromLatin1(name));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -64,6 +69,93 @@ std::optional<QString> displayProblem(const QByteArray& display) {
     return std::nullopt;
 }
 
+QString translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+struct CommandOption {
+    commands::Command command;
+    const char* name;
+    const char* valueName; // empty: the option takes no value
+    const char* description;
+    bool takesFile;
+};
+
+const CommandOption CommandOptions[] = {
+    {commands::Command::Export, "export", "slot",
+     QT_TRANSLATE_NOOP("CommandLine", "Export the slot's contacts to the file that follows: CSV "
+                                      "for a name ending in .csv, else vCard; - for the standard "
+                                      "output."),
+     true},
+    {commands::Command::Import, "import", "slot",
+     QT_TRANSLATE_NOOP("CommandLine", "Import the contacts of the file that follows into the "
+                                      "slot: new contacts and completions, as the import preview "
+                                      "would."),
+     true},
+    {commands::Command::Sync, "sync", "slot",
+     QT_TRANSLATE_NOOP("CommandLine", "Sync a linked slot with its address book."), false},
+    {commands::Command::SyncAll, "sync-all", "",
+     QT_TRANSLATE_NOOP("CommandLine", "Sync every linked slot that has no password, asking "
+                                      "nothing."),
+     false},
+    {commands::Command::List, "list", "slot",
+     QT_TRANSLATE_NOOP("CommandLine", "List the names of the slot's contacts."), false},
+    {commands::Command::Query, "query", "text",
+     QT_TRANSLATE_NOOP("CommandLine", "Find e-mail addresses by name or address in every slot "
+                                      "without a password, as mail programs ask."),
+     false},
+};
+
+int wrongUse(const QString& message) {
+    printLine(stderr, QStringLiteral("dexmoor: %1\nTry \"dexmoor --help\".").arg(message));
+    return commands::WrongUse;
+}
+
+// The command the options name, checked and run; nothing when they name none.
+std::optional<int> runCommand(const QCommandLineParser& parser, const QCommandLineOption& dryRun,
+                              const QCommandLineOption& format, int argc, char* argv[]) {
+    std::optional<commands::CommandRequest> request;
+    bool takesFile = false;
+    for (const CommandOption& command : CommandOptions) {
+        if (!parser.isSet(QString::fromLatin1(command.name)))
+            continue;
+        if (request)
+            return wrongUse(translated("give one command at a time"));
+        request.emplace();
+        request->command = command.command;
+        takesFile = command.takesFile;
+        if (command.command == commands::Command::Query)
+            request->text = parser.value(QString::fromLatin1(command.name));
+        else if (*command.valueName)
+            request->slot = parser.value(QString::fromLatin1(command.name));
+    }
+    if (!request)
+        return std::nullopt;
+    const QStringList positional = parser.positionalArguments();
+    if (takesFile && positional.size() != 1)
+        return wrongUse(translated("name one file after the slot"));
+    if (!takesFile && !positional.isEmpty())
+        return wrongUse(QStringLiteral("unexpected argument \"%1\"").arg(positional.constFirst()));
+    if (parser.isSet(dryRun) && request->command != commands::Command::Import)
+        return wrongUse(translated("--dry-run goes with --import"));
+    if (parser.isSet(format) && request->command != commands::Command::Query)
+        return wrongUse(translated("--format goes with --query"));
+    const QString formatName = parser.value(format);
+    if (parser.isSet(format) && formatName != QLatin1String("plain") &&
+        formatName != QLatin1String("mutt"))
+        return wrongUse(translated("--format is mutt or plain, not \"%1\"").arg(formatName));
+    request->dryRun = parser.isSet(dryRun);
+    request->plain = formatName == QLatin1String("plain");
+    if (takesFile) {
+        const QString file = positional.constFirst();
+        // The running copy has another working folder.
+        request->file = file == QLatin1String("-") && request->command == commands::Command::Export
+                            ? file
+                            : QFileInfo(file).absoluteFilePath();
+    }
+    return RunCommandLine(*request, argc, argv);
+}
+
 } // namespace
 
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
@@ -81,6 +173,25 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("Show the version and end."));
     parser.addOption(help);
     parser.addOption(version);
+    for (const CommandOption& command : CommandOptions) {
+        QCommandLineOption option(QString::fromLatin1(command.name),
+                                  translated(command.description));
+        if (*command.valueName)
+            option.setValueName(QString::fromLatin1(command.valueName));
+        parser.addOption(option);
+    }
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    translated("With --import: print the plan only."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        translated("With --query: mutt (a first line, then the addresses) or plain (the "
+                   "addresses alone)."),
+        QStringLiteral("format"));
+    parser.addOption(dryRun);
+    parser.addOption(format);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 translated("The file of --export or --import."),
+                                 QStringLiteral("[file]"));
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -88,6 +199,10 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
                   QStringLiteral("dexmoor: %1\nTry \"dexmoor --help\".").arg(parser.errorText()));
         return 2;
     }
+    if (const std::optional<int> exitCode = runCommand(parser, dryRun, format, argc, argv))
+        return exitCode;
+    if (parser.isSet(dryRun) || parser.isSet(format))
+        return wrongUse(translated("--dry-run and --format go with a command"));
     if (!parser.positionalArguments().isEmpty()) {
         printLine(stderr,
                   QStringLiteral("dexmoor: unexpected argument \"%1\"\nTry \"dexmoor --help\".")
@@ -98,7 +213,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         // The usage line names the program as a user types it, not by the path it was run from.
         QString text = parser.helpText();
         const int firstLineEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options]"));
+        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file]"));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }

@@ -1,16 +1,23 @@
 #include "app/program_start.h"
 
+#include "app/command_requests.h"
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "ui/application_font.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <csignal>
 
 namespace app {
 
 namespace {
+
+// A command holding the lock (an import, a sync) ends soon: a window started meanwhile waits
+// this long for it before it says so and ends.
+constexpr int CommandWaitMs = 10000;
 
 // The name first: Qt's per-application places and the window titles take it.
 QString namedDataFolder() {
@@ -42,8 +49,29 @@ std::optional<int> ProgramStart::prepare() {
     QDir().mkpath(dataFolder);
     instance.emplace(dataFolder, ServerName(dataFolder));
     if (instance->claim() == SingleInstance::Claim::AlreadyRunning) {
-        services.ShowMessage(QStringLiteral("Dexmoor is already running."));
-        return 1;
+        const std::optional<InstanceAnswer> answer = instance->requestActivation();
+        if (answer && answer->done) {
+            services.ShowMessage(QStringLiteral("Dexmoor is already running."));
+            return 1;
+        }
+        // Refused, or not answered: a command holds the files (one waiting at a terminal
+        // for a password answers nothing meanwhile).
+        const QDeadlineTimer waited(CommandWaitMs);
+        bool claimed = false;
+        while (!claimed && !waited.hasExpired()) {
+            QThread::msleep(100);
+            claimed = instance->claim() == SingleInstance::Claim::First;
+        }
+        if (!claimed) {
+            services.ShowMessage(
+                answer ? QCoreApplication::translate("Instance",
+                                                     "%1 Dexmoor waited for it to end, and ends "
+                                                     "now: start it again when the command has "
+                                                     "ended.")
+                             .arg(answer->reason)
+                       : QStringLiteral("Dexmoor is already running."));
+            return 1;
+        }
     }
 
     Contacts& window = mainWindow.emplace(contactBook, services, dialogs);
@@ -62,6 +90,12 @@ std::optional<int> ProgramStart::prepare() {
         }
     });
     window.enableSync(credentials);
+    // Commands of later starts: never a question in the window.
+    WindowSlots& served = windowSlots.emplace(window, contactBook, dataFolder);
+    instance->setRequestHandler(
+        [this, &served](const InstanceRequest& request, const RequestListener::Reply& reply) {
+            ServeRequest(request, reply, served, credentials);
+        });
     // Startup may ask for the open slot's password: before the window is seen.
     window.Startup();
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/single_instance.h"
+#include "app/window_slots.h"
 #include "book/contact_book.h"
 #include "main_window/contacts.h"
 #include "main_window/qt_dialogs.h"
@@ -12,8 +13,8 @@
 
 // What a run does between the application object and the event loop, in its order: the font,
 // the data folder, the password library, the one running copy, the main window with the open
-// slot read in (its password asked first), and sync. The program and the start-up benchmark
-// both start through it, so the benchmark times what ships.
+// slot read in (its password asked first), sync, and the commands of later starts. The program and
+// the start-up benchmark both start through it, so the benchmark times what ships.
 
 namespace app {
 
@@ -37,6 +38,7 @@ private:
     QtDialogs dialogs;
     std::optional<Contacts> mainWindow;
     cardsync::KeychainCredentials credentials;
+    std::optional<WindowSlots> windowSlots;
 };
 
 } // namespace app

@@ -2,68 +2,69 @@
 
 #include "book/data_folder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <unistd.h>
 
 namespace app {
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 2000;
-
-// A socket in a folder that only this user may enter is for this user alone already. Qt's
-// user-only option builds the socket in a folder of its own and renames it into place, which
-// costs most of the listening at start.
-bool inPrivateFolder(const QString& serverName) {
-    const QFileInfo folder(QFileInfo(serverName).absolutePath());
-    if (!QFileInfo(serverName).isAbsolute() || !folder.isDir() || folder.ownerId() != ::getuid())
-        return false;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
-    return !(folder.permissions() & others);
-}
+constexpr int ActivationTimeoutMs = 2000;
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& serverName)
-    : lock(book::LockFilePath(dataFolder)), serverName(serverName) {
-    if (!inPrivateFolder(serverName))
-        server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server.nextPendingConnection()) {
-            socket->disconnectFromServer();
-            socket->deleteLater();
-            emit activationRequested();
-        }
-    });
-}
-
-void SingleInstance::listen() {
-    if (server.listen(serverName))
-        return;
-    // Left by a run that crashed: the lock says no other copy is using it.
-    if (server.serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalServer::removeServer(serverName);
-        server.listen(serverName);
-    }
+    : lock(book::LockFilePath(dataFolder)), serverName(serverName), listener(serverName) {
+    listener.setHandler(
+        [this](const InstanceRequest& request, const RequestListener::Reply& reply) {
+            if (!busyReason.isEmpty()) {
+                InstanceAnswer refused;
+                refused.reason = busyReason;
+                reply(refused);
+                return;
+            }
+            if (request.kind == RequestKind::Activate) {
+                emit activationRequested();
+                InstanceAnswer done;
+                done.done = true;
+                reply(done);
+                return;
+            }
+            if (otherRequests) {
+                otherRequests(request, reply);
+                return;
+            }
+            InstanceAnswer refused;
+            refused.reason = QCoreApplication::translate(
+                "Instance", "This copy of Dexmoor does not take such requests.");
+            reply(refused);
+        });
 }
 
 SingleInstance::Claim SingleInstance::claim() {
     // A folder where no lock can be made runs without one.
     if (lock.take() != RunLock::Outcome::HeldByAnother) {
-        listen();
+        listener.listen();
         return Claim::First;
     }
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (socket.waitForConnected(ConnectTimeoutMs))
-        socket.waitForDisconnected(ConnectTimeoutMs);
     return Claim::AlreadyRunning;
+}
+
+std::optional<InstanceAnswer> SingleInstance::ask(const InstanceRequest& request,
+                                                  int timeoutMs) const {
+    return SendRequest(serverName, request, timeoutMs);
+}
+
+std::optional<InstanceAnswer> SingleInstance::requestActivation() const {
+    return ask({}, ActivationTimeoutMs);
+}
+
+void SingleInstance::setRequestHandler(RequestListener::Handler handler) {
+    otherRequests = std::move(handler);
 }
 
 QString ServerName(const QString& dataFolder) {
@@ -76,7 +77,7 @@ QString ServerName(const QString& dataFolder) {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
         return QDir(runtime).filePath(name);
-    return name;
+    return QDir(QDir::tempPath()).filePath(name);
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #include "interchange/import_source.h"
 
+#include "book/contact_file.h"
 #include "interchange/card_mapping.h"
 #include "interchange/text_bytes.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace interchange {
@@ -51,6 +53,43 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
         }
     }
     return contacts;
+}
+
+book::Made<ImportRead> ReadImportFile(const QString& path) {
+    book::Made<ImportRead> read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.result = book::Result::failure(file.errorString());
+        return read;
+    }
+    const ImportFormat format = DetectImportFormat(path, file.peek(4096));
+    if (format == ImportFormat::ContactFile) {
+        file.close();
+        book::ContactTable table;
+        read.result = book::ReadContactFile(
+            path, table, [&read](const QString& line) { read.value.passwordLine = line; });
+        read.value.found = ContactsOfTable(table);
+        return read;
+    }
+    const book::Made<TextBytes> text = ReadTextBytes(file);
+    if (!text) {
+        read.result = text.result;
+        return read;
+    }
+    if (format == ImportFormat::VCard) {
+        const book::Made<QList<FoundContact>> found = ContactsFromVCards(text.value.bytes);
+        read.value.found = found.value;
+        read.result = found.result;
+        return read;
+    }
+    const book::Made<CsvTable> table = ReadCsv(
+        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes);
+    if (!table) {
+        read.result = table.result;
+        return read;
+    }
+    read.value.found = ContactsFromCsv(table.value, GuessColumns(table.value.header));
+    return read;
 }
 
 } // namespace interchange

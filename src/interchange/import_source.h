@@ -22,4 +22,13 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes);
 // any other header through the columns chosen.
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen);
 
+// A file to import read whole, as the preview's defaults read it: a CSV file of a header we do
+// not know through the first guess of its columns. A contact file's line 1 comes along: the
+// caller checks its password before the contacts are used.
+struct ImportRead {
+    QList<FoundContact> found;
+    QString passwordLine; // a contact file's; empty for any other file
+};
+book::Made<ImportRead> ReadImportFile(const QString& path);
+
 } // namespace interchange

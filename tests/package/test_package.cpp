@@ -84,6 +84,7 @@ private slots:
     void changelogNamesThisRelease();
     void manualPageNamesTheVersionAndTheFiles_data();
     void manualPageNamesTheVersionAndTheFiles();
+    void syncTimerUnitsAreValid();
     void scalableIconLooksLikeTheDrawnOne_data();
     void scalableIconLooksLikeTheDrawnOne();
 
@@ -134,6 +135,8 @@ void TestPackage::packageHoldsTheInstalledFiles_data() {
     QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
     QTest::newRow("the licence") << "./usr/share/doc/dexmoor/copyright";
     QTest::newRow("the changelog") << "./usr/share/doc/dexmoor/changelog.gz";
+    QTest::newRow("the sync service") << "./usr/lib/systemd/user/dexmoor-sync.service";
+    QTest::newRow("the sync timer") << "./usr/lib/systemd/user/dexmoor-sync.timer";
     QTest::newRow("the scalable icon")
         << "./usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg";
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -284,6 +287,52 @@ void TestPackage::installElsewhereStartsTheProgramByItsPath() {
     const QString faults = desktopEntryFaults(entry);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY(QFileInfo(prefixPath + "/bin/dexmoor").isExecutable());
+}
+
+void TestPackage::syncTimerUnitsAreValid() {
+    if (QStandardPaths::findExecutable(QStringLiteral("systemd-analyze")).isEmpty())
+        QSKIP("systemd-analyze is not installed (./test installs it with systemd)");
+    // The units as packaged, with the program where the package was unpacked: systemd finds a
+    // bare "dexmoor" on its own path, where this machine has none installed.
+    QTemporaryDir units;
+    QVERIFY(units.isValid());
+    QVERIFY(QFile::setPermissions(units.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString unitFolder = unpacked(QStringLiteral("usr/lib/systemd/user"));
+    QStringList checked;
+    for (const QString& name : {QStringLiteral("dexmoor-sync.timer"),
+                                QStringLiteral("dexmoor-sync.service")}) {
+        QFile packaged(QDir(unitFolder).filePath(name));
+        QVERIFY(packaged.open(QIODevice::ReadOnly));
+        QByteArray text = packaged.readAll();
+        QVERIFY(name.endsWith(QLatin1String(".timer")) ||
+                text.contains("\nExecStart=dexmoor --sync-all\n"));
+        text.replace("\nExecStart=dexmoor ",
+                     "\nExecStart=" + QFile::encodeName(unpacked("usr/bin/dexmoor")) + ' ');
+        QFile copy(units.filePath(name));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(text);
+        checked.append(copy.fileName());
+    }
+    // A user manager's check needs the user's runtime folder; the manual page is in the
+    // package, not on this machine.
+    QProcess verify;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), units.path());
+    verify.setProcessEnvironment(environment);
+    verify.setProcessChannelMode(QProcess::MergedChannels);
+    verify.start(QStringLiteral("systemd-analyze"),
+                 QStringList{"verify", "--user", "--man=no"} + checked);
+    QVERIFY(verify.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(verify.readAll());
+    QVERIFY2(verify.exitCode() == 0 && output.isEmpty(), qPrintable(output));
+
+    // Off until the user enables it: wanted by the timers, never started by the package.
+    QFile timer(QDir(unitFolder).filePath(QStringLiteral("dexmoor-sync.timer")));
+    QVERIFY(timer.open(QIODevice::ReadOnly));
+    const QByteArray timerText = timer.readAll();
+    QVERIFY(timerText.contains("\nOnUnitActiveSec=15min\n"));
+    QVERIFY(timerText.contains("\nWantedBy=timers.target\n"));
 }
 
 void TestPackage::scalableIconLooksLikeTheDrawnOne_data() {

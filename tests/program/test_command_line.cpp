@@ -44,7 +44,7 @@ void TestCommandLine::answersWithoutWindow_data() {
     QTest::newRow("-v is the short form of --version")
         << QStringList{"-v"} << QString() << 0 << version << QString();
     QTest::newRow("--help shows how to start the program")
-        << QStringList{"--help"} << QString() << 0 << "Usage: dexmoor [options]\n"
+        << QStringList{"--help"} << QString() << 0 << "Usage: dexmoor [options] [file]\n"
         << QString();
     QTest::newRow("an unknown option is refused and help offered")
         << QStringList{"--frobnicate"} << QString() << 2 << QString()

@@ -1,6 +1,8 @@
 // One running Dexmoor a data folder: a second start is turned away and brings the running
-// window forward; a lock that no live Dexmoor holds is taken over.
+// window forward; a lock that no live Dexmoor holds is taken over; the running copy's socket
+// answers this user's well-formed requests only.
 
+#include "app/request_socket.h"
 #include "app/run_lock.h"
 #include "app/single_instance.h"
 #include "book/data_folder.h"
@@ -12,8 +14,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -63,13 +67,148 @@ private slots:
 
         // The second start waits for the running one, which answers from its event loop.
         SingleInstance::Claim second = SingleInstance::Claim::First;
+        std::optional<app::InstanceAnswer> answer;
         std::thread start([&] {
             SingleInstance secondStart(dataFolder, serverName);
             second = secondStart.claim();
+            answer = secondStart.requestActivation();
         });
         QTRY_COMPARE(asked.count(), 1);
         start.join();
         QCOMPARE(second, SingleInstance::Claim::AlreadyRunning);
+        QVERIFY(answer && answer->done);
+    }
+
+    void commandHoldingTheLockTurnsAStartAway() {
+        QTemporaryDir folder;
+        const QString serverName = folder.filePath(QStringLiteral("server"));
+        SingleInstance command(folder.path(), serverName);
+        QCOMPARE(command.claim(), SingleInstance::Claim::First);
+        command.refuseAll(QStringLiteral("A command is changing the files."));
+        QSignalSpy asked(&command, &SingleInstance::activationRequested);
+
+        std::optional<app::InstanceAnswer> answer;
+        std::thread start([&] {
+            SingleInstance window(folder.path(), serverName);
+            if (window.claim() == SingleInstance::Claim::AlreadyRunning)
+                answer = window.requestActivation();
+        });
+        QTRY_VERIFY(start.joinable() && (answer.has_value() || asked.count() > 0));
+        start.join();
+        QVERIFY(answer);
+        QCOMPARE(answer->done, false);
+        QCOMPARE(answer->reason, QStringLiteral("A command is changing the files."));
+        QCOMPARE(asked.count(), 0);
+    }
+
+    void malformedRequestIsRefused_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<bool>("answered"); // refused with a reason, else closed unanswered
+        const auto framed = [](const QByteArray& body) { return app::Framed(body); };
+        QTest::newRow("a request that is not JSON") << framed("open sesame") << true;
+        QTest::newRow("a request of an unknown kind")
+            << framed(R"({"kind":"format-disk","paths":[],"arguments":[]})") << true;
+        QTest::newRow("a request naming a relative path")
+            << framed(R"({"kind":"open-files","paths":["cards.vcf"],"arguments":[]})") << true;
+        QTest::newRow("a request with a number among its arguments")
+            << framed(R"({"kind":"command","paths":[],"arguments":[7]})") << true;
+        QByteArray tooLong(4, '\0');
+        qToBigEndian(quint32(app::MaxMessageBytes + 1), tooLong.data());
+        QTest::newRow("a request longer than a message may be") << tooLong + "{}" << true;
+        QTest::newRow("a request cut short before its end")
+            << framed(R"({"kind":"activate"})").left(10) << false;
+    }
+    void malformedRequestIsRefused() {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, answered);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("socket"));
+        app::RequestListener listener(path);
+        int handled = 0;
+        listener.setHandler(
+            [&handled](const app::InstanceRequest&, const app::RequestListener::Reply& reply) {
+                ++handled;
+                reply({});
+            });
+        QVERIFY(listener.listen());
+
+        QByteArray received;
+        bool closed = false;
+        std::thread peer([&] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            std::copy(name.begin(), name.end(), address.sun_path);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                (void)!::write(fd, message.constData(), size_t(message.size()));
+                char chunk[4096];
+                ssize_t got = 0;
+                while ((got = ::read(fd, chunk, sizeof chunk)) > 0)
+                    received.append(chunk, got);
+                closed = got == 0;
+            }
+            ::close(fd);
+        });
+        // The listener answers from the event loop; a request cut short is closed after a while.
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+        peer.join();
+        QCOMPARE(handled, 0);
+        if (answered) {
+            const std::optional<app::InstanceAnswer> answer = app::DecodeAnswer(received.mid(4));
+            QVERIFY2(answer, received.constData());
+            QCOMPARE(answer->done, false);
+            QCOMPARE(answer->reason, QStringLiteral("The request was not understood."));
+        } else {
+            QVERIFY(received.isEmpty());
+        }
+    }
+
+    void anotherUsersRequestIsNeverRead() {
+        if (::geteuid() != 0)
+            QSKIP("taking another user's uid needs the superuser");
+        QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString path = folder.filePath(QStringLiteral("socket"));
+        app::RequestListener listener(path);
+        int handled = 0;
+        listener.setHandler(
+            [&handled](const app::InstanceRequest&, const app::RequestListener::Reply& reply) {
+                ++handled;
+                app::InstanceAnswer done;
+                done.done = true;
+                reply(done);
+            });
+        QVERIFY(listener.listen());
+        // Opened to everyone, so that only the uid check stands in the way.
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            // The request of a start that the running copy would obey from its own user.
+            const std::optional<app::InstanceAnswer> answer =
+                app::SendRequest(path, app::InstanceRequest{}, 5000);
+            ::_exit(answer ? 1 : 0);
+        }
+        QVERIFY(child > 0);
+        int status = -1;
+        bool ended = false;
+        QTRY_VERIFY_WITH_TIMEOUT(ended || (ended = ::waitpid(child, &status, WNOHANG) == child),
+                                 10000);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(handled, 0);
+
+        // The same request from this user is answered.
+        std::optional<app::InstanceAnswer> own;
+        std::thread peer([&] { own = app::SendRequest(path, app::InstanceRequest{}, 5000); });
+        QTRY_VERIFY(handled == 1);
+        peer.join();
+        QVERIFY(own && own->done);
     }
 
     void staleLockIsTakenOver_data() {
@@ -212,9 +351,8 @@ private slots:
         QVERIFY2(QFileInfo(name).fileName().contains(QString::number(::getuid())),
                  qPrintable(name));
         QVERIFY(name != other);
-        // Without a runtime folder Qt places the bare name in its own folder for servers.
-        QVERIFY2(!withoutRuntime.contains(QLatin1Char('/')), qPrintable(withoutRuntime));
-        QCOMPARE(withoutRuntime, QFileInfo(name).fileName());
+        // Without a runtime folder: the same name in the temporary folder.
+        QCOMPARE(withoutRuntime, QDir(QDir::tempPath()).filePath(QFileInfo(name).fileName()));
     }
 };
 

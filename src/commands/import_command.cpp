@@ -1,0 +1,130 @@
+#include "book/password_verifier.h"
+#include "commands/run_command.h"
+#include "interchange/import_source.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <array>
+
+// --import: what the import preview's defaults do (new contacts into free records, empty fields
+// of an existing contact filled, its other values kept), without the preview.
+
+namespace commands {
+
+namespace {
+
+using interchange::ImportOutcome;
+
+// The words of the plan for programs: never translated.
+const char* outcomeWord(ImportOutcome outcome) {
+    switch (outcome) {
+    case ImportOutcome::New:
+        return "new";
+    case ImportOutcome::Completes:
+        return "completes";
+    case ImportOutcome::Differs:
+        return "differs";
+    case ImportOutcome::AlreadyThere:
+        return "already-there";
+    case ImportOutcome::DoesNotFit:
+        return "does-not-fit";
+    case ImportOutcome::NoName:
+        return "no-name";
+    }
+    return "";
+}
+
+QByteArray planLines(const interchange::ImportPlan& plan) {
+    QByteArray lines;
+    for (const interchange::PlannedContact& contact : plan.contacts) {
+        QString name = contact.record.field(book::Name);
+        lines += QByteArray(outcomeWord(contact.outcome)) + '\t' +
+                 QByteArray::number(contact.recordNumber) + '\t' +
+                 name.replace(QLatin1Char('\t'), QLatin1Char(' ')).toUtf8() + '\n';
+    }
+    return lines;
+}
+
+QString summary(const interchange::ImportPlan& plan, const QString& slotLabel) {
+    const auto count = [&plan](ImportOutcome outcome) { return plan.count(outcome); };
+    QString text =
+        QCoreApplication::translate("Commands", "Imported into %1: %2 new, %3 completed.")
+            .arg(slotLabel)
+            .arg(count(ImportOutcome::New))
+            .arg(count(ImportOutcome::Completes));
+    const auto add = [&text](int number, const QString& sentence) {
+        if (number > 0)
+            text += QLatin1Char(' ') + sentence.arg(number);
+    };
+    add(count(ImportOutcome::Differs),
+        QCoreApplication::translate("Commands", "Kept with their values here: %1."));
+    add(count(ImportOutcome::AlreadyThere),
+        QCoreApplication::translate("Commands", "Already there: %1."));
+    add(count(ImportOutcome::DoesNotFit),
+        QCoreApplication::translate("Commands", "Did not fit, the slot being full: %1."));
+    add(count(ImportOutcome::NoName),
+        QCoreApplication::translate("Commands", "Left out for want of a name: %1."));
+    return text + QLatin1Char('\n');
+}
+
+} // namespace
+
+CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot) {
+    const QString label = SlotLabel(allSlots, slot);
+    std::unique_ptr<SlotStore> store = allSlots.store(slot);
+    if (const book::Result loaded = store->load(); !loaded)
+        return CommandResult::failed(loaded.reason);
+    QString passwordLine;
+    if (std::optional<CommandResult> refused =
+            CheckSlotPassword(store->passwordLine(), request.slotPassword, label, &passwordLine))
+        return *refused;
+
+    const QString shownPath = QDir::toNativeSeparators(request.file);
+    const book::Made<interchange::ImportRead> read = interchange::ReadImportFile(request.file);
+    if (!read) {
+        const QString where =
+            read.result.line > 0
+                ? QCoreApplication::translate("Commands", " (line %1)").arg(read.result.line)
+                : QString();
+        return CommandResult::failed(
+            QCoreApplication::translate("Commands",
+                                        "%1 could not be imported: %2%3. Nothing was changed.")
+                .arg(shownPath, read.result.reason, where));
+    }
+    if (!read.value.passwordLine.isEmpty()) {
+        if (!request.sourcePassword)
+            return CommandResult::needs(Need::SourcePassword,
+                                        QCoreApplication::translate("Commands", "Password of %1: ")
+                                            .arg(QFileInfo(request.file).fileName()));
+        if (!book::PasswordMatches(read.value.passwordLine, *request.sourcePassword))
+            return CommandResult::failed(
+                QCoreApplication::translate("Commands",
+                                            "That is not the password of %1. Nothing was "
+                                            "imported.")
+                    .arg(shownPath));
+    }
+    if (read.value.found.isEmpty())
+        return CommandResult::failed(
+            QCoreApplication::translate("Commands", "%1 holds no contacts to import.")
+                .arg(shownPath));
+
+    const interchange::ImportPlan plan = interchange::PlanImport(store->table(), read.value.found);
+    CommandResult result;
+    if (request.dryRun) {
+        result.output = planLines(plan);
+        result.exitCode = plan.changesAnything() ? Success : NothingDone;
+        return result;
+    }
+    book::ContactTable imported = store->table();
+    if (interchange::ApplyImport(plan, imported) > 0) {
+        if (const book::Result stored = store->store(imported, passwordLine); !stored)
+            return CommandResult::failed(stored.reason);
+    } else {
+        result.exitCode = NothingDone;
+    }
+    result.output = summary(plan, label).toUtf8();
+    return result;
+}
+
+} // namespace commands

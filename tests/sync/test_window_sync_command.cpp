@@ -1,0 +1,100 @@
+// --sync of the window's open slot, carried out by the running copy: the window asks nothing,
+// the synced contacts are one step that Undo takes back, the slot and its sync record are
+// saved; a slot with edits not yet stored is refused before anything reaches the server.
+
+#include "app/window_slots.h"
+#include "book/data_folder.h"
+#include "commands/run_command.h"
+#include "program/program_fixture.h"
+#include "radicale_server.h"
+#include "sync/memory_credentials.h"
+#include "sync/sidecar.h"
+#include "sync_test_support.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString Book = QStringLiteral("work");
+
+} // namespace
+
+class TestWindowSyncCommand : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RadicaleServer> server;
+    std::unique_ptr<ProgramFixture> program;
+    cardsync::MemoryCredentials credentials;
+
+    commands::CommandResult syncOpenSlot() {
+        app::WindowSlots served(*program->window, program->book, program->dataFolder);
+        commands::CommandRequest request;
+        request.command = commands::Command::Sync;
+        request.slot = QStringLiteral("1");
+        commands::CommandResult result;
+        bool done = false;
+        commands::RunCommand(request, served, credentials,
+                             [&](const commands::CommandResult& answer) {
+                                 result = answer;
+                                 done = true;
+                             });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
+        return result;
+    }
+
+private slots:
+    void init() {
+        server = std::make_unique<RadicaleServer>();
+        QVERIFY2(server->start(), qPrintable(server->error()));
+        QVERIFY(server->makeAddressBook(Book, QStringLiteral("Work contacts")));
+        QVERIFY(
+            !server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"))
+                 .isEmpty());
+        program = std::make_unique<ProgramFixture>();
+        program->writeContacts(1, {QStringLiteral("Anna")});
+        cardsync::Sidecar sidecar;
+        sidecar.link = {server->url(), server->user(), server->addressBookUrl(Book),
+                        QStringLiteral("Work contacts")};
+        QVERIFY(cardsync::SaveSidecar(book::SyncFilePath(program->contactFile(1)), sidecar));
+        credentials = cardsync::MemoryCredentials{};
+        credentials.passwords.insert(
+            cardsync::CredentialKey(server->user(), server->url().toString()), server->password());
+        program->start();
+    }
+    void cleanup() {
+        program.reset();
+        server.reset();
+    }
+
+    void openSlotIsSyncedAsOneStep() {
+        const commands::CommandResult result = syncOpenSlot();
+        QCOMPARE(result.errors, QString());
+        QCOMPARE(result.exitCode, commands::Success);
+        QCOMPARE(program->listedNames(), (QStringList{"Anna", "Bert"}));
+        QCOMPARE(program->readContacts(1).table.ListedNames(), (QStringList{"Anna", "Bert"}));
+        const auto sidecar = cardsync::LoadSidecar(book::SyncFilePath(program->contactFile(1)));
+        QVERIFY(sidecar && sidecar.value);
+        QCOMPARE(sidecar.value->cards.size(), 2);
+        QCOMPARE(server->cardNames(Book).size(), 2);
+
+        program->window->UndoLastChange();
+        QCOMPARE(program->listedNames(), QStringList{"Anna"});
+        QCOMPARE(program->book.Changed, true);
+        QCOMPARE(program->services.messages, QStringList());
+    }
+
+    void openSlotWithEditsIsRefusedBeforeTheServerIsAsked() {
+        program->typeRecord({QStringLiteral("Cleo")});
+        const commands::CommandResult result = syncOpenSlot();
+        QCOMPARE(result.exitCode, commands::NothingDone);
+        QVERIFY2(result.errors.contains(QStringLiteral("with changes not yet saved")),
+                 qPrintable(result.errors));
+        QCOMPARE(server->cardNames(Book), QStringList{"bert.vcf"});
+        QCOMPARE(program->listedNames(), QStringList{"Anna"});
+        QCOMPARE(program->services.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(TestWindowSyncCommand)
+#include "test_window_sync_command.moc"
