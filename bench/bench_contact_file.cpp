@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving a full slot, and the check Update makes, each beside its floor: the least
 // any program must do for the same result on the same disk. A benchmark named X_floor is the
 // floor of X; the counter "goal" is the ratio X may reach.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first paint of the main window with a full slot, beside a floor program that
 // draws the same window with no program behind it: a window of the same size, and for each of the
 // main window's widgets a plain one of its kind at its place and size, with its text and the

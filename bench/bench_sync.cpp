@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a sync of 500 contacts costs against a local Radicale, each way, beside the same number
 // of plain PUT or GET requests (four at a time, as the sync writes): the price of the pull, the
 // multiget, the If-Match checks and the final fetch of what the server stored.

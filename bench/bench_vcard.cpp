@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading a vCard file costs, beside the floor of merely cutting the same file into lines.
 #include "interchange/card_mapping.h"
 #include "interchange/import_source.h"

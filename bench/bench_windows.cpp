@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for in the main window, offscreen with the window shown, beside its floor:
 // a slot switch until the names are listed, and a search of all five groups.
 #include "bench_data.h"

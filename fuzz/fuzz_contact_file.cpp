@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a contact file: the reader must return a result, never crash or hang. A file
 // read to its end writes back out as the same bytes (every value storable again, each line
 // ended with CR LF), which holds the one-pass decoder to the encoder, a separate walk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a CSV file: the reader must return a result, never crash or hang, and the
 // contacts of any table it reads must come out of it, whatever its header.
 #include "interchange/csv_contacts.h"

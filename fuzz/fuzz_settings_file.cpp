@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a settings file: a result with the corrections applied, never a crash or hang.
 #include "book/data_folder.h"
 #include "book/settings_file.h"

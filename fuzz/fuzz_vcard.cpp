@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a vCard file: the reader must return a result, never crash or hang; every card
 // read maps to the eleven fields, and a card patched with no change writes back as it was read.
 #include "interchange/card_mapping.h"

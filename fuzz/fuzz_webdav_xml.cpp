@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a server's WebDAV answer: the reader must return a result, never crash or hang;
 // a failure says why, every href it hands on resolves to a path, and the precondition check
 // reads the same bytes without trouble.

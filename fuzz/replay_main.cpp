@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target's corpus without libFuzzer: every file under the folders (or the files)
 // given is one input. The target aborts on a wrong result; the sanitizer build catches the rest.
 #include <QDirIterator>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The flags of a Debian package build: what dpkg-buildflags gives with every hardening feature on
 # (stack protector, _FORTIFY_SOURCE, format checks, PIE, RELRO and BIND_NOW), and the source and
 # build folders mapped out of the program, so that two builds in different folders make the same

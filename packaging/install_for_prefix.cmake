@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` (and cpack) after the program is installed, for the prefix being
 # installed to, which may differ from the one the build was configured with (`--prefix ~/.local`):
 # - writes the desktop entry. Under /usr the program is found on PATH; elsewhere that prefix's bin

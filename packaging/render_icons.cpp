@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon into an icon theme folder (NxN/apps/NAME.png for every size), drawn
 // by the same code as the window's icon so that the menu shows what the window shows. At 16 and
 // 24 px the card is drawn on whole pixels instead: scaled down, its three address lines would

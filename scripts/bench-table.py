@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints Google Benchmark results (JSON files) as a table: each benchmark beside its floor.
 
 A benchmark named X has the floor X_floor (the same suffix after "/" when there is one). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/storable_text.h"
 
 #include "book/line_codec.h"

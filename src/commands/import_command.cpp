@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/password_verifier.h"
 #include "commands/run_command.h"
 #include "interchange/import_source.h"

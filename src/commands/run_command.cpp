@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/run_command.h"
 
 #include "book/password_verifier.h"

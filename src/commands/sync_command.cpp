@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/data_folder.h"
 #include "commands/run_command.h"
 #include "sync/carddav_client.h"

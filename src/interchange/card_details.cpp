@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/card_details.h"
 
 #include "interchange/card_mapping.h"

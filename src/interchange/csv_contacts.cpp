@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/csv_contacts.h"
 
 #include "interchange/card_mapping.h"

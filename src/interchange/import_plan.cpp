@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/import_plan.h"
 
 #include "book/storable_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/import_source.h"
 
 #include "book/contact_file.h"

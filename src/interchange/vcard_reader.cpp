@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/text_bytes.h"
 #include "interchange/vcard.h"
 #include "interchange/vcard_text.h"

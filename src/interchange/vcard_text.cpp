@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/vcard_text.h"
 
 #include "interchange/vcard.h"

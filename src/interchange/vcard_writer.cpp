@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/vcard.h"
 
 // Writing vCard 3.0: UTF-8, CR LF, lines folded at 75 octets. Properties that keep their raw

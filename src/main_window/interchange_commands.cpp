@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/contact_file.h"
 #include "book/password_verifier.h"
 #include "book/safe_write.h"

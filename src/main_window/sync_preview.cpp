@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/sync_preview.h"
 
 #include "main_window/sync_wording.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search_window/search.h"
 
 #include "ui/app_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/keychain_credentials.h"
 
 #include <qt6keychain/keychain.h>

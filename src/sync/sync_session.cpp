@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/sync_session.h"
 
 #include "sync/failed.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as the accessibility tests run it: on its own X server, with its own data
 folder, in a D-Bus session of the test's own (which holds the accessibility bus)."""
 

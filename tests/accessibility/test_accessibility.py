@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader meets it: over the accessibility bus (AT-SPI) of its own
 D-Bus session, on its own X server. Every record box is found by its label's name and, while
 locked, as read-only; the slot buttons by the slot they open, the count with its meaning, a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader says it: Orca runs headless beside the program, in the
 test's own D-Bus session with its accessibility bus and X server, and its debug log holds every
 sentence it would speak. Tab walks both windows: each control is said with its label and kind,

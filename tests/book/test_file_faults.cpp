@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults a contact file meets. Saves, made to fail for real in child processes: a write cut
 // by a file-size limit at every point that matters, and a save killed at random moments. A save
 // is whole or not made, the previous version stays in the .BAK (after the tidy at the next start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An older file's plain password on disk: rewritten to its verifier at opening, and never kept
 // in the damaged copy of a file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/settings_file.h"

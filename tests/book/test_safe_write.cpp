@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/safe_write.h"
 #include "book/system_error.h"
 #include "common/child_process.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion file: what the contact file cannot hold, kept beside it and bound to it.
 
 #include "book/contact_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/card_mapping.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/csv_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/record_parts.h"
 #include "interchange_fixture.h"
 

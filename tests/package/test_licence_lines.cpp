@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tracked source, script and CMake file names its licence in its first lines, and
 // scripts/add-spdx-headers, which puts the line there, writes it in each file's comment syntax,
 // after a #! line, once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a user gets it: made with cpack from this build, then looked into. It
 // must hold the program, the desktop entry, the icons, the metainfo, the manual page, the
 // licence and the changelog under /usr, name what it needs to run, and carry the version the

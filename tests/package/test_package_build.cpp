@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The package as ./package builds it, from scratch: from two clean clones of the source in two
 // folders of different names and depths, each built with ./package. The two packages must be the
 // same bytes, lintian (as a Debian maintainer runs it) must find no error, warning or pedantic

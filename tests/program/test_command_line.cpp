@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run as a user runs it from a terminal: --version and --help answer
 // without a window and without a display, an unknown option is refused, and a display that
 // cannot be reached is told in one line instead of the toolkit's abort.

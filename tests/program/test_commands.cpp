@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the command line, run as a user or a mail program runs them: what each
 // prints, where, and the exit code it ends with, without a window and with one open (then a
 // changing command goes through the window). A slot's password is asked on the terminal.

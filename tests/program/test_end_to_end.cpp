@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on its own X server, driven with xdotool as a user would drive it: first
 // start, a contact typed in, saved, found again at the next start, a password set, and a wrong
 // password at the start after that; and a slot linked to a CardDAV server and synced. The files are

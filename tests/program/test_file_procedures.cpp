@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Startup, opening a slot's file with its password, saving, and closing the program.
 
 #include "book/password_verifier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does when its files are not as it left them: an older file's plain
 // password, a damaged or unopenable contact file, a save that the system refuses, what a killed
 // save left behind, and settings that are short or out of range. Nothing is lost without a word.

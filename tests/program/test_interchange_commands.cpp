@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing contacts with a preview first, and exporting them from the name list's menu.
 
 #include "book/password_verifier.h"

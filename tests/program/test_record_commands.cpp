@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing, storing and deleting one contact through the record boxes.
 
 #include "book/password_verifier.h"

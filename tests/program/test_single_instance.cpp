@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running Dexmoor a data folder: a second start is turned away and brings the running
 // window forward; a lock that no live Dexmoor holds is taken over; the running copy's socket
 // answers this user's well-formed requests only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching slots, renaming a slot, saving, the password, and the About box.
 
 #include "book/password_verifier.h"

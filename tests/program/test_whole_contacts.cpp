@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contacts kept whole: text beyond the contact file's code page and every detail, in the
 // companion file beside the contact file, through Save, Exit and a new start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command sent to the running copy while its window is open: the window's open slot changes
 // as one step that Undo takes back, and only while it holds nothing unsaved; another slot
 // changes on its file and the window stays where it is. Nobody is asked anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "radicale_server.h"
 
 #include "sync/webdav_xml.h"

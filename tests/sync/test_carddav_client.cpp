@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "canned_http_server.h"
 #include "radicale_server.h"
 #include "sync/carddav_client.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "secret_store_session.h"
 #include "sync/keychain_credentials.h"
 #include "sync_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "canned_http_server.h"
 #include "main_window/scripted_dialogs.h"
 #include "main_window/slot_sync.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --sync and --sync-all against a real Radicale: a linked slot synced on its file with the
 // server password from the secret store or given when asked for, each conflict kept as this
 // side's and asked again, a slot with a password passed over by --sync-all, a server away.

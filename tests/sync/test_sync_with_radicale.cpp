@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/vcard.h"
 #include "radicale_server.h"
 #include "sync/carddav_client.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --sync of the window's open slot, carried out by the running copy: the window asks nothing,
 // the synced contacts are one step that Undo takes back, the slot and its sync record are
 // saved; a slot with edits not yet stored is refused before anything reaches the server.

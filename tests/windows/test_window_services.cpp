@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_window_services.h"
 #include "ui/scripted_window_services.h"
 
