@@ -4,6 +4,7 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/settings_file.h"
+#include "interchange/slot_companion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +18,8 @@ book::Result FileSlotStore::load() {
     // A slot never saved has no file: it holds no contacts.
     if (!QFileInfo::exists(path))
         return book::Result::success();
-    const book::Result read =
-        book::ReadContactFile(path, contacts, [this](const QString& line) { password = line; });
+    const book::Result read = interchange::ReadSlotFiles(
+        path, contacts, [this](const QString& line) { password = line; });
     if (read)
         return read;
     // Part of a file is not the slot: a command neither shows it nor stores over it.
@@ -32,8 +33,9 @@ book::Result FileSlotStore::load() {
 
 book::Result FileSlotStore::store(const book::ContactTable& table, const QString& passwordLine) {
     const QString folder = QFileInfo(path).absolutePath();
-    book::Result written = QDir().mkpath(folder) ? book::WriteContactFile(path, passwordLine, table)
-                                                 : book::Result::failure(folder);
+    book::Result written = QDir().mkpath(folder)
+                               ? interchange::WriteSlotFiles(path, passwordLine, table)
+                               : book::Result::failure(folder);
     if (!written)
         return book::Result::failure(
             QCoreApplication::translate("Commands",

@@ -3,6 +3,7 @@
 
 #include "book/contact_file.h"
 #include "interchange/card_mapping.h"
+#include "interchange/slot_companion.h"
 #include "interchange/text_bytes.h"
 
 #include <QFile>
@@ -67,7 +68,7 @@ book::Made<ImportRead> ReadImportFile(const QString& path) {
     if (format == ImportFormat::ContactFile) {
         file.close();
         book::ContactTable table;
-        read.result = book::ReadContactFile(
+        read.result = ReadSlotFiles(
             path, table, [&read](const QString& line) { read.value.passwordLine = line; });
         read.value.found = ContactsOfTable(table);
         return read;

@@ -52,7 +52,8 @@ book::Result writeSetAside(const QString& contactFilePath, const QList<Companion
 
 CompanionReading ReadSlotCompanion(const QString& contactFilePath,
                                    const QByteArray& contactFileBytes, book::ContactTable& table,
-                                   bool ownerOnly) {
+                                   bool ownerOnly, CompanionMending mending) {
+    const bool mend = mending == CompanionMending::Mend;
     CompanionReading reading;
     const QString companionPath = book::CompanionFilePath(contactFilePath);
     const quint64 fileDigest = book::ContentDigest(contactFileBytes);
@@ -62,15 +63,17 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     const std::optional<LoadedCompanion> current = load(companionPath);
     if (current && current->cards && WrittenWith(current->cards.value, fileDigest)) {
         // An empty companion left by a save cut short just before it removed it.
-        if (HoldsNoContact(current->cards.value))
-            QFile::remove(companionPath);
-        else
+        if (HoldsNoContact(current->cards.value)) {
+            if (mend)
+                QFile::remove(companionPath);
+        } else
             BindCompanion(current->cards.value, lineDigests, table);
         return reading;
     }
     if (current && !current->cards) {
         reading.damaged = current->cards.result;
-        reading.copiedAside = book::KeepDamagedCopy(companionPath);
+        if (mend)
+            reading.copiedAside = book::KeepDamagedCopy(companionPath);
     }
     if (!current)
         return reading; // none, or removed by a save: a backup is no longer the slot's
@@ -79,7 +82,7 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
         load(book::CompanionBackupPath(contactFilePath));
     if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest)) {
         BindCompanion(previous->cards.value, lineDigests, table);
-        if (reading.damaged.ok) {
+        if (mend && reading.damaged.ok) {
             book::SafeWriteOptions options;
             options.ownerOnly = ownerOnly;
             book::WriteFileSafely(companionPath, previous->bytes, options);
@@ -91,12 +94,48 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     // The contact file changed outside Dexmoor: each card still applies while its record's lines
     // are the ones it was made with.
     const CompanionBinding binding = BindCompanion(current->cards.value, lineDigests, table);
-    if (!binding.setAside.isEmpty()) {
-        reading.setAsideCount = static_cast<int>(binding.setAside.size());
+    reading.setAsideCount = static_cast<int>(binding.setAside.size());
+    if (mend && !binding.setAside.isEmpty()) {
         reading.setAsideFailed =
             writeSetAside(contactFilePath, binding.setAside, ownerOnly, reading.setAsidePath);
     }
     return reading;
+}
+
+book::Result ReadSlotFiles(const QString& contactFilePath, book::ContactTable& table,
+                           const book::PasswordCallback& onPasswordLine) {
+    QByteArray bytes;
+    bool ownerOnly = false;
+    const book::Result read = book::ReadContactFile(
+        contactFilePath, table,
+        [&](const QString& line) {
+            ownerOnly = !line.isEmpty();
+            onPasswordLine(line);
+        },
+        &bytes);
+    if (read)
+        ReadSlotCompanion(contactFilePath, bytes, table, ownerOnly, CompanionMending::ReadOnly);
+    return read;
+}
+
+book::Result WriteSlotFiles(const QString& contactFilePath, const QString& password,
+                            const book::ContactTable& table, book::PreviousVersion previous) {
+    const book::Made<QByteArray> encoded = book::EncodeContactFile(password, table);
+    if (!encoded)
+        return encoded.result;
+    const bool ownerOnly = !password.isEmpty();
+    // The companion first: a save cut short before the contact file is in place reads back as
+    // the slot before it (the companion's backup goes with the contact file there).
+    const QByteArray companion = WriteCompanion(table, encoded.value);
+    book::Result saved = companion.isEmpty()
+                             ? PrepareCompanionRemoval(contactFilePath, encoded.value)
+                             : WriteSlotCompanion(contactFilePath, companion, ownerOnly);
+    if (saved)
+        saved = book::WriteEncodedContactFile(contactFilePath, encoded.value, password, previous);
+    // No contact needs a companion any more: it goes once the contact file is in place.
+    if (saved && companion.isEmpty())
+        saved = RemoveSlotCompanion(contactFilePath);
+    return saved;
 }
 
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "book/contact_book.h"
+#include "book/contact_file.h"
 #include "book/result.h"
 
 #include <QByteArray>
@@ -27,11 +28,29 @@ struct CompanionReading {
     book::Result setAsideFailed;
 };
 
+// Whether reading may mend the slot's files (finish a save cut short, copy a damaged companion
+// aside, set cards aside): the slot's own window does; a reader of someone else's slot (an
+// import, a command, a sync's look at the slot as saved) only reads.
+enum class CompanionMending { Mend, ReadOnly };
+
 // Gives the table that was read from the contact file's bytes what the companion keeps for it.
 CompanionReading ReadSlotCompanion(const QString& contactFilePath,
                                    const QByteArray& contactFileBytes, book::ContactTable& table,
-                                   bool ownerOnly);
+                                   bool ownerOnly,
+                                   CompanionMending mending = CompanionMending::Mend);
 
+// Reads a slot whole, its contact file then its companion, without mending anything: the
+// contact file's result (the companion is read only when the contact file was).
+book::Result ReadSlotFiles(const QString& contactFilePath, book::ContactTable& table,
+                           const book::PasswordCallback& onPasswordLine);
+
+// Saves a slot: its contact file and its companion, in the order that makes a save cut short at
+// any moment read back as the slot before or after it.
+book::Result WriteSlotFiles(const QString& contactFilePath, const QString& password,
+                            const book::ContactTable& table,
+                            book::PreviousVersion previous = book::PreviousVersion::KeptAsBackup);
+
+// The steps of WriteSlotFiles, for a caller that makes them one by one.
 // Writes the companion (WriteCompanion's bytes, not empty) before the contact file is written,
 // keeping the previous one as its backup.
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,

@@ -7,7 +7,6 @@
 #include "book/safe_write.h"
 #include "book/settings_file.h"
 #include "book/system_error.h"
-#include "interchange/companion_file.h"
 #include "interchange/slot_companion.h"
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
@@ -309,28 +308,11 @@ bool Contacts::SaveContactFile() {
         saved = book::KeepDamagedContactFile(path);
         damagedCopyKept = saved.ok;
     }
-    // The companion first: a save cut short before the contact file is renamed reads back as the
-    // slot before it (the companion's backup goes with the contact file in place).
-    book::Made<QByteArray> encoded;
-    if (saved) {
-        encoded = book::EncodeContactFile(book.Password, book.table);
-        saved = encoded.result;
-    }
-    QByteArray companion;
-    if (saved) {
-        companion = interchange::WriteCompanion(book.table, encoded.value);
-        saved = companion.isEmpty()
-                    ? interchange::PrepareCompanionRemoval(path, encoded.value)
-                    : interchange::WriteSlotCompanion(path, companion, !book.Password.isEmpty());
-    }
     // The damaged copy holds what the damaged file held; the .BAK keeps the last good version.
     if (saved)
-        saved = book::WriteEncodedContactFile(path, encoded.value, book.Password,
-                                              damaged ? book::PreviousVersion::NotKept
-                                                      : book::PreviousVersion::KeptAsBackup);
-    // No contact needs a companion any more: it goes once the contact file is in place.
-    if (saved && companion.isEmpty())
-        saved = interchange::RemoveSlotCompanion(path);
+        saved = interchange::WriteSlotFiles(path, book.Password, book.table,
+                                            damaged ? book::PreviousVersion::NotKept
+                                                    : book::PreviousVersion::KeptAsBackup);
     if (saved) {
         damagedContactFile.clear();
         damagedCopyKept = false;

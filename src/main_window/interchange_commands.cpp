@@ -6,6 +6,7 @@
 #include "interchange/csv_export.h"
 #include "interchange/csv_table.h"
 #include "interchange/import_source.h"
+#include "interchange/slot_companion.h"
 #include "interchange/text_bytes.h"
 #include "main_window/contacts.h"
 #include "main_window/dialogs.h"
@@ -115,7 +116,7 @@ void Contacts::ImportFile(const QString& path) {
 void Contacts::importContactFile(const QString& path) {
     book::ContactTable table;
     QString passwordLine;
-    const book::Result read = book::ReadContactFile(
+    const book::Result read = interchange::ReadSlotFiles(
         path, table, [&passwordLine](const QString& line) { passwordLine = line; });
     if (!read) {
         services.ShowMessage(cannotImport(path, read));

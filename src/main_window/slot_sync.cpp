@@ -3,6 +3,7 @@
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
+#include "interchange/slot_companion.h"
 #include "main_window/contacts.h"
 #include "main_window/dialogs.h"
 #include "main_window/slot_menu.h"
@@ -121,7 +122,8 @@ void SlotSync::SyncSlot(int slot) {
     book::ContactTable stored;
     const QString contactFile = book::ContactFilePath(services.DataFolder(), book.FileBase);
     if (QFileInfo::exists(contactFile)) {
-        const book::Result read = book::ReadContactFile(contactFile, stored, [](const QString&) {});
+        const book::Result read =
+            interchange::ReadSlotFiles(contactFile, stored, [](const QString&) {});
         if (!read) {
             services.ShowMessage(
                 QStringLiteral("%1 was not synced: its file %2 could not be read "
