@@ -103,7 +103,10 @@ CardChoice ChooseProperties(const VCard& card) {
             const QStringList types = phoneTypes(card, property, &labelText);
             switch (phoneKind(types, labelText)) {
             case PhoneKind::Fax:
-                keepBest(choice.fax, faxBest, i, types.contains(QLatin1String("work")) ? 0 : 1);
+                keepBest(choice.fax, faxBest, i,
+                         property.isPreferred()                  ? 0
+                         : types.contains(QLatin1String("work")) ? 1
+                                                                 : 2);
                 break;
             case PhoneKind::Data:
                 if (choice.data < 0)

@@ -153,6 +153,24 @@ book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used) 
 void AppendDetails(VCard& card, const book::ContactDetails& details) {
     const bool four = card.version == QLatin1String("4.0");
     QList<VCardProperty>& out = card.properties;
+    // The card's own numbers and addresses are those of the fields: preferred, so that a reader
+    // takes them for the fields again, not a further one of the details.
+    const QList<std::pair<QString, bool>> kinds{
+        {QStringLiteral("TEL"), !details.phones.isEmpty()},
+        {QStringLiteral("EMAIL"), !details.emails.isEmpty()},
+        {QStringLiteral("ADR"), !details.addresses.isEmpty()},
+        {QStringLiteral("URL"), !details.webSites.isEmpty()}};
+    for (VCardProperty& property : out) {
+        for (const auto& [name, further] : kinds) {
+            if (property.name != name || !further || property.isPreferred())
+                continue;
+            property.rawLines.clear();
+            if (four)
+                property.parameters.append({QStringLiteral("PREF"), {QStringLiteral("1")}});
+            else
+                property.parameters.append({QStringLiteral("TYPE"), {QStringLiteral("pref")}});
+        }
+    }
     for (const book::LabelledValue& phone : details.phones) {
         VCardProperty property = labelled(QStringLiteral("TEL"), phone.label, phone.value);
         if (four)
@@ -175,8 +193,9 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
     if (details.birthday.isValid())
         out.append(TextProperty(QStringLiteral("BDAY"), details.birthday.toString(dateFormat)));
     if (details.anniversary.isValid())
-        out.append(TextProperty(four ? QStringLiteral("ANNIVERSARY") : QStringLiteral("X-ANNIVERSARY"),
-                        details.anniversary.toString(dateFormat)));
+        out.append(
+            TextProperty(four ? QStringLiteral("ANNIVERSARY") : QStringLiteral("X-ANNIVERSARY"),
+                         details.anniversary.toString(dateFormat)));
     if (!details.note.isEmpty()) {
         // The note goes on after the two Products lines of the card's NOTE.
         VCardProperty* note = nullptr;
@@ -223,8 +242,9 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
     if (!details.photo.isEmpty()) {
         const QString base64 = QString::fromLatin1(details.photo.toBase64());
         if (four) {
-            out.append(TextProperty(QStringLiteral("PHOTO"),
-                            QStringLiteral("data:%1;base64,%2").arg(details.photoType, base64)));
+            out.append(
+                TextProperty(QStringLiteral("PHOTO"),
+                             QStringLiteral("data:%1;base64,%2").arg(details.photoType, base64)));
         } else {
             VCardProperty property = TextProperty(QStringLiteral("PHOTO"), base64);
             property.parameters = {{QStringLiteral("ENCODING"), {QStringLiteral("b")}},
@@ -233,7 +253,8 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
             out.append(property);
         }
     }
-    if (!details.uid.isEmpty()) {
+    const VCardProperty* uid = card.first(QStringLiteral("UID"));
+    if (!details.uid.isEmpty() && (!uid || uid->value != details.uid)) {
         out.removeIf(
             [](const VCardProperty& property) { return property.name == QLatin1String("UID"); });
         out.append(TextProperty(QStringLiteral("UID"), details.uid));

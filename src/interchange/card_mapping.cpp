@@ -2,6 +2,7 @@
 #include "interchange/card_mapping.h"
 
 #include "interchange/card_choice.h"
+#include "interchange/card_details.h"
 #include "interchange/record_parts.h"
 
 #include <QRegularExpression>
@@ -218,8 +219,12 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
 
 QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records, const QString& version) {
     QByteArray bytes;
-    for (const book::ContactRecord& record : records)
-        bytes += WriteVCard(CardFromRecord(record, version));
+    for (const book::ContactRecord& record : records) {
+        // Each contact whole: its fields over their own properties, then its details.
+        VCard card = CardFromRecord(record, version, record.details().uid);
+        AppendDetails(card, record.details());
+        bytes += WriteVCard(card);
+    }
     return bytes;
 }
 

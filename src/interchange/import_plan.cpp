@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/import_plan.h"
 
-#include "book/storable_text.h"
-
 #include <QHash>
+#include <QUuid>
 
 namespace interchange {
 
@@ -22,14 +21,61 @@ bool ImportPlan::changesAnything() const {
     });
 }
 
+namespace {
+
+void addMissing(QList<book::LabelledValue>& here, const QList<book::LabelledValue>& found) {
+    for (const book::LabelledValue& value : found) {
+        const bool known = std::any_of(here.begin(), here.end(), [&](const book::LabelledValue& v) {
+            return v.value == value.value;
+        });
+        if (!known)
+            here.append(value);
+    }
+}
+
+template <typename Value> void fillEmpty(Value& here, const Value& found) {
+    if (here == Value{})
+        here = found;
+}
+
+} // namespace
+
+QString NewContactUid() {
+    return QStringLiteral("urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+book::ContactDetails CompletedDetails(const book::ContactDetails& here,
+                                      const book::ContactDetails& found) {
+    book::ContactDetails completed = here;
+    addMissing(completed.phones, found.phones);
+    addMissing(completed.emails, found.emails);
+    addMissing(completed.addresses, found.addresses);
+    addMissing(completed.webSites, found.webSites);
+    fillEmpty(completed.birthday, found.birthday);
+    fillEmpty(completed.anniversary, found.anniversary);
+    fillEmpty(completed.nickname, found.nickname);
+    fillEmpty(completed.jobTitle, found.jobTitle);
+    fillEmpty(completed.department, found.department);
+    fillEmpty(completed.note, found.note);
+    if (completed.photo.isEmpty()) {
+        completed.photo = found.photo;
+        completed.photoType = found.photoType;
+    }
+    fillEmpty(completed.uid, found.uid);
+    for (const QByteArray& lines : found.kept) {
+        if (!completed.kept.contains(lines))
+            completed.kept.append(lines);
+    }
+    return completed;
+}
+
 ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
                       const ImportProgress& progress) {
     ImportPlan plan;
     QHash<QString, int> inFile;
     for (int i = 0; i < found.size(); ++i) {
         PlannedContact contact;
-        contact.asRead = found[i].record;
-        contact.record = book::StorableRecord(found[i].record, &contact.charactersChanged);
+        contact.record = found[i].record;
         contact.leftOut = found[i].leftOut;
         contact.line = found[i].line;
         contact.endMissing = found[i].endMissing;
@@ -71,7 +117,9 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
                 else
                     contact.differingFields.append(field);
             }
-            if (!contact.filledFields.isEmpty())
+            contact.completedDetails = CompletedDetails(record.details(), contact.record.details());
+            contact.addsDetails = contact.completedDetails != record.details();
+            if (!contact.filledFields.isEmpty() || contact.addsDetails)
                 contact.outcome = ImportOutcome::Completes;
             else if (!contact.differingFields.isEmpty())
                 contact.outcome = ImportOutcome::Differs;
@@ -80,6 +128,12 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
         } else if (!freeRecords.isEmpty()) {
             contact.outcome = ImportOutcome::New;
             contact.recordNumber = freeRecords.takeFirst();
+            // A contact has its identity from its first import on, for every export and sync.
+            if (contact.record.details().uid.isEmpty()) {
+                book::ContactDetails details = contact.record.details();
+                details.uid = NewContactUid();
+                contact.record.setDetails(details);
+            }
         } else {
             contact.outcome = ImportOutcome::DoesNotFit;
         }
@@ -103,6 +157,8 @@ int ApplyImport(const ImportPlan& plan, book::ContactTable& table) {
                 for (int field : contact.differingFields)
                     table.setField(contact.recordNumber, field, contact.record.field(field));
             }
+            if (contact.addsDetails)
+                table.record(contact.recordNumber).setDetails(contact.completedDetails);
             ++changed;
         }
     }

@@ -16,8 +16,8 @@
 namespace interchange {
 
 struct FoundContact {
-    book::ContactRecord record; // as read, before any character was changed
-    QStringList leftOut;        // kinds of data no field takes ("photos")
+    book::ContactRecord record; // as read, with its details: nothing is left out
+    QStringList leftOut;        // kinds of data no field takes ("photos"), kept in the details
     // Where it begins in its file (a vCard's BEGIN line, from 1); 0 when the format has no lines
     // to name.
     int line = 0;
@@ -28,7 +28,7 @@ struct FoundContact {
 
 enum class ImportOutcome {
     New,          // into the first free record
-    Completes,    // fills empty fields of the existing contact of the same Name
+    Completes,    // fills empty fields or adds details to the existing contact of the same Name
     Differs,      // the existing contact of the same Name has other values, and no empty field
                   // the file fills: it changes only when the user takes the file's values
     AlreadyThere, // the existing contact of the same Name has nothing to add and nothing other
@@ -37,12 +37,10 @@ enum class ImportOutcome {
 };
 
 struct PlannedContact {
-    book::ContactRecord asRead;
-    book::ContactRecord record; // what will be stored: every character one the file can store
-    bool charactersChanged = false;
-    QStringList leftOut;
-    int line = 0;            // as found
-    bool endMissing = false; // as found
+    book::ContactRecord record; // what will be stored: the contact as found, whole
+    QStringList leftOut;        // the kinds of data its details keep
+    int line = 0;               // as found
+    bool endMissing = false;    // as found
     ImportOutcome outcome = ImportOutcome::New;
     int recordNumber = 0;    // the record it goes into or completes; 0 when none
     QList<int> filledFields; // Completes: the field numbers it fills
@@ -51,6 +49,10 @@ struct PlannedContact {
     QList<int> differingFields;
     bool takesFileValues = false;
     book::ContactRecord existing; // Completes and Differs: the contact here, as it stands
+    // Completes: the details it adds to those of the contact here (numbers and addresses it does
+    // not have, a birthday or photo it lacks); false when it adds none.
+    bool addsDetails = false;
+    book::ContactDetails completedDetails;
 
     bool offersFileValues() const { return !differingFields.isEmpty(); }
 };
@@ -65,6 +67,13 @@ using ImportProgress = std::function<void(int done, int total)>;
 
 ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
                       const ImportProgress& progress = {});
+
+// A new identity for a contact: "urn:uuid:" and a random UUID.
+QString NewContactUid();
+// The details here, with what the found ones add: numbers, addresses and kept properties not
+// here yet, and each single value (a birthday, the photo) that is empty here.
+book::ContactDetails CompletedDetails(const book::ContactDetails& here,
+                                      const book::ContactDetails& found);
 
 // Carries the plan out on the table it was made for; the number of records changed.
 int ApplyImport(const ImportPlan& plan, book::ContactTable& table);

@@ -2,6 +2,7 @@
 #include "interchange/import_source.h"
 
 #include "book/contact_file.h"
+#include "interchange/card_details.h"
 #include "interchange/card_mapping.h"
 #include "interchange/slot_companion.h"
 #include "interchange/text_bytes.h"
@@ -26,6 +27,22 @@ ImportFormat DetectImportFormat(const QString& path, const QByteArray& start) {
     return ImportFormat::Csv;
 }
 
+namespace {
+
+// The card's eleven fields and everything else it holds, as the contact's details.
+FoundContact ContactFromCard(const VCard& card, int line = 0, bool endMissing = false) {
+    CardReading reading;
+    FoundContact found;
+    found.record = RecordFromCard(card, &reading);
+    found.record.setDetails(DetailsFromCard(card, ChooseProperties(card)));
+    found.leftOut = std::move(reading.leftOut);
+    found.line = line;
+    found.endMissing = endMissing;
+    return found;
+}
+
+} // namespace
+
 book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
     const book::Made<QList<VCard>> cards = ReadVCards(bytes);
     if (!cards)
@@ -33,9 +50,7 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
     QList<FoundContact> contacts;
     contacts.reserve(cards.value.size());
     for (const VCard& card : cards.value) {
-        CardReading reading;
-        book::ContactRecord record = RecordFromCard(card, &reading);
-        contacts.append({std::move(record), std::move(reading.leftOut), card.line, !card.hasEnd});
+        contacts.append(ContactFromCard(card, card.line, !card.hasEnd));
     }
     return {std::move(contacts), book::Result::success()};
 }
@@ -46,10 +61,7 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
     const ColumnChoice columns = dialect == CsvDialect::Own ? GuessColumns(table.header) : chosen;
     for (const QStringList& row : table.rows) {
         if (dialect == CsvDialect::Known) {
-            CardReading reading;
-            book::ContactRecord record =
-                RecordFromCard(CardFromCsvRow(table.header, row), &reading);
-            contacts.append({std::move(record), std::move(reading.leftOut)});
+            contacts.append(ContactFromCard(CardFromCsvRow(table.header, row)));
         } else {
             contacts.append({RecordFromColumns(row, columns), {}});
         }

@@ -19,6 +19,9 @@ book::ContactRecord Contacts::boxContents() const {
     book::ContactRecord contents;
     for (int field = 1; field <= book::FieldCount; ++field)
         contents.setField(field, recordBox[field - 1]->text());
+    // The boxes hold the fields; the shown contact's details go with them as they are.
+    if (shownRecord)
+        contents.extra = shownFields.extra;
     return contents;
 }
 

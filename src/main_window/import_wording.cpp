@@ -3,6 +3,7 @@
 
 #include "book/fields.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using interchange::ImportOutcome;
@@ -16,17 +17,6 @@ QString fieldList(const QList<int>& fields) {
     for (int field : fields)
         labels.append(book::FieldLabel(field));
     return labels.join(QStringLiteral(", "));
-}
-
-// What changed in a contact's characters, field by field: "“Ann” → "Ann"".
-QString changedCharacters(const PlannedContact& contact) {
-    QStringList changes;
-    for (int field = 1; field <= book::FieldCount; ++field) {
-        if (contact.asRead.field(field) != contact.record.field(field))
-            changes.append(contact.asRead.field(field) + QStringLiteral(" → ") +
-                           contact.record.field(field));
-    }
-    return QStringLiteral("characters changed: ") + changes.join(QStringLiteral("; "));
 }
 
 // "Voice # here 555-1, in the file 555-2"
@@ -43,16 +33,20 @@ QString differences(const PlannedContact& contact) {
 
 QString details(const PlannedContact& contact) {
     QStringList parts;
-    if (contact.outcome == ImportOutcome::Completes)
+    if (contact.endMissing)
+        parts.append(QCoreApplication::translate("ImportWording",
+                                                 "the card at line %1 has no END:VCARD: it was "
+                                                 "read up to where the next card begins")
+                         .arg(contact.line));
+    if (contact.outcome == ImportOutcome::Completes && !contact.filledFields.isEmpty())
         parts.append(QStringLiteral("fills ") + fieldList(contact.filledFields));
     if (contact.offersFileValues())
         parts.append(differences(contact));
-    if (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes) {
-        if (contact.charactersChanged)
-            parts.append(changedCharacters(contact));
-        if (!contact.leftOut.isEmpty())
-            parts.append(QStringLiteral("left out: ") + contact.leftOut.join(QStringLiteral(", ")));
-    }
+    const bool keeps = contact.outcome == ImportOutcome::New ||
+                       (contact.outcome == ImportOutcome::Completes && contact.addsDetails);
+    if (keeps && !contact.leftOut.isEmpty())
+        parts.append(QCoreApplication::translate("ImportWording", "kept with the contact: %1")
+                         .arg(contact.leftOut.join(QStringLiteral(", "))));
     return parts.join(QStringLiteral(". "));
 }
 
@@ -157,14 +151,5 @@ QString ImportSummaryMessage(const ImportPlan& plan) {
             nameless == 1
                 ? QStringLiteral("1 was not imported: it has no name.")
                 : QStringLiteral("%1 were not imported: they have no name.").arg(nameless));
-    int changed = 0;
-    for (const PlannedContact& contact : plan.contacts) {
-        if (contact.charactersChanged &&
-            (contact.outcome == ImportOutcome::New || contact.outcome == ImportOutcome::Completes))
-            ++changed;
-    }
-    if (changed > 0)
-        sentences.append(QStringLiteral("%1 characters changed to ones the file can store.")
-                             .arg(counted(changed, "contact had", "contacts had")));
     return sentences.join(QLatin1Char(' '));
 }

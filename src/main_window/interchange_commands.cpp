@@ -239,8 +239,7 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
             QStringLiteral("You are not authorized to export the\rcontacts of this file."));
         return;
     }
-    const QList<book::ContactRecord> records = interchange::RecordsInUse(book.table);
-    if (records.isEmpty()) {
+    if (book.table.RecordsInUse().isEmpty()) {
         services.ShowMessage(QStringLiteral("The slot holds no contacts to export."));
         return;
     }
@@ -250,6 +249,26 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
                                                    slotName + QLatin1Char('.') + extension, filter);
     if (path.isEmpty())
         return;
+    // A contact has the same identity in every export: the first one gives it one. A slot
+    // without unsaved changes is saved with them at once (nothing else changes in it); otherwise
+    // they go with the next save.
+    bool identitiesGiven = false;
+    for (const int number : book.table.RecordsInUse()) {
+        book::ContactRecord& record = book.table.record(number);
+        if (record.details().uid.isEmpty()) {
+            book::ContactDetails details = record.details();
+            details.uid = interchange::NewContactUid();
+            record.setDetails(details);
+            identitiesGiven = true;
+        }
+    }
+    if (identitiesGiven) {
+        const bool saveNow = !book.Changed;
+        book.Changed = true;
+        if (saveNow && SaveContactFile())
+            book.Changed = false;
+    }
+    const QList<book::ContactRecord> records = interchange::RecordsInUse(book.table);
     // The contacts of a slot with a password stay readable by their owner alone.
     book::SafeWriteOptions options;
     options.ownerOnly = !book.Password.isEmpty();

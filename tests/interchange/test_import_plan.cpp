@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/storable_text.h"
 #include "interchange/card_mapping.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/csv_table.h"
 #include "interchange/import_plan.h"
 #include "interchange/import_source.h"
-#include "book/storable_text.h"
 #include "interchange_fixture.h"
 
 // What an import does to each contact, before and when it is carried out, and the round trip of
@@ -164,7 +164,11 @@ void TestImportPlan::twoOfOneNameComeBackAsTwo() {
     QVERIFY(read.result.ok);
     book::ContactTable empty;
     interchange::ApplyImport(interchange::PlanImport(empty, read.value), empty);
-    QCOMPARE(empty, slot);
+    for (int number : {1, 2}) {
+        QCOMPARE(fieldsOf(empty.record(number)), fieldsOf(slot.record(number)));
+        QVERIFY(!empty.record(number).details().uid.isEmpty());
+    }
+    QVERIFY(empty.record(1).details().uid != empty.record(2).details().uid);
 }
 
 void TestImportPlan::makesTextStorable_data() {

@@ -86,23 +86,21 @@ private slots:
                  QString("cards.vcf holds 5 contacts: 2 new, 1 complete existing contacts, 1 "
                          "already there, 1 without a name. Nothing changes until you choose "
                          "Import."));
-        const QList<ImportPreviewRow> rows{
-            {"Ann", "completes the existing contact", "fills Fax #"},
-            {"Cy", "new", "left out: photos"},
-            {"Dora \"D\"", "new", "characters changed: Dora “D” → Dora \"D\""},
-            {"(555-0)", "not imported: no name", ""},
-            {"Bob", "already there", ""}};
+        const QList<ImportPreviewRow> rows{{"Ann", "completes the existing contact", "fills Fax #"},
+                                           {"Cy", "new", "kept with the contact: photos"},
+                                           {"Dora “D”", "new", ""},
+                                           {"(555-0)", "not imported: no name", ""},
+                                           {"Bob", "already there", ""}};
         QCOMPARE(preview.rows, rows);
 
-        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora \"D\""}));
+        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora “D”"}));
         QVERIFY(program.book.Changed);
         QCOMPARE(program.book.table.field(1, book::Fax), QString("555-9"));
         QCOMPARE(program.book.table.field(1, book::Voice), ProgramFixture::voiceOf("Ann"));
         QCOMPARE(program.book.table.field(3, book::Name), QString("Cy"));
         QCOMPARE(program.services.messages,
                  QStringList{"Imported 3 contacts: 2 new, 1 completed. 1 was already there. 1 "
-                             "was not imported: it has no name. 1 contact had characters "
-                             "changed to ones the file can store."});
+                             "was not imported: it has no name."});
     }
 
     void cancelledPreviewChangesNothing() {
@@ -142,7 +140,7 @@ private slots:
         program.services.queueFileChoice(program.path("cards.vcf"));
         program.dialogs.queueImport();
         program.click(window.But_Import);
-        QTRY_COMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora \"D\""}));
+        QTRY_COMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora “D”"}));
 
         QAction* undo = window.List_Names->actions().value(0);
         QVERIFY(undo && undo->isEnabled());

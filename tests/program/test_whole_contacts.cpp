@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -181,6 +182,72 @@ private slots:
         QCOMPARE(program.services.messages.size(), 1);
         QVERIFY2(program.services.messages.first().contains(QDir::toNativeSeparators(setAside)),
                  qPrintable(program.services.messages.first()));
+    }
+
+    // Cards as exporters write them come in whole, survive Save and a new start, and go out
+    // whole: exported, imported into an empty slot and exported again, the file is the same.
+    void importedCardsRoundTripWhole() {
+        const QByteArray shiftJisName("\x8D\xB2\x93\xA1", 4); // 佐藤 in Shift_JIS
+        const QByteArray cards =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田 花子\r\nN:山田;花子;;;\r\n"
+            "TEL;TYPE=CELL:+81 90 1111 2222\r\nTEL;TYPE=HOME:+81 3 3333 4444\r\n"
+            "TEL;TYPE=WORK:+81 3 5555 6666\r\nTEL;TYPE=WORK:+81 3 7777 8888\r\n"
+            "TEL;TYPE=WORK,FAX:+81 3 5555 6667\r\nTEL;TYPE=WORK,FAX:+81 3 5555 6668\r\n"
+            "EMAIL;TYPE=INTERNET,WORK:hanako@example.jp\r\n"
+            "EMAIL;TYPE=INTERNET,HOME:hanako@home.example.jp\r\n"
+            "BDAY:1985-04-12\r\nNICKNAME:Hana\r\nTITLE:部長\r\n"
+            "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQ==\r\n"
+            "NOTE:one\\ntwo\\nthree\\nfour\\nfive\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Иванов Пётр\r\nN:Иванов;Пётр;;;\r\n"
+            "TEL;TYPE=WORK:+7 495 123 45 67\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Γιώργος Παπαδόπουλος\r\n"
+            "N:Παπαδόπουλος;Γιώργος;;;\r\nEMAIL:giorgos@example.gr\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=SHIFT_JIS:" +
+            shiftJisName + ";;;;\r\nTEL;HOME:03-1234-5678\r\nEND:VCARD\r\n";
+        ProgramFixture program;
+        program.writeFile(program.path("cards.vcf"), cards);
+        Contacts& window = program.start();
+        program.services.queueFileChoice(program.path("cards.vcf"));
+        program.dialogs.queueImport();
+        program.click(window.But_Import);
+        const QStringList names{"佐藤", "山田 花子", "Γιώργος Παπαδόπουλος", "Иванов Пётр"};
+        const QStringList listed = program.listedNames();
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()),
+                 QSet<QString>(names.begin(), names.end()));
+        const book::ContactDetails hanako = program.book.table.record(1).details();
+        QCOMPARE(hanako.birthday, QDate(1985, 4, 12));
+        QCOMPARE(hanako.nickname, QStringLiteral("Hana"));
+        QCOMPARE(hanako.jobTitle, QStringLiteral("部長"));
+        QVERIFY(!hanako.photo.isEmpty());
+        QCOMPARE(hanako.note, QStringLiteral("three\nfour\nfive"));
+        QCOMPARE(hanako.phones.size(), 4);
+        QCOMPARE(hanako.emails.size(), 1);
+        program.click(window.But_Save);
+
+        Contacts& again = restart(program);
+        QCOMPARE(program.book.table.record(1).details(), hanako);
+        const QString first = program.path("first.vcf");
+        program.services.queueFileChoice(first);
+        again.ExportContactsAsVCard();
+
+        program.click(again.But_File2);
+        program.services.queueFileChoice(first);
+        program.dialogs.queueImport();
+        program.click(again.But_Import);
+        const QString second = program.path("second.vcf");
+        program.services.queueFileChoice(second);
+        again.ExportContactsAsVCard();
+        auto withoutStamps = [](QByteArray bytes) {
+            QList<QByteArray> lines = bytes.split('\n');
+            lines.removeIf([](const QByteArray& line) {
+                return line.startsWith("PRODID") || line.startsWith("REV");
+            });
+            return lines.join('\n');
+        };
+        const QByteArray exported = withoutStamps(FileBytes(first));
+        QVERIFY(exported.contains("BDAY:1985-04-12"));
+        QVERIFY(exported.contains("UID:"));
+        QCOMPARE(QString::fromUtf8(withoutStamps(FileBytes(second))), QString::fromUtf8(exported));
     }
 
     void aDamagedCompanionIsToldAndKeptAside() {
