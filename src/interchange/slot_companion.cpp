@@ -132,16 +132,19 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     }
     if (!current)
         return reading; // none, or removed by a save: a backup is no longer the slot's
-    // A save cut short after the companion: the one written with this contact file is its backup
-    // (or, when the save was cut before its backup was in place, waits to become it).
-    std::optional<LoadedCompanion> previous = load(book::CompanionBackupPath(contactFilePath));
-    if (!previous || !previous->cards || !WrittenWith(previous->cards.value, fileDigest)) {
+    // A save cut short after the companion: the one written with this contact file is its
+    // backup. Where the save was cut before that backup was in place (and the slot not mended),
+    // the previous version waiting to become it is the newer one.
+    std::optional<LoadedCompanion> previous;
+    if (!mend) {
         for (const QString& path : companionLeftovers(contactFilePath).waitingBackups) {
             std::optional<LoadedCompanion> waiting = load(path);
-            if (waiting && waiting->cards && WrittenWith(waiting->cards.value, fileDigest))
+            if (waiting && waiting->bytes != current->bytes)
                 previous = std::move(waiting);
         }
     }
+    if (!previous)
+        previous = load(book::CompanionBackupPath(contactFilePath));
     if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest)) {
         // The slot had no companion before that save: the one it left goes.
         if (HoldsNoContact(previous->cards.value)) {

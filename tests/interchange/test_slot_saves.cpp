@@ -107,9 +107,9 @@ private slots:
 };
 
 // After each kill, the tidy of the next start and the window's read: the slot is exactly the
-// generation saved last or the one being saved, the next read gives it again, nothing was set
-// aside or copied aside, and nothing but the slot's files (and a whole contact file the tidy
-// keeps and tells of) is left in the folder.
+// generation saved last or the one being saved, a reader that mends nothing and the next read
+// give it too, nothing was set aside or copied aside, and nothing but the slot's files (and a
+// whole contact file the tidy keeps and tells of) is left in the folder.
 void TestSlotSaves::aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter() {
     constexpr int Kills = 150;
     // A few saves of this slot: the moments spread over every step of a save.
@@ -144,6 +144,9 @@ void TestSlotSaves::aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter() {
 
         const QString at = QStringLiteral("kill %1").arg(kill);
         const book::LeftoverSaves tidied = book::TidyLeftoverSaves(dataFolder);
+        // A reader that mends nothing (an import of this slot's file, a sync) sees the same slot.
+        book::ContactTable asSaved;
+        QVERIFY(ReadSlotFiles(path, asSaved, [](const QString&) {}));
         const SlotRead slot = readAsTheWindowDoes(path);
         QVERIFY2(slot.read, qPrintable(at + ": " + slot.read.reason));
         QVERIFY2(slot.companion.damaged, qPrintable(at + ": " + slot.companion.damaged.reason));
@@ -156,6 +159,8 @@ void TestSlotSaves::aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter() {
         else
             QFAIL(qPrintable(
                 at + QStringLiteral(": neither generation %1 nor %2").arg(saved).arg(saved + 1)));
+        QVERIFY2(asSaved == slot.table,
+                 qPrintable(at + ": a reader that only reads sees another slot"));
         QVERIFY2(readAsTheWindowDoes(path).table == slot.table,
                  qPrintable(at + ": the next start reads another slot"));
         for (const QString& name : entries(dataFolder)) {
