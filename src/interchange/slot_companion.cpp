@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace interchange {
@@ -48,6 +50,57 @@ book::Result writeSetAside(const QString& contactFilePath, const QList<Companion
     return book::WriteFileSafely(path, bytes, options);
 }
 
+// True when the bytes are a companion as Dexmoor writes one: every card bound to a contact file.
+bool isOurCompanion(const QByteArray& bytes) {
+    const book::Made<QList<CompanionCard>> cards = ReadCompanion(bytes);
+    return cards && !cards.value.isEmpty() &&
+           std::all_of(cards.value.begin(), cards.value.end(),
+                       [](const CompanionCard& card) { return card.file.has_value(); });
+}
+
+// The companions a save killed inside the companion's own steps left under temporary names:
+// new versions that never came into place, and previous versions waiting to become the backup.
+struct CompanionLeftovers {
+    QStringList newVersions;
+    QStringList waitingBackups;
+};
+
+CompanionLeftovers companionLeftovers(const QString& contactFilePath) {
+    const QFileInfo companion(book::CompanionFilePath(contactFilePath));
+    const QString backupName = QFileInfo(book::CompanionBackupPath(contactFilePath)).fileName();
+    CompanionLeftovers found;
+    for (const QFileInfo& file :
+         companion.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const bool newVersion = book::IsTemporarySaveName(file.fileName(), companion.fileName());
+        if (!newVersion && !book::IsTemporarySaveName(file.fileName(), backupName))
+            continue;
+        QFile leftover(file.filePath());
+        if (!leftover.open(QIODevice::ReadOnly) || !isOurCompanion(leftover.readAll()))
+            continue;
+        (newVersion ? found.newVersions : found.waitingBackups).append(file.filePath());
+    }
+    return found;
+}
+
+// A new version that never came into place goes: the contact file of its save was not written
+// yet. A previous version goes while the companion is still that version (its save came no
+// further), and otherwise becomes the backup it was to be. Without a companion, what waits is
+// the empty backup of a slot that had none, and goes.
+void tidyCompanionLeftovers(const QString& contactFilePath, bool ownerOnly) {
+    const CompanionLeftovers leftovers = companionLeftovers(contactFilePath);
+    for (const QString& path : leftovers.newVersions)
+        QFile::remove(path);
+    const QString companionPath = book::CompanionFilePath(contactFilePath);
+    for (const QString& path : leftovers.waitingBackups) {
+        const std::optional<LoadedCompanion> waiting = load(path);
+        const std::optional<LoadedCompanion> companion = load(companionPath);
+        if (!companion || (waiting && waiting->bytes == companion->bytes))
+            QFile::remove(path);
+        else
+            book::MoveBackupIntoPlace(path, book::CompanionBackupPath(contactFilePath), ownerOnly);
+    }
+}
+
 } // namespace
 
 CompanionReading ReadSlotCompanion(const QString& contactFilePath,
@@ -60,6 +113,8 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     const std::array<quint64, book::RecordCount> lineDigests =
         book::RecordLineDigests(contactFileBytes);
 
+    if (mend)
+        tidyCompanionLeftovers(contactFilePath, ownerOnly);
     const std::optional<LoadedCompanion> current = load(companionPath);
     if (current && current->cards && WrittenWith(current->cards.value, fileDigest)) {
         // An empty companion left by a save cut short just before it removed it.
@@ -77,10 +132,26 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     }
     if (!current)
         return reading; // none, or removed by a save: a backup is no longer the slot's
-    // A save cut short after the companion: the one written with this contact file is its backup.
-    const std::optional<LoadedCompanion> previous =
-        load(book::CompanionBackupPath(contactFilePath));
+    // A save cut short after the companion: the one written with this contact file is its
+    // backup. Where the save was cut before that backup was in place (and the slot not mended),
+    // the previous version waiting to become it is the newer one.
+    std::optional<LoadedCompanion> previous;
+    if (!mend) {
+        for (const QString& path : companionLeftovers(contactFilePath).waitingBackups) {
+            std::optional<LoadedCompanion> waiting = load(path);
+            if (waiting && waiting->bytes != current->bytes)
+                previous = std::move(waiting);
+        }
+    }
+    if (!previous)
+        previous = load(book::CompanionBackupPath(contactFilePath));
     if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest)) {
+        // The slot had no companion before that save: the one it left goes.
+        if (HoldsNoContact(previous->cards.value)) {
+            if (mend && reading.damaged.ok)
+                QFile::remove(companionPath);
+            return reading;
+        }
         BindCompanion(previous->cards.value, lineDigests, table);
         if (mend && reading.damaged.ok) {
             book::SafeWriteOptions options;
@@ -140,11 +211,27 @@ book::Result WriteSlotFiles(const QString& contactFilePath, const QString& passw
 
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,
                                 bool ownerOnly) {
+    const QString companionPath = book::CompanionFilePath(contactFilePath);
+    // A slot without a companion: its backup becomes an empty one written with the contact file
+    // in place, so that it matches that file's .BAK once the save is done, and a save cut short
+    // reads back as the slot before it (never as that file with an older save's backup).
+    if (!QFileInfo::exists(companionPath)) {
+        QFile contactFile(contactFilePath);
+        if (contactFile.open(QIODevice::ReadOnly)) {
+            book::SafeWriteOptions backupOptions;
+            backupOptions.ownerOnly = ownerOnly;
+            const book::Result kept =
+                book::WriteFileSafely(book::CompanionBackupPath(contactFilePath),
+                                      EmptyCompanion(contactFile.readAll()), backupOptions);
+            if (!kept)
+                return kept;
+        }
+    }
     book::SafeWriteOptions options;
     options.backupPath = book::CompanionBackupPath(contactFilePath);
     options.ownerOnly = ownerOnly;
     options.backupOwnerOnly = ownerOnly;
-    return book::WriteFileSafely(book::CompanionFilePath(contactFilePath), companionBytes, options);
+    return book::WriteFileSafely(companionPath, companionBytes, options);
 }
 
 book::Result PrepareCompanionRemoval(const QString& contactFilePath,

@@ -52,7 +52,8 @@ book::Result WriteSlotFiles(const QString& contactFilePath, const QString& passw
 
 // The steps of WriteSlotFiles, for a caller that makes them one by one.
 // Writes the companion (WriteCompanion's bytes, not empty) before the contact file is written,
-// keeping the previous one as its backup.
+// keeping the previous one as its backup; a slot that had none gets an empty backup, written
+// with the contact file in place, first.
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,
                                 bool ownerOnly);
 // A table that needs no companion: before its contact file is written, the companion there
