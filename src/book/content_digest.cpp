@@ -33,7 +33,8 @@ quint64 ContentDigest(QByteArrayView bytes) {
         left -= 8;
     }
     quint64 tail = 0;
-    std::memcpy(&tail, data, static_cast<size_t>(left));
+    if (left > 0)
+        std::memcpy(&tail, data, static_cast<size_t>(left));
     state = (state ^ mix(tail ^ (static_cast<quint64>(left) << 56))) * Multiplier;
     return mix(state);
 }

@@ -35,7 +35,7 @@ book::ContactDetails everyKindOfDetail() {
     details.jobTitle = QStringLiteral("課長");
     details.department = QStringLiteral("Sales");
     details.note = QStringLiteral("third line\nfourth line\nfifth line");
-    details.photo = QByteArray("\xFF\xD8\xFF\xE0 not really a JPEG", 24);
+    details.photo = QByteArrayLiteral("\xFF\xD8\xFF\xE0 not really a JPEG");
     details.photoType = QStringLiteral("image/jpeg");
     details.uid = QStringLiteral("urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1");
     details.kept = {"CATEGORIES:friends,work\r\n", "X-CUSTOM;X-A=b:kept as it came\r\n"};
