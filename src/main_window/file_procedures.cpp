@@ -155,13 +155,18 @@ QString companionReadingMessage(const QString& contactFile,
                 : reading.copiedAside.reason + QLatin1Char('.'));
     }
     if (reading.setAsideCount > 0) {
+        const QString file = QDir::toNativeSeparators(contactFile);
         const QString what =
-            QCoreApplication::translate(
-                "Contacts",
-                "%n contact(s) in %1 changed outside Dexmoor: they show what the file "
-                "holds now.",
-                nullptr, reading.setAsideCount)
-                .arg(QDir::toNativeSeparators(contactFile));
+            reading.setAsideCount == 1
+                ? QCoreApplication::translate("Contacts", "1 contact in %1 changed outside "
+                                                          "Dexmoor: it shows what the file holds "
+                                                          "now.")
+                      .arg(file)
+                : QCoreApplication::translate("Contacts", "%1 contacts in %2 changed outside "
+                                                          "Dexmoor: they show what the file "
+                                                          "holds now.")
+                      .arg(reading.setAsideCount)
+                      .arg(file);
         sentences.append(what);
         sentences.append(reading.setAsideFailed
                              ? QCoreApplication::translate(

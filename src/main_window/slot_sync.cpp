@@ -10,6 +10,7 @@
 #include "main_window/sync_progress.h"
 #include "main_window/sync_wording.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -215,6 +216,28 @@ void SlotSync::synced(const Sidecar& sidecar, const book::Made<SyncOutcome>& out
     }
     book.Changed = false;
     QString text = SyncSummaryMessage(sidecar.link.displayName, outcome.value.summary);
+    // Entries of the record of the last sync that could not be read: those contacts were paired
+    // with their cards anew, by Name.
+    if (!sidecar.unread.isEmpty()) {
+        QStringList entries;
+        for (const UnreadEntry& entry : sidecar.unread) {
+            const QString which =
+                entry.record > 0
+                    ? QCoreApplication::translate("SlotSync", "record %1").arg(entry.record)
+                    : QCoreApplication::translate("SlotSync", "entry %1").arg(entry.entry);
+            entries.append(QStringLiteral("%1 (%2)").arg(which, entry.reason));
+        }
+        text +=
+            QLatin1Char('\r') +
+            QCoreApplication::translate(
+                "SlotSync", "%1 could not be read in %2: %3. Those contacts were paired with "
+                            "their cards on the server again by their names.")
+                .arg(sidecar.unread.size() == 1
+                         ? QCoreApplication::translate("SlotSync", "1 entry")
+                         : QCoreApplication::translate("SlotSync", "%1 entries")
+                               .arg(sidecar.unread.size()),
+                     QDir::toNativeSeparators(sidecarPath()), entries.join(QStringLiteral("; ")));
+    }
     if (const book::Result written = SaveSidecar(sidecarPath(), outcome.value.sidecar); !written) {
         text += QStringLiteral("\rThe record of this sync could not be written (%1); the next sync "
                                "compares both sides again.")

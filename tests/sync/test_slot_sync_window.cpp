@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -154,6 +157,34 @@ private slots:
                  qPrintable(program->services.questions.last()));
         QVERIFY(!QFile::exists(sidecar));
         QVERIFY(program->services.allAnswersUsed());
+    }
+
+    // An entry of the record of the last sync that cannot be read is named in the summary; the
+    // sync goes on and pairs that contact with its card again.
+    void anUnreadableSidecarEntryIsToldAfterTheSync() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        startProgram();
+        link(false);
+        chooseFromMenu(program->window->But_File1, "Action_Sync", false);
+        waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
+        const QString sidecar = book::SyncFilePath(program->contactFile(1));
+        QJsonDocument document = QJsonDocument::fromJson(FileBytes(sidecar));
+        QJsonObject root = document.object();
+        QJsonArray cards = root.value(QStringLiteral("cards")).toArray();
+        QJsonObject first = cards.first().toObject();
+        first.insert(QStringLiteral("fields"), QJsonArray{QStringLiteral("only one")});
+        cards.replace(0, first);
+        root.insert(QStringLiteral("cards"), cards);
+        program->writeFile(sidecar, QJsonDocument(root).toJson());
+
+        program->services.messages.clear();
+        chooseFromMenu(program->window->But_File1, "Action_Sync", false);
+        waitForMessage(QStringLiteral("Synced with Work contacts"));
+        const QString summary = program->services.messages.last();
+        QVERIFY2(summary.contains(QStringLiteral("1 entry could not be read in ") +
+                                  QDir::toNativeSeparators(sidecar)),
+                 qPrintable(summary));
+        QCOMPARE(program->listedNames(), QStringList{QStringLiteral("Bert")});
     }
 
     void unsavedChangesAreAskedAboutAndCancelStopsTheSync() {
