@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/card_details.h"
 
+#include "book/detail_kinds.h"
+#include "interchange/card_choice.h"
 #include "interchange/card_mapping.h"
 
 #include <QSet>
+#include <algorithm>
+#include <optional>
 
 namespace interchange {
 
@@ -96,57 +100,91 @@ QString LabelOf(const VCardProperty& property) {
     return types.join(QStringLiteral(", "));
 }
 
-book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used) {
-    const QSet<int> fieldProperties{used.formattedName, used.structuredName, used.voice,   used.fax,
-                                    used.data,          used.address,        used.internet};
-    book::ContactDetails details;
-    for (int index = 0; index < card.properties.size(); ++index) {
-        const VCardProperty& property = card.properties[index];
-        const QString& name = property.name;
-        if (fieldProperties.contains(index) || name == QLatin1String("VERSION") ||
-            name == QLatin1String("PRODID") || name == QLatin1String("REV"))
-            continue;
-        if (index == used.note) {
-            details.note = TextLines(property.value).mid(2).join(QLatin1Char('\n'));
-            continue;
-        }
-        if (index == used.organization) {
-            details.department = property.components.mid(1).join(QStringLiteral(", "));
-            continue;
-        }
-        if (name == QLatin1String("TEL")) {
-            details.phones.append({LabelOf(property), PhoneNumber(property)});
-        } else if (name == QLatin1String("EMAIL")) {
-            details.emails.append({LabelOf(property), property.value});
-        } else if (name == QLatin1String("URL")) {
-            details.webSites.append({LabelOf(property), property.value});
-        } else if (name == QLatin1String("ADR")) {
-            QStringList parts = property.components;
-            while (parts.size() < 7)
-                parts.append(QString());
-            details.addresses.append({LabelOf(property), parts.join(QLatin1Char('\n'))});
-        } else if (name == QLatin1String("BDAY") && details.birthday.isNull() &&
-                   dateOf(property.value).isValid()) {
-            details.birthday = dateOf(property.value);
-        } else if ((name == QLatin1String("ANNIVERSARY") ||
-                    name == QLatin1String("X-ANNIVERSARY")) &&
-                   details.anniversary.isNull() && dateOf(property.value).isValid()) {
-            details.anniversary = dateOf(property.value);
-        } else if (name == QLatin1String("NICKNAME") && details.nickname.isEmpty()) {
-            details.nickname = property.value;
-        } else if (name == QLatin1String("TITLE") && details.jobTitle.isEmpty()) {
-            details.jobTitle = property.value;
-        } else if (name == QLatin1String("ORG") && used.organization < 0 &&
-                   details.department.isEmpty() && property.components.value(0).isEmpty() &&
-                   property.components.size() > 1) {
-            details.department = property.components.mid(1).join(QStringLiteral(", "));
-        } else if (name == QLatin1String("UID") && details.uid.isEmpty()) {
-            details.uid = property.value;
-        } else if (!(name == QLatin1String("PHOTO") && details.photo.isEmpty() &&
-                     readPhoto(property, details))) {
-            details.kept.append(keptLines(property));
-        }
+namespace {
+
+// Reads one property into the details: the kind it fed, or none for a property of the card
+// itself or one the eleven fields are read from.
+std::optional<book::DetailKind> readDetail(const VCard& card, const CardChoice& used,
+                                           const QSet<int>& fieldProperties, int index,
+                                           book::ContactDetails& details) {
+    using book::DetailKind;
+    const VCardProperty& property = card.properties[index];
+    const QString& name = property.name;
+    if (fieldProperties.contains(index) || name == QLatin1String("VERSION") ||
+        name == QLatin1String("PRODID") || name == QLatin1String("REV"))
+        return std::nullopt;
+    if (index == used.note) {
+        details.note = TextLines(property.value).mid(2).join(QLatin1Char('\n'));
+        return DetailKind::Note;
     }
+    if (index == used.organization) {
+        details.department = property.components.mid(1).join(QStringLiteral(", "));
+        return DetailKind::Department;
+    }
+    if (name == QLatin1String("TEL")) {
+        details.phones.append({LabelOf(property), PhoneNumber(property)});
+        return DetailKind::Phones;
+    }
+    if (name == QLatin1String("EMAIL")) {
+        details.emails.append({LabelOf(property), property.value});
+        return DetailKind::Emails;
+    }
+    if (name == QLatin1String("URL")) {
+        details.webSites.append({LabelOf(property), property.value});
+        return DetailKind::WebSites;
+    }
+    if (name == QLatin1String("ADR")) {
+        QStringList parts = property.components;
+        while (parts.size() < 7)
+            parts.append(QString());
+        details.addresses.append({LabelOf(property), parts.join(QLatin1Char('\n'))});
+        return DetailKind::Addresses;
+    }
+    if (name == QLatin1String("BDAY") && details.birthday.isNull() &&
+        dateOf(property.value).isValid()) {
+        details.birthday = dateOf(property.value);
+        return DetailKind::Birthday;
+    }
+    if ((name == QLatin1String("ANNIVERSARY") || name == QLatin1String("X-ANNIVERSARY")) &&
+        details.anniversary.isNull() && dateOf(property.value).isValid()) {
+        details.anniversary = dateOf(property.value);
+        return DetailKind::Anniversary;
+    }
+    if (name == QLatin1String("NICKNAME") && details.nickname.isEmpty()) {
+        details.nickname = property.value;
+        return DetailKind::Nickname;
+    }
+    if (name == QLatin1String("TITLE") && details.jobTitle.isEmpty()) {
+        details.jobTitle = property.value;
+        return DetailKind::JobTitle;
+    }
+    if (name == QLatin1String("ORG") && used.organization < 0 && details.department.isEmpty() &&
+        property.components.value(0).isEmpty() && property.components.size() > 1) {
+        details.department = property.components.mid(1).join(QStringLiteral(", "));
+        return DetailKind::Department;
+    }
+    if (name == QLatin1String("UID") && details.uid.isEmpty()) {
+        details.uid = property.value;
+        return DetailKind::Uid;
+    }
+    if (name == QLatin1String("PHOTO") && details.photo.isEmpty() && readPhoto(property, details))
+        return DetailKind::Photo;
+    details.kept.append(keptLines(property));
+    return DetailKind::Kept;
+}
+
+QSet<int> fieldPropertiesOf(const CardChoice& used) {
+    return {used.formattedName, used.structuredName, used.voice,   used.fax,
+            used.data,          used.address,        used.internet};
+}
+
+} // namespace
+
+book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used) {
+    const QSet<int> fieldProperties = fieldPropertiesOf(used);
+    book::ContactDetails details;
+    for (int index = 0; index < card.properties.size(); ++index)
+        readDetail(card, used, fieldProperties, index, details);
     return details;
 }
 
@@ -264,6 +302,60 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
         property.rawLines = lines;
         out.append(property);
     }
+}
+
+} // namespace interchange
+
+namespace interchange {
+
+void PatchDetails(VCard& card, const book::ContactDetails& before,
+                  const book::ContactDetails& after) {
+    using book::DetailKind;
+    QList<DetailKind> changed;
+    for (DetailKind kind : book::AllDetailKinds) {
+        // The card's UID is the server's name for it: never changed from here.
+        if (kind != DetailKind::Uid && !book::SameDetail(before, after, kind))
+            changed.append(kind);
+    }
+    if (changed.isEmpty())
+        return;
+    const CardChoice used = ChooseProperties(card);
+    const QSet<int> fieldProperties = fieldPropertiesOf(used);
+    book::ContactDetails read;
+    QList<int> removed;
+    for (int index = 0; index < card.properties.size(); ++index) {
+        const std::optional<DetailKind> kind = readDetail(card, used, fieldProperties, index, read);
+        if (!kind || !changed.contains(*kind))
+            continue;
+        VCardProperty& property = card.properties[index];
+        if (index == used.note) {
+            // Its first lines are the Products; the note that follows them goes.
+            QStringList lines = TextLines(property.value).mid(0, 2);
+            while (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast();
+            if (lines.isEmpty()) {
+                removed.append(index);
+                continue;
+            }
+            property.value = lines.join(QLatin1Char('\n'));
+            property.components.clear();
+            property.rawLines.clear();
+        } else if (index == used.organization) {
+            // The company stays; the departments after it go.
+            property.components = property.components.mid(0, 1);
+            property.value = property.components.value(0);
+            property.rawLines.clear();
+        } else {
+            removed.append(index);
+        }
+    }
+    std::sort(removed.begin(), removed.end(), std::greater<int>());
+    for (int index : removed)
+        card.properties.removeAt(index);
+    book::ContactDetails changes;
+    for (DetailKind kind : changed)
+        CopyDetail(changes, after, kind);
+    AppendDetails(card, changes);
 }
 
 } // namespace interchange

@@ -18,6 +18,13 @@ book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used);
 // Appends the details to a card as properties of its version ("3.0" or "4.0").
 void AppendDetails(VCard& card, const book::ContactDetails& details);
 
+// The card as last seen with each kind of detail that differs between `before` and `after`
+// written anew in place of that kind's properties; every other property, UID included, stays as
+// it was, byte for byte. The note and the department keep their place in the NOTE and ORG the
+// Products and the company are read from.
+void PatchDetails(VCard& card, const book::ContactDetails& before,
+                  const book::ContactDetails& after);
+
 // The labels a detail shows: "work", "cell, voice". Empty when the property has no type.
 QString LabelOf(const VCardProperty& property);
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "book/contact_details.h"
+#include "book/detail_kinds.h"
 #include "sync/sidecar.h"
 
 #include <QList>
 
-// The three-way merge of one contact's eleven fields: what was last synced (the base), what
-// this slot holds now and what the server holds now.
+// The three-way merge of one contact's eleven fields, and of its details kind by kind: what was
+// last synced (the base), what this slot holds now and what the server holds now.
 
 namespace cardsync {
 
@@ -29,5 +31,23 @@ enum class Side {
 
 // The merged fields with each conflict settled for one side.
 FieldValues SettleConflicts(const FieldMerge& merge, const FieldValues& theirs, Side side);
+
+struct DetailsMerge {
+    book::ContactDetails merged; // a conflicting kind holds this side's
+    QList<book::DetailKind> conflicts;
+    bool changedHere = false;
+    bool changedThere = false;
+};
+
+// Each kind of detail (all the numbers, the birthday, the photo) as one unit, by the rules of
+// the fields. The UID is the server card's whenever it has one.
+DetailsMerge MergeDetails(const book::ContactDetails& base, const book::ContactDetails& mine,
+                          const book::ContactDetails& theirs);
+// This side against the server's values set aside at an earlier sync: every kind that differs.
+DetailsMerge KeptConflictDetails(const book::ContactDetails& mine,
+                                 const book::ContactDetails& overridden);
+
+book::ContactDetails SettleConflicts(const DetailsMerge& merge, const book::ContactDetails& theirs,
+                                     Side side);
 
 } // namespace cardsync

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/sync_plan.h"
 
+#include "sync/server_card.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -26,13 +28,23 @@ FieldMerge keptConflictMerge(const FieldValues& mine, const FieldValues& overrid
     return merge;
 }
 
-// Which way the merged fields travel.
-Step stepForMerge(const FieldMerge& merge, const FieldValues& mine, const FieldValues& theirs) {
-    if (!merge.conflicts.isEmpty()) {
+// The same details but for the UID, which only the server gives.
+bool sameDetails(const book::ContactDetails& one, book::ContactDetails other) {
+    other.uid = one.uid;
+    return one == other;
+}
+
+// Which way the merged fields and details travel.
+Step stepForMerge(const PlannedContact& contact) {
+    const FieldMerge& merge = contact.merge;
+    const DetailsMerge& details = contact.detailsMerge;
+    if (!merge.conflicts.isEmpty() || !details.conflicts.isEmpty()) {
         return Step::Conflict;
     }
-    const bool sameAsMine = merge.merged == mine;
-    const bool sameAsTheirs = merge.merged == theirs;
+    const bool sameAsMine =
+        merge.merged == contact.mine && sameDetails(details.merged, contact.mineDetails);
+    const bool sameAsTheirs =
+        merge.merged == contact.serverFields && sameDetails(details.merged, contact.serverDetails);
     if (sameAsMine && sameAsTheirs) {
         return Step::Unchanged;
     }
@@ -49,7 +61,14 @@ PlannedContact fromServer(const ServerCardState& card) {
     contact.uid = card.uid;
     contact.serverCard = card.vcard;
     contact.theirs = contact.serverFields = card.fields;
+    contact.theirsDetails = contact.serverDetails = card.details;
     return contact;
+}
+
+// The details of the server's card kept aside over a conflict; this side's when none was kept.
+book::ContactDetails overriddenDetails(const SyncedCard& synced, const PlannedContact& contact) {
+    return synced.overriddenCard.isEmpty() ? contact.mineDetails
+                                           : DetailsOfCard(synced.overriddenCard);
 }
 
 // A contact linked at an earlier sync.
@@ -65,13 +84,22 @@ PlannedContact planLinked(const book::ContactTable& table, const SyncedCard& syn
     }
     contact.record = synced.record;
     contact.base = synced.fields;
+    contact.baseDetails = DetailsOfCard(synced.vcard);
+    if (!server) {
+        contact.theirsDetails = contact.serverDetails = contact.baseDetails;
+    }
     const bool here = inUse(table, synced.record);
     if (here) {
         contact.mine = FieldsOf(table.record(synced.record));
+        contact.mineDetails = table.record(synced.record).details();
     }
-    const bool changedHere = !here || contact.mine != synced.fields;
+    const bool changedHere =
+        !here || contact.mine != synced.fields ||
+        MergeDetails(contact.baseDetails, contact.mineDetails, contact.baseDetails).changedHere;
     const bool changedThere =
-        !server || (server->etag != synced.etag && server->fields != synced.fields);
+        !server ||
+        (server->etag != synced.etag &&
+         (server->fields != synced.fields || !sameDetails(server->details, contact.baseDetails)));
     if (!here && !server) {
         contact.step = Step::Forget;
     } else if (!here) {
@@ -80,16 +108,22 @@ PlannedContact planLinked(const book::ContactTable& table, const SyncedCard& syn
         contact.step = changedHere ? Step::SendAgain : Step::DeleteHere;
         contact.etag.clear();
     } else if (synced.overriddenFields && server->etag == synced.etag &&
-               !keptConflictMerge(contact.mine, *synced.overriddenFields).conflicts.isEmpty()) {
+               (!keptConflictMerge(contact.mine, *synced.overriddenFields).conflicts.isEmpty() ||
+                !KeptConflictDetails(contact.mineDetails, overriddenDetails(synced, contact))
+                     .conflicts.isEmpty())) {
         contact.keptConflict = true;
         contact.theirs = *synced.overriddenFields;
+        contact.theirsDetails = overriddenDetails(synced, contact);
         contact.overriddenCard = synced.overriddenCard;
         contact.overriddenFields = synced.overriddenFields;
         contact.merge = keptConflictMerge(contact.mine, contact.theirs);
+        contact.detailsMerge = KeptConflictDetails(contact.mineDetails, contact.theirsDetails);
         contact.step = Step::Conflict;
     } else {
         contact.merge = MergeFields(synced.fields, contact.mine, server->fields);
-        contact.step = stepForMerge(contact.merge, contact.mine, server->fields);
+        contact.detailsMerge =
+            MergeDetails(contact.baseDetails, contact.mineDetails, server->details);
+        contact.step = stepForMerge(contact);
     }
     return contact;
 }
@@ -111,6 +145,30 @@ FieldValues PlannedContact::result() const {
     }
 }
 
+book::ContactDetails PlannedContact::resultDetails() const {
+    book::ContactDetails details;
+    switch (step) {
+    case Step::Receive:
+    case Step::UpdateHere:
+    case Step::RestoreHere:
+        details = theirsDetails;
+        break;
+    case Step::MergeBoth:
+        details = detailsMerge.merged;
+        break;
+    case Step::Conflict:
+        details = SettleConflicts(detailsMerge, theirsDetails, side);
+        break;
+    default:
+        details = mineDetails;
+        break;
+    }
+    if (!uid.isEmpty()) {
+        details.uid = uid;
+    }
+    return details;
+}
+
 bool PlannedContact::changesHere() const {
     switch (step) {
     case Step::Receive:
@@ -120,7 +178,7 @@ bool PlannedContact::changesHere() const {
     case Step::UpdateHere:
     case Step::MergeBoth:
     case Step::Conflict:
-        return result() != mine;
+        return result() != mine || !sameDetails(resultDetails(), mineDetails);
     default:
         return false;
     }
@@ -135,7 +193,7 @@ bool PlannedContact::changesThere() const {
     case Step::SendChange:
     case Step::MergeBoth:
     case Step::Conflict:
-        return result() != serverFields;
+        return result() != serverFields || !sameDetails(resultDetails(), serverDetails);
     default:
         return false;
     }
@@ -206,6 +264,7 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
             contact.uid = synced.uid;
             contact.base = contact.serverFields = contact.theirs = synced.fields;
             contact.mine = FieldsOf(table.record(synced.record));
+            contact.mineDetails = table.record(synced.record).details();
             plan.contacts.append(contact);
             continue;
         }
@@ -247,9 +306,12 @@ SyncPlan PlanSync(const book::ContactTable& table, const Sidecar& sidecar,
             contact.matchedByName = true;
             contact.merge = MergeFields(FieldValues{}, mine, contact.serverFields);
             contact.mine = mine;
-            contact.step = stepForMerge(contact.merge, mine, contact.serverFields);
+            contact.mineDetails = table.record(record).details();
+            contact.detailsMerge = MergeDetails({}, contact.mineDetails, contact.serverDetails);
+            contact.step = stepForMerge(contact);
         } else {
             contact.mine = mine;
+            contact.mineDetails = table.record(record).details();
             contact.step = Step::Send;
         }
         contact.record = record;
@@ -302,6 +364,7 @@ void Remerge(PlannedContact& contact, const ServerCardState* newer) {
     contact.etag = newer->etag;
     contact.serverCard = newer->vcard;
     contact.theirs = contact.serverFields = newer->fields;
+    contact.theirsDetails = contact.serverDetails = newer->details;
     if (deleting && contact.recordTaken) {
         // Changed there after all, but its record went to another card: it stays there, known,
         // for the next free record.
@@ -314,19 +377,36 @@ void Remerge(PlannedContact& contact, const ServerCardState* newer) {
         return;
     }
     contact.merge = MergeFields(contact.base, contact.mine, newer->fields);
-    contact.step = stepForMerge(contact.merge, contact.mine, newer->fields);
+    contact.detailsMerge = MergeDetails(contact.baseDetails, contact.mineDetails, newer->details);
+    contact.step = stepForMerge(contact);
 }
 
 void ApplyHere(const SyncPlan& plan, book::ContactTable& table) {
     for (const PlannedContact& contact : plan.contacts) {
-        if (!contact.changesHere() || contact.record == 0) {
+        if (contact.record == 0) {
             continue;
         }
-        if (contact.step == Step::DeleteHere) {
+        switch (contact.step) {
+        case Step::DeleteHere:
             table.clearRecord(contact.record);
             continue;
+        case Step::DeleteThere:
+        case Step::Forget:
+        case Step::LeftThere:
+        case Step::NotFetched:
+            continue;
+        default:
+            break;
         }
-        table.record(contact.record).fields = contact.result();
+        book::ContactRecord& record = table.record(contact.record);
+        if (contact.changesHere()) {
+            record.fields = contact.result();
+        }
+        // A contact sent for the first time keeps the UID it went with.
+        if (const book::ContactDetails details = contact.resultDetails();
+            record.inUse() && details != record.details()) {
+            record.setDetails(details);
+        }
     }
 }
 

@@ -22,6 +22,7 @@ struct ServerCardState {
     QString uid;
     QByteArray vcard;
     FieldValues fields;
+    book::ContactDetails details;
 };
 
 enum class Step {
@@ -53,6 +54,13 @@ struct PlannedContact {
     FieldValues theirs;       // the other side of a conflict; otherwise what the server holds
     FieldValues serverFields; // what the server holds now
     FieldMerge merge;
+    // The details likewise: as the card last synced holds them, here, the other side of a
+    // conflict (otherwise what the server holds), and what the server holds now.
+    book::ContactDetails baseDetails;
+    book::ContactDetails mineDetails;
+    book::ContactDetails theirsDetails;
+    book::ContactDetails serverDetails;
+    DetailsMerge detailsMerge;
     Side side = Side::Undecided;
     bool keptConflict = false;  // the server's values were kept aside at an earlier sync
     bool matchedByName = false; // a contact here and a card there paired by Name, not by link
@@ -65,6 +73,8 @@ struct PlannedContact {
 
     // The eleven fields both sides hold after the sync.
     FieldValues result() const;
+    // The details this side holds after the sync, with the UID of the card on the server.
+    book::ContactDetails resultDetails() const;
     bool changesHere() const;
     bool changesThere() const;
     // The conflict is kept to be asked again (the user took no side).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/sync_session.h"
 
+#include "sync/details_migration.h"
 #include "sync/failed.h"
 #include "sync/server_card.h"
 
@@ -49,7 +50,9 @@ struct SyncSession::Run {
 
 SyncSession::SyncSession(AddressBookClient& client, const book::ContactTable& table,
                          Sidecar sidecar, QObject* parent)
-    : QObject(parent), client(client), table(table), sidecar(std::move(sidecar)) {}
+    : QObject(parent), client(client), table(table), sidecar(std::move(sidecar)) {
+    TakeDetailsFromSidecar(this->table, this->sidecar);
+}
 
 SyncSession::~SyncSession() = default;
 
@@ -122,7 +125,7 @@ void SyncSession::prepare(std::function<void(const book::Made<SyncPlan>&)> done)
                                                       sidecar.cardAtPath(it.key())));
                         } else if (known && !known->etag.isEmpty() && known->etag == it.value()) {
                             server.append({known->path, known->etag, known->uid, known->vcard,
-                                           known->fields});
+                                           known->fields, DetailsOfCard(known->vcard)});
                         } // else: deleted between the listing and the fetch, or not handed over
                     }
                     book::Made<SyncPlan> plan;
@@ -339,6 +342,12 @@ void SyncSession::finishWrites() {
                     synced.vcard = card->vcard;
                     if (synced.etag.isEmpty()) {
                         synced.etag = card->etag;
+                    }
+                    // The details as the server's form of the card gives them: the base the
+                    // next sync compares them with.
+                    if (const ReadCard read = ReadServerCard(card->vcard);
+                        read.ok && outcome.table.record(contact.record).inUse()) {
+                        outcome.table.record(contact.record).setDetails(read.details);
                     }
                 }
                 if (contact.conflictStaysOpen()) {

@@ -19,7 +19,7 @@ FieldValues contact(const QString& name, const QString& voice = {}) {
 }
 
 ServerCardState card(const QString& path, const QString& etag, const FieldValues& fields) {
-    return {path, etag, path + QStringLiteral("-uid"), "BEGIN:VCARD\r\nEND:VCARD\r\n", fields};
+    return {path, etag, path + QStringLiteral("-uid"), "BEGIN:VCARD\r\nEND:VCARD\r\n", fields, {}};
 }
 
 SyncedCard synced(int record, const QString& path, const QString& etag, const FieldValues& fields) {
