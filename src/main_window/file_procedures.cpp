@@ -10,6 +10,7 @@
 #include "interchange/slot_companion.h"
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
+#include "sync/details_migration.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -252,6 +253,15 @@ void Contacts::LoadContactFile() {
             companionMessage = companionReadingMessage(
                 path, interchange::ReadSlotCompanion(path, fileBytes, book.table,
                                                      !book.Password.isEmpty()));
+        // A linked slot last saved by a version that kept no companion has its contacts'
+        // details only in the sync file's copies of their cards: they show from now on, and the
+        // next save keeps them in the companion.
+        if (read.ok && !isThere(book::CompanionFilePath(path)) &&
+            isThere(book::SyncFilePath(path))) {
+            if (const cardsync::LoadedSidecar linked = cardsync::LoadSidecar(book::SyncFilePath(path));
+                linked && linked.value)
+                cardsync::TakeDetailsFromSidecar(book.table, *linked.value);
+        }
         if (read.line == 0 && !read.ok) {
             const QString why = whyUnopenable(path);
             damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);

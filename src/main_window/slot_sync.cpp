@@ -9,6 +9,7 @@
 #include "main_window/slot_menu.h"
 #include "main_window/sync_progress.h"
 #include "main_window/sync_wording.h"
+#include "sync/details_migration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,6 +136,7 @@ void SlotSync::SyncSlot(int slot) {
             return;
         }
     }
+    TakeDetailsFromSidecar(stored, *loaded.value); // as the window took them at opening
     if (!(stored == book.table)) {
         window.ReplaceTable(stored); // the answer was No: the slot as stored
     }

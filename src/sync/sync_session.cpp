@@ -343,11 +343,14 @@ void SyncSession::finishWrites() {
                     if (synced.etag.isEmpty()) {
                         synced.etag = card->etag;
                     }
-                    // The details as the server's form of the card gives them: the base the
-                    // next sync compares them with.
+                    // The contact as the server's form of the card reads: what the next sync
+                    // compares with. A detail the reading takes for a field that was empty
+                    // here (an e-mail address with no Internet address) is then in that field.
+                    book::ContactRecord& record = outcome.table.record(contact.record);
                     if (const ReadCard read = ReadServerCard(card->vcard);
-                        read.ok && outcome.table.record(contact.record).inUse()) {
-                        outcome.table.record(contact.record).setDetails(read.details);
+                        read.ok && record.inUse() && read.fields[0] == record.fields[0]) {
+                        record.fields = synced.fields = read.fields;
+                        record.setDetails(read.details);
                     }
                 }
                 if (contact.conflictStaysOpen()) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "interchange/slot_companion.h"
 #include "interchange/vcard.h"
 #include "radicale_server.h"
 #include "sync/carddav_client.h"
+#include "sync/details_migration.h"
 #include "sync/sync_session.h"
 #include "sync_test_support.h"
 
@@ -43,6 +45,32 @@ QString firstValue(const QByteArray& card, const QString& name) {
     const interchange::VCard read = interchange::ReadVCards(card).value.value(0);
     const interchange::VCardProperty* found = read.first(name);
     return found ? found->value : QString();
+}
+
+// A contact's details as import or the main window give them: more numbers and addresses, a
+// birthday, a nickname and a photo.
+book::ContactDetails someDetails(const QString& nickname = QStringLiteral("Kiki")) {
+    book::ContactDetails details;
+    details.phones = {{QStringLiteral("cell"), QStringLiteral("+81 90 1234 5678")},
+                      {QStringLiteral("home"), QStringLiteral("03 1111 2222")}};
+    details.emails = {{QStringLiteral("home"), QStringLiteral("kiki@example.org")}};
+    details.birthday = QDate(1984, 2, 29);
+    details.nickname = nickname;
+    details.jobTitle = QStringLiteral("Übersetzerin");
+    details.photo = QByteArray(2000, '\x7f');
+    details.photoType = QStringLiteral("image/jpeg");
+    return details;
+}
+
+// The details without the UID, which the first sync gives a contact that has none.
+book::ContactDetails withoutUid(book::ContactDetails details) {
+    details.uid.clear();
+    return details;
+}
+
+// A card's file name on the server, from its path.
+QString fileOf(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
 }
 
 } // namespace
@@ -95,6 +123,18 @@ private:
     }
     void putServerCard(const QString& file, const QString& name, const QString& phone = {}) {
         QVERIFY(!server->putCard(Book, file, SimpleCard(file, name, phone)).isEmpty());
+    }
+    // A card with more than the eleven fields hold, stored by a second client.
+    void putRichCard(const QString& file, const QString& cell, const QString& birthday,
+                     const QByteArray& photo) {
+        const QByteArray card =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + file.toUtf8() +
+            "\r\nFN:Rita Rich\r\nN:Rich;Rita;;;\r\nTEL;TYPE=VOICE:111\r\n"
+            "TEL;TYPE=CELL:" +
+            cell.toUtf8() + "\r\nBDAY:" + birthday.toUtf8() +
+            "\r\nNICKNAME:Ri\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + photo.toBase64() +
+            "\r\nX-ABC-Custom:keep me\r\nEND:VCARD\r\n";
+        QVERIFY(!server->putCard(Book, file, card).isEmpty());
     }
     QString serverVoice(const QString& file) const {
         return firstValue(server->card(Book, file), QStringLiteral("TEL"));
@@ -464,6 +504,142 @@ private slots:
         QCOMPARE(table.field(*table.FindFirstByName(QStringLiteral("Anna")), book::Voice),
                  QStringLiteral("333"));
         QCOMPARE(usedRecords(table), 2);
+    }
+
+    void aNewContactGoesWholeAndComesBackWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name in Japanese") << QStringLiteral("佐藤 花子");
+        QTest::newRow("a name in Cyrillic") << QStringLiteral("Анна Каренина");
+        QTest::newRow("a name in Greek") << QStringLiteral("Γιώργος Σεφέρης");
+    }
+    void aNewContactGoesWholeAndComesBackWhole() {
+        QFETCH(QString, name);
+        putRecord(table, 1, name, QStringLiteral("111"));
+        table.setField(1, book::Internet, QStringLiteral("work@example.org"));
+        table.record(1).setDetails(someDetails());
+        QCOMPARE(syncOk().sent, 1);
+        const book::ContactDetails sent = table.record(1).details();
+        QVERIFY(!sent.uid.isEmpty());
+        QCOMPARE(withoutUid(sent), someDetails());
+        QCOMPARE(sidecar.cards.size(), 1);
+        const QByteArray card = server->card(Book, fileOf(sidecar.cards.first().path));
+        QCOMPARE(firstValue(card, QStringLiteral("FN")), name);
+        QCOMPARE(firstValue(card, QStringLiteral("UID")), sent.uid);
+        QCOMPARE(firstValue(card, QStringLiteral("NICKNAME")), QStringLiteral("Kiki"));
+
+        // Nothing travels when nothing changed, either way.
+        const SyncSummary again = syncOk();
+        QCOMPARE(again.sent + again.received, 0);
+
+        // An empty slot linked to the same book receives the contact as it was sent.
+        table.ClearAll();
+        sidecar.cards.clear();
+        sidecar.syncToken.clear();
+        QCOMPARE(syncOk().received, 1);
+        QCOMPARE(table.field(1, book::Name), name);
+        QCOMPARE(table.field(1, book::Voice), QStringLiteral("111"));
+        QCOMPARE(table.record(1).details(), sent);
+    }
+
+    void aCardChangedOnTheServerReachesTheDetailsHere() {
+        const QByteArray photo(500, '\x11');
+        putRichCard(QStringLiteral("rich.vcf"), QStringLiteral("333"), QStringLiteral("1980-04-01"),
+                    photo);
+        syncOk();
+        QCOMPARE(table.record(1).details().birthday, QDate(1980, 4, 1));
+        const QByteArray newPhoto(700, '\x22');
+        putRichCard(QStringLiteral("rich.vcf"), QStringLiteral("444"), QStringLiteral("1981-05-02"),
+                    newPhoto);
+        QCOMPARE(syncOk().received, 1);
+        const book::ContactDetails details = table.record(1).details();
+        QCOMPARE(table.field(1, book::Voice), QStringLiteral("111"));
+        QCOMPARE(details.phones,
+                 (QList<book::LabelledValue>{{QStringLiteral("cell"), QStringLiteral("444")}}));
+        QCOMPARE(details.birthday, QDate(1981, 5, 2));
+        QCOMPARE(details.photo, newPhoto);
+        QCOMPARE(details.uid, QStringLiteral("rich.vcf"));
+        QCOMPARE(details.kept.size(), 1); // X-ABC-Custom, as it came
+    }
+
+    void detailsChangedOnBothSidesMeet_data() {
+        QTest::addColumn<QString>("nicknameThere");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("nicknameAfter");
+        QTest::addColumn<QDate>("birthdayAfter");
+        // Here the birthday always changes to 1990-01-01; there the nickname, and in the
+        // conflicting rows the birthday to 1991-01-01.
+        QTest::newRow("different kinds are merged without asking")
+            << QStringLiteral("Rix") << -1 << QStringLiteral("Rix") << QDate(1990, 1, 1);
+        QTest::newRow("the same kind is a conflict, kept as this side's")
+            << QString() << int(Side::KeepMine) << QStringLiteral("Ri") << QDate(1990, 1, 1);
+        QTest::newRow("the same kind is a conflict, settled for the server")
+            << QString() << int(Side::TakeServers) << QStringLiteral("Ri") << QDate(1991, 1, 1);
+    }
+    void detailsChangedOnBothSidesMeet() {
+        QFETCH(QString, nicknameThere);
+        QFETCH(int, side);
+        QFETCH(QString, nicknameAfter);
+        QFETCH(QDate, birthdayAfter);
+        const QByteArray photo(300, '\x33');
+        putRichCard(QStringLiteral("rich.vcf"), QStringLiteral("333"), QStringLiteral("1980-04-01"),
+                    photo);
+        syncOk();
+        book::ContactDetails here = table.record(1).details();
+        here.birthday = QDate(1990, 1, 1);
+        table.record(1).setDetails(here);
+        QByteArray there = server->card(Book, QStringLiteral("rich.vcf"));
+        if (nicknameThere.isEmpty())
+            there.replace("BDAY:1980-04-01", "BDAY:1991-01-01");
+        else
+            there.replace("NICKNAME:Ri", "NICKNAME:" + nicknameThere.toUtf8());
+        QVERIFY(!server->putCard(Book, QStringLiteral("rich.vcf"), there).isEmpty());
+        bool asked = false;
+        syncOk([&](SyncPlan& plan) {
+            PlannedContact& contact = plan.contacts.first();
+            asked = contact.step == Step::Conflict;
+            if (asked) {
+                QCOMPARE(contact.detailsMerge.conflicts,
+                         QList<book::DetailKind>{book::DetailKind::Birthday});
+                contact.side = static_cast<Side>(side);
+            }
+        });
+        QCOMPARE(asked, side >= 0);
+        QCOMPARE(table.record(1).details().nickname, nicknameAfter);
+        QCOMPARE(table.record(1).details().birthday, birthdayAfter);
+        const QByteArray after = server->card(Book, QStringLiteral("rich.vcf"));
+        QCOMPARE(firstValue(after, QStringLiteral("NICKNAME")), nicknameAfter);
+        QCOMPARE(firstValue(after, QStringLiteral("BDAY")), birthdayAfter.toString(Qt::ISODate));
+        QVERIFY(QString::fromUtf8(after).contains(QStringLiteral("X-ABC-Custom:keep me"),
+                                                  Qt::CaseInsensitive));
+    }
+
+    void aSlotSyncedByTheVersionBeforeKeepsItsExtras() {
+        putRichCard(QStringLiteral("rich.vcf"), QStringLiteral("333"), QStringLiteral("1980-04-01"),
+                    QByteArray(400, '\x44'));
+        syncOk();
+        const book::ContactDetails details = table.record(1).details();
+        QCOMPARE(details.nickname, QStringLiteral("Ri"));
+        const QByteArray card = server->card(Book, QStringLiteral("rich.vcf"));
+        // The slot as that version kept it: nothing beyond the eleven fields, the card's
+        // extras only in the sync file's copy of it.
+        table.record(1).setDetails({});
+
+        book::ContactTable opened = table;
+        QCOMPARE(TakeDetailsFromSidecar(opened, throughFile(sidecar)), 1);
+        QCOMPARE(opened.record(1).details(), details);
+        QCOMPARE(TakeDetailsFromSidecar(opened, throughFile(sidecar)), 0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Contact1.CON"));
+        QVERIFY(interchange::WriteSlotFiles(file, {}, opened).ok);
+        book::ContactTable reread;
+        QVERIFY(interchange::ReadSlotFiles(file, reread, [](const QString&) {}).ok);
+        QCOMPARE(reread.record(1).details(), details);
+
+        // Synced before it was ever opened: nothing travels, nothing is lost.
+        const SyncSummary summary = syncOk();
+        QCOMPARE(summary.sent + summary.received, 0);
+        QCOMPARE(server->card(Book, QStringLiteral("rich.vcf")), card);
+        QCOMPARE(table.record(1).details(), details);
     }
 
     void twoContactsOfTheSameNameOnEachSidePairUp() {
