@@ -258,7 +258,8 @@ void Contacts::LoadContactFile() {
         // next save keeps them in the companion.
         if (read.ok && !isThere(book::CompanionFilePath(path)) &&
             isThere(book::SyncFilePath(path))) {
-            if (const cardsync::LoadedSidecar linked = cardsync::LoadSidecar(book::SyncFilePath(path));
+            if (const cardsync::LoadedSidecar linked =
+                    cardsync::LoadSidecar(book::SyncFilePath(path));
                 linked && linked.value)
                 cardsync::TakeDetailsFromSidecar(book.table, *linked.value);
         }

@@ -18,13 +18,98 @@ QString counted(int count, const QString& one, const QString& many) {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
-// "Voice # 222, Fax # 333": the conflicting fields as one side holds them.
-QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::FieldValues& side) {
+QString detailLabel(book::DetailKind kind) {
+    switch (kind) {
+    case book::DetailKind::Phones:
+        return tr("Other numbers");
+    case book::DetailKind::Emails:
+        return tr("Other e-mail addresses");
+    case book::DetailKind::Addresses:
+        return tr("Other addresses");
+    case book::DetailKind::WebSites:
+        return tr("Web sites");
+    case book::DetailKind::Birthday:
+        return tr("Birthday");
+    case book::DetailKind::Anniversary:
+        return tr("Anniversary");
+    case book::DetailKind::Nickname:
+        return tr("Nickname");
+    case book::DetailKind::JobTitle:
+        return tr("Job title");
+    case book::DetailKind::Department:
+        return tr("Department");
+    case book::DetailKind::Note:
+        return tr("Note");
+    case book::DetailKind::Photo:
+        return tr("Photo");
+    case book::DetailKind::Uid:
+        return tr("UID");
+    case book::DetailKind::Kept:
+        return tr("Other details");
+    }
+    return {};
+}
+
+// "555 1234 (cell); 555 9876": labelled values on one line.
+QString labelledValues(const QList<book::LabelledValue>& values) {
+    QStringList texts;
+    for (const book::LabelledValue& value : values) {
+        QStringList lines = value.value.split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        const QString text = lines.join(QStringLiteral(", "));
+        texts.append(value.label.isEmpty() ? text
+                                           : QStringLiteral("%1 (%2)").arg(text, value.label));
+    }
+    return texts.join(QStringLiteral("; "));
+}
+
+QString detailValue(const book::ContactDetails& details, book::DetailKind kind) {
+    switch (kind) {
+    case book::DetailKind::Phones:
+        return labelledValues(details.phones);
+    case book::DetailKind::Emails:
+        return labelledValues(details.emails);
+    case book::DetailKind::Addresses:
+        return labelledValues(details.addresses);
+    case book::DetailKind::WebSites:
+        return labelledValues(details.webSites);
+    case book::DetailKind::Birthday:
+        return details.birthday.toString(Qt::ISODate);
+    case book::DetailKind::Anniversary:
+        return details.anniversary.toString(Qt::ISODate);
+    case book::DetailKind::Nickname:
+        return details.nickname;
+    case book::DetailKind::JobTitle:
+        return details.jobTitle;
+    case book::DetailKind::Department:
+        return details.department;
+    case book::DetailKind::Note:
+        return QString(details.note).replace(QLatin1Char('\n'), QStringLiteral(", "));
+    case book::DetailKind::Photo:
+        return details.photo.isEmpty()
+                   ? QString()
+                   : tr("a picture of %1 KB").arg((details.photo.size() + 1023) / 1024);
+    case book::DetailKind::Uid:
+        return details.uid;
+    case book::DetailKind::Kept:
+        return details.kept.isEmpty() ? QString() : tr("%1 more").arg(details.kept.size());
+    }
+    return {};
+}
+
+// "Voice # 222, Fax # 333, Birthday 1980-04-01": what conflicts, as one side holds it.
+QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::FieldValues& side,
+                       const book::ContactDetails& sideDetails) {
     QStringList values;
     for (int field : contact.merge.conflicts) {
         const QString& value = side[field - 1];
         values.append(book::FieldLabel(field) + QLatin1Char(' ') +
                       (value.isEmpty() ? QStringLiteral("(empty)") : value));
+    }
+    for (book::DetailKind kind : contact.detailsMerge.conflicts) {
+        const QString value = detailValue(sideDetails, kind);
+        values.append(detailLabel(kind) + QLatin1Char(' ') +
+                      (value.isEmpty() ? tr("(empty)") : value));
     }
     return values.join(QStringLiteral(", "));
 }
@@ -44,10 +129,11 @@ StepWords DescribeStep(const cardsync::PlannedContact& contact) {
     case Step::MergeBoth:
         return {QStringLiteral("updated"), QStringLiteral("updated")};
     case Step::Conflict:
-        return {QStringLiteral("yours: ") + conflictValues(contact, contact.mine),
+        return {QStringLiteral("yours: ") +
+                    conflictValues(contact, contact.mine, contact.mineDetails),
                 (contact.keptConflict ? QStringLiteral("kept aside at the last sync: ")
                                       : QStringLiteral("the server's: ")) +
-                    conflictValues(contact, contact.theirs)};
+                    conflictValues(contact, contact.theirs, contact.theirsDetails)};
     case Step::DeleteHere:
         return {QStringLiteral("deleted (deleted on the server)"), {}};
     case Step::DeleteThere:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canned_http_server.h"
+#include "interchange/slot_companion.h"
 #include "main_window/scripted_dialogs.h"
 #include "main_window/slot_sync.h"
 #include "program/program_fixture.h"
@@ -289,6 +290,42 @@ private slots:
         chooseFromMenu(program->window->But_File1, "Action_Unlink", false);
         QTRY_VERIFY(credentials.passwords.isEmpty());
         QVERIFY(!QFile::exists(book::SyncFilePath(program->contactFile(1))));
+    }
+    // A linked slot saved by a version that kept nothing beyond the eleven fields: its card's
+    // extras are in the sync file only.
+    void aLinkedSlotOfTheVersionBeforeShowsItsExtrasAndKeepsThemAtTheNextSave() {
+        program->writeContacts(1, {QStringLiteral("Rita Rich")});
+        cardsync::Sidecar sidecar;
+        sidecar.link = {server->url(), server->user(), server->addressBookUrl(Book),
+                        QStringLiteral("Work contacts")};
+        cardsync::SyncedCard card;
+        card.record = 1;
+        card.path = QStringLiteral("/alice/work/rich.vcf");
+        card.etag = QStringLiteral("\"1\"");
+        card.uid = QStringLiteral("rich");
+        card.vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:rich\r\nFN:Rita Rich\r\n"
+                     "TEL;TYPE=VOICE:555 Rita Rich\r\nTEL;TYPE=CELL:333\r\nNICKNAME:Ri\r\n"
+                     "BDAY:1980-04-01\r\nEND:VCARD\r\n";
+        card.fields = program->readContacts(1).table.record(1).fields;
+        sidecar.cards.append(card);
+        const QString sidecarPath = book::SyncFilePath(program->contactFile(1));
+        QVERIFY(cardsync::SaveSidecar(sidecarPath, sidecar).ok);
+        const QByteArray sidecarBytes = FileBytes(sidecarPath);
+
+        startProgram();
+        const book::ContactDetails shown = program->book.table.record(1).details();
+        QCOMPARE(shown.nickname, QStringLiteral("Ri"));
+        QCOMPARE(shown.birthday, QDate(1980, 4, 1));
+        QCOMPARE(shown.uid, QStringLiteral("rich"));
+        QVERIFY(!QFile::exists(book::CompanionFilePath(program->contactFile(1))));
+
+        program->book.Changed = true;
+        QVERIFY(program->window->SaveContactFile());
+        book::ContactTable saved;
+        QVERIFY(
+            interchange::ReadSlotFiles(program->contactFile(1), saved, [](const QString&) {}).ok);
+        QCOMPARE(saved.record(1).details(), shown);
+        QCOMPARE(FileBytes(sidecarPath), sidecarBytes); // still the base of the next merge
     }
 };
 

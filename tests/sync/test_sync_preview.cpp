@@ -112,6 +112,10 @@ private slots:
         conflict.mine[book::Voice - 1] = QStringLiteral("222");
         conflict.theirs[book::Voice - 1] = QStringLiteral("333");
         conflict.merge.conflicts = {book::Voice};
+        conflict.mineDetails.birthday = QDate(1990, 1, 1);
+        conflict.theirsDetails.birthday = QDate(1991, 1, 1);
+        conflict.mineDetails.phones = {{QStringLiteral("cell"), QStringLiteral("444")}};
+        conflict.detailsMerge.conflicts = {book::DetailKind::Birthday, book::DetailKind::Phones};
         plan.contacts.append(conflict);
         cardsync::PlannedContact received;
         received.step = cardsync::Step::Receive;
@@ -127,8 +131,12 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 2); // the unchanged contact is only counted
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
-        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("yours: Voice # 222"));
-        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("the server's: Voice # 333"));
+        QCOMPARE(
+            table->item(1, 1)->text(),
+            QStringLiteral("yours: Voice # 222, Birthday 1990-01-01, Other numbers 444 (cell)"));
+        QCOMPARE(table->item(1, 2)->text(),
+                 QStringLiteral("the server's: Voice # 333, Birthday 1991-01-01, Other numbers "
+                                "(empty)"));
         QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("Label_Summary"))->text(),
                  QStringLiteral("2 contacts change; 1 stays as it is. 1 changed on both sides: "
                                 "choose whose values to keep."));
