@@ -52,7 +52,7 @@ QString firstValue(const QByteArray& card, const QString& name) {
 book::ContactDetails someDetails(const QString& nickname = QStringLiteral("Kiki")) {
     book::ContactDetails details;
     details.phones = {{QStringLiteral("cell"), QStringLiteral("+81 90 1234 5678")},
-                      {QStringLiteral("home"), QStringLiteral("03 1111 2222")}};
+                      {QStringLiteral("work"), QStringLiteral("03 1111 2222")}};
     details.emails = {{QStringLiteral("home"), QStringLiteral("kiki@example.org")}};
     details.birthday = QDate(1984, 2, 29);
     details.nickname = nickname;
