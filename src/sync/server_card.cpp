@@ -16,36 +16,6 @@ book::ContactRecord recordOf(const FieldValues& fields) {
     return record;
 }
 
-// Marks a property as the one to take among its kind: PREF=1 in 4.0, TYPE=pref before.
-void markPreferred(interchange::VCardProperty& property, bool version40) {
-    property.rawLines.clear();
-    if (version40) {
-        property.parameters.append({QStringLiteral("PREF"), {QStringLiteral("1")}});
-        return;
-    }
-    for (interchange::VCardParameter& parameter : property.parameters) {
-        if (parameter.name.compare(QLatin1String("TYPE"), Qt::CaseInsensitive) == 0) {
-            parameter.values.append(QStringLiteral("pref"));
-            return;
-        }
-    }
-    property.parameters.append({QStringLiteral("TYPE"), {QStringLiteral("pref")}});
-}
-
-// Details added to a card can outrank the properties its fields are in (a "work" number before
-// a plain voice one, a preferred address): those are then marked preferred, so that a reading of
-// the card takes each field from where it was written.
-void keepFieldsChosen(interchange::VCard& card, const interchange::CardChoice& fields) {
-    const interchange::CardChoice now = interchange::ChooseProperties(card);
-    const std::pair<int, int> chosen[] = {
-        {fields.voice, now.voice}, {fields.address, now.address}, {fields.internet, now.internet}};
-    for (const auto& [was, is] : chosen) {
-        if (was >= 0 && is != was) {
-            markPreferred(card.properties[was], card.version == QLatin1String("4.0"));
-        }
-    }
-}
-
 } // namespace
 
 ReadCard ReadServerCard(const QByteArray& vcard) {
@@ -85,17 +55,13 @@ CardToSend CardForContact(const PlannedContact& contact) {
     const book::Made<QList<interchange::VCard>> seen = interchange::ReadVCards(contact.serverCard);
     if (contact.serverCard.isEmpty() || !seen || seen.value.isEmpty()) {
         card = interchange::CardFromRecord(after, {}, details.uid);
-        const interchange::CardChoice fields = interchange::ChooseProperties(card);
         interchange::AppendDetails(card, details);
-        keepFieldsChosen(card, fields);
     } else {
         const bool again = contact.step == Step::SendAgain;
         card = interchange::PatchCard(seen.value.first(),
                                       recordOf(again ? contact.base : contact.serverFields), after);
-        const interchange::CardChoice fields = interchange::ChooseProperties(card);
         interchange::PatchDetails(card, again ? contact.baseDetails : contact.serverDetails,
                                   details);
-        keepFieldsChosen(card, fields);
     }
     return {interchange::WriteVCard(card), card.uid()};
 }

@@ -29,7 +29,8 @@ private slots:
         QTest::addColumn<QStringList>("gone");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("a number changed replaces the numbers only")
-            << "phones" << QStringList{"TEL;TYPE=CELL:333"} << QStringList{"TEL;TYPE=cell:444"};
+            << "phones" << QStringList{"TEL;TYPE=VOICE:111", "TEL;TYPE=CELL:333"}
+            << QStringList{"TEL;TYPE=VOICE;TYPE=pref:111", "TEL;TYPE=cell:444"};
         QTest::newRow("a note changed keeps the Products lines before it")
             << "note" << QStringList{"NOTE:first\\nsecond\\nthe note"}
             << QStringList{"NOTE:first\\nsecond\\nanother note"};
