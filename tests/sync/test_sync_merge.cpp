@@ -323,6 +323,34 @@ private slots:
         QCOMPARE(planned.result(), contact("Anna", "333"));
         QVERIFY(planned.changesHere() && planned.changesThere());
     }
+    void aConflictOfDetailsKeptAsMineIsAskedAgain() {
+        book::ContactTable table;
+        put(table, 4, contact("Anna", "222"));
+        book::ContactDetails mine;
+        mine.nickname = QStringLiteral("Annie");
+        mine.birthday = QDate(1990, 1, 1);
+        table.record(4).setDetails(mine);
+        Sidecar sidecar;
+        sidecar.syncToken = QStringLiteral("t");
+        SyncedCard entry = synced(4, "/a.vcf", "\"5\"", contact("Anna", "222"));
+        entry.overriddenCard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nTEL:222\r\n"
+                               "NICKNAME:Ann\r\nBDAY:1990-01-01\r\nEND:VCARD\r\n";
+        entry.overriddenFields = contact("Anna", "222");
+        sidecar.cards.append(entry);
+        ServerCardState server = card("/a.vcf", "\"5\"", contact("Anna", "222"));
+        server.details = mine;
+        SyncPlan plan = PlanSync(table, sidecar, {server});
+        PlannedContact& planned = plan.contacts.first();
+        QCOMPARE(planned.step, Step::Conflict);
+        QVERIFY(planned.keptConflict);
+        QVERIFY(planned.merge.conflicts.isEmpty());
+        QCOMPARE(planned.detailsMerge.conflicts,
+                 QList<book::DetailKind>{book::DetailKind::Nickname});
+        QVERIFY(!planned.changesHere() && !planned.changesThere());
+        planned.side = Side::TakeServers;
+        QCOMPARE(planned.resultDetails().nickname, QStringLiteral("Ann"));
+        QVERIFY(planned.changesHere() && planned.changesThere());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSyncMerge)
