@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 #include "ui/list_note.h"
 #include "ui/readable_colour.h"
 
@@ -83,6 +85,8 @@ void Contacts::RefreshSlotButtons() {
         button->setFont(font);
         button->setAccessibleDescription(open ? QStringLiteral("open") : QString());
     }
+    if (sync)
+        sync->autoSync()->markSlotButtons();
 }
 
 void Contacts::ApplyLockState() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -62,6 +64,8 @@ void Contacts::selectShownRecord() {
 }
 
 void Contacts::recordUndoStep() {
+    if (sync) // before the table it would record
+        sync->autoSync()->settleBeforeChange();
     undoStep.recordBefore(book);
     ++storedChanges;
     undoAction->setEnabled(true);
@@ -80,6 +84,8 @@ void Contacts::ReplaceTable(const book::ContactTable& table) {
 }
 
 void Contacts::UndoLastChange() {
+    if (sync)
+        sync->autoSync()->settleBeforeChange();
     if (!book.Authorized || !undoStep.available())
         return;
     // Edits stored now become the last change; taking that back at once would drop them again.

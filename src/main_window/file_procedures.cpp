@@ -8,6 +8,7 @@
 #include "book/settings_file.h"
 #include "book/system_error.h"
 #include "interchange/slot_companion.h"
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
 #include "sync/details_migration.h"
@@ -287,6 +288,8 @@ void Contacts::LoadContactFile() {
         services.ShowMessage(companionMessage);
     if (!saveFailure.isEmpty())
         services.ShowMessage(saveFailure);
+    if (sync)
+        sync->autoSync()->slotOpened();
 }
 
 void Contacts::CheckPassword() {

@@ -2,7 +2,9 @@
 #include "book/data_folder.h"
 #include "book/line_codec.h"
 #include "book/password_verifier.h"
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -10,6 +12,8 @@
 // Slot buttons, renaming a slot, saving and the password.
 
 void Contacts::But_File_Click(int slot) {
+    if (sync) // a sync by itself works on the slot open now
+        sync->autoSync()->settleBeforeChange();
     // The boxes first, then the slot's file: a change stored now is offered for saving.
     if (!OfferToStoreEdits() || !ConfirmSaveChanges())
         return;
@@ -48,6 +52,8 @@ void Contacts::But_Save_Click() {
     services.ShowMessage(book.currentSlotName() + QStringLiteral(" listing saved as ") +
                          book.FileBase + QStringLiteral(".Con"));
     book.Changed = false;
+    if (sync)
+        sync->autoSync()->saved();
 }
 
 void Contacts::But_Password_Click() {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 SlotMenus::SlotMenus(const std::array<QPushButton*, book::SlotCount>& buttons,
-                     std::function<bool(int)> isLinked, QObject* parent)
-    : QObject(parent), buttons(buttons), isLinked(std::move(isLinked)) {
+                     std::function<SlotState(int)> stateOf, QObject* parent)
+    : QObject(parent), buttons(buttons), stateOf(std::move(stateOf)) {
     for (int slot = 1; slot <= book::SlotCount; ++slot) {
         QPushButton* button = buttons[slot - 1];
         button->installEventFilter(this);
@@ -38,17 +38,26 @@ void SlotMenus::showMenu(int slot, const QPoint& position) {
     QPushButton* button = buttons[slot - 1];
     QMenu menu(button);
     menu.setObjectName(QStringLiteral("SlotMenu"));
-    const bool linked = isLinked(slot);
+    const SlotState state = stateOf(slot);
+    const bool linked = state.linked;
     QAction* link = menu.addAction(QStringLiteral("&Link to a CardDAV address book..."));
     link->setObjectName(QStringLiteral("Action_Link"));
-    QAction* sync = menu.addAction(QStringLiteral("&Sync now"));
+    QAction* sync = menu.addAction(state.syncWaits ? tr("&Sync now: see what waits for you...")
+                                                   : QStringLiteral("&Sync now"));
     sync->setObjectName(QStringLiteral("Action_Sync"));
     sync->setEnabled(linked);
+    QAction* automatic = menu.addAction(tr("Sync &automatically"));
+    automatic->setObjectName(QStringLiteral("Action_SyncAutomatically"));
+    automatic->setCheckable(true);
+    automatic->setChecked(state.automatic);
+    automatic->setEnabled(linked);
     QAction* unlink = menu.addAction(QStringLiteral("&Unlink"));
     unlink->setObjectName(QStringLiteral("Action_Unlink"));
     unlink->setEnabled(linked);
     connect(link, &QAction::triggered, this, [this, slot] { emit linkChosen(slot); });
     connect(sync, &QAction::triggered, this, [this, slot] { emit syncChosen(slot); });
+    connect(automatic, &QAction::triggered, this,
+            [this, slot](bool on) { emit automaticChosen(slot, on); });
     connect(unlink, &QAction::triggered, this, [this, slot] { emit unlinkChosen(slot); });
     menu.exec(button->mapToGlobal(position));
 }

@@ -4,6 +4,7 @@
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "interchange/slot_companion.h"
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
 #include "main_window/dialogs.h"
 #include "main_window/slot_menu.h"
@@ -37,10 +38,17 @@ SlotSync::SlotSync(Contacts& window, book::ContactBook& book, ui::WindowServices
     : QObject(&window), window(window), book(book), services(services), credentials(credentials),
       dialogs(dialogs), progress(new SyncProgress(&window)) {
     connect(progress, &SyncProgress::cancelRequested, this, &SlotSync::cancel);
+    automatic = std::make_unique<AutoSync>(*this, window, book, services, credentials);
+    connect(this, &SlotSync::finished, automatic.get(), &AutoSync::foregroundEnded);
 }
 
 SlotSync::~SlotSync() {
+    automatic.reset();
     session.reset();
+}
+
+bool SlotSync::busy() const {
+    return running || (automatic && automatic->running());
 }
 
 CardDavClient& SlotSync::client() {
@@ -50,31 +58,46 @@ CardDavClient& SlotSync::client() {
     networkAccess = std::make_unique<QNetworkAccessManager>();
     carddav = std::make_unique<CardDavClient>(*networkAccess);
     carddav->transport().setConfirmRedirect([this](const QUrl& from, const QUrl& to) {
-        return this->services.AskYesNoCancel(
+        // A run by itself asks nothing: it stops there, and Sync now asks.
+        return !background &&
+               this->services.AskYesNoCancel(
                    QStringLiteral("The server %1 sends Dexmoor on to another server, %2. Follow it "
                                   "there, with your user name and password?")
                        .arg(from.host(), to.toDisplayString(QUrl::RemoveUserInfo))) ==
-               ui::Answer::Yes;
+                   ui::Answer::Yes;
     });
     return *carddav;
 }
 
 void SlotSync::installMenus(const std::array<QPushButton*, book::SlotCount>& buttons) {
     menus = new SlotMenus(
-        buttons, [this](int slot) { return isLinked(slot); }, this);
+        buttons,
+        [this](int slot) {
+            return SlotMenus::SlotState{isLinked(slot), automatic->isOn(slot),
+                                        automatic->syncWaits(slot)};
+        },
+        this);
     connect(menus, &SlotMenus::linkChosen, this, &SlotSync::LinkSlot);
     connect(menus, &SlotMenus::syncChosen, this, &SlotSync::SyncSlot);
+    connect(menus, &SlotMenus::automaticChosen, automatic.get(), &AutoSync::setOn);
     connect(menus, &SlotMenus::unlinkChosen, this, &SlotSync::UnlinkSlot);
 }
 
 bool SlotSync::isLinked(int slot) const {
+    return QFileInfo::exists(sidecarPathOf(slot));
+}
+
+QString SlotSync::sidecarPathOf(int slot) const {
     const QString fileBase = slot == book.CurrentSlot ? book.FileBase : book::SlotFileBase(slot);
-    return QFileInfo::exists(
-        book::SyncFilePath(book::ContactFilePath(services.DataFolder(), fileBase)));
+    return book::SyncFilePath(book::ContactFilePath(services.DataFolder(), fileBase));
 }
 
 QString SlotSync::sidecarPath() const {
-    return book::SyncFilePath(book::ContactFilePath(services.DataFolder(), book.FileBase));
+    return sidecarPathOf(book.CurrentSlot);
+}
+
+QString SlotSync::contactFilePath() const {
+    return book::ContactFilePath(services.DataFolder(), book.FileBase);
 }
 
 // The commands act on the open slot: a menu of another slot's button opens that slot first,
@@ -84,6 +107,7 @@ bool SlotSync::openSlot(int slot) {
         services.ShowMessage(QStringLiteral("A sync is running. Wait for it to end first."));
         return false;
     }
+    automatic->settleBeforeChange();
     if (slot != book.CurrentSlot) {
         window.But_File_Click(slot);
         if (slot != book.CurrentSlot) {
@@ -122,7 +146,7 @@ void SlotSync::SyncSlot(int slot) {
         return;
     }
     book::ContactTable stored;
-    const QString contactFile = book::ContactFilePath(services.DataFolder(), book.FileBase);
+    const QString contactFile = contactFilePath();
     if (QFileInfo::exists(contactFile)) {
         const book::Result read =
             interchange::ReadSlotFiles(contactFile, stored, [](const QString&) {});
@@ -164,13 +188,20 @@ void SlotSync::SyncSlot(int slot) {
 
 void SlotSync::startSync(const Sidecar& sidecar, const book::ContactTable& stored,
                          const QString& password) {
-    client().setAccount({sidecar.link.server, sidecar.link.user, password});
-    // The address book was chosen at linking, also when it lives on another host.
-    client().transport().allowOrigin(sidecar.link.addressBook);
-    session = std::make_unique<SyncSession>(client(), stored, sidecar);
+    background = false;
+    session = newSession(sidecar, stored, password);
     session->prepare([this, sidecar, stored](const book::Made<SyncPlan>& plan) {
         planned(sidecar, stored, plan);
     });
+}
+
+std::unique_ptr<SyncSession> SlotSync::newSession(const Sidecar& sidecar,
+                                                  const book::ContactTable& stored,
+                                                  const QString& password) {
+    client().setAccount({sidecar.link.server, sidecar.link.user, password});
+    // The address book was chosen at linking, also when it lives on another host.
+    client().transport().allowOrigin(sidecar.link.addressBook);
+    return std::make_unique<SyncSession>(client(), stored, sidecar);
 }
 
 void SlotSync::planned(const Sidecar& sidecar, const book::ContactTable& stored,
@@ -211,13 +242,22 @@ void SlotSync::synced(const Sidecar& sidecar, const book::Made<SyncOutcome>& out
         return;
     }
     window.ReplaceTable(outcome.value.table);
-    book.Changed = true;
-    if (!window.SaveContactFile()) {
-        emit finished(); // told; the synced contacts stay unsaved, and the sidecar as it was
-        return;
+    if (const std::optional<QString> text = keepOutcome(sidecar, outcome.value, true)) {
+        services.ShowMessage(*text);
     }
-    book.Changed = false;
-    QString text = SyncSummaryMessage(sidecar.link.displayName, outcome.value.summary);
+    emit finished();
+}
+
+std::optional<QString> SlotSync::keepOutcome(const Sidecar& sidecar, const SyncOutcome& outcome,
+                                             bool tableChanged) {
+    if (tableChanged) {
+        book.Changed = true;
+        if (!window.SaveContactFile()) {
+            return std::nullopt;
+        }
+        book.Changed = false;
+    }
+    QString text = SyncSummaryMessage(sidecar.link.displayName, outcome.summary);
     // Entries of the record of the last sync that could not be read: those contacts were paired
     // with their cards anew, by Name.
     if (!sidecar.unread.isEmpty()) {
@@ -240,16 +280,16 @@ void SlotSync::synced(const Sidecar& sidecar, const book::Made<SyncOutcome>& out
                                .arg(sidecar.unread.size()),
                      QDir::toNativeSeparators(sidecarPath()), entries.join(QStringLiteral("; ")));
     }
-    if (const book::Result written = SaveSidecar(sidecarPath(), outcome.value.sidecar); !written) {
+    if (const book::Result written = SaveSidecar(sidecarPath(), outcome.sidecar); !written) {
         text += QStringLiteral("\rThe record of this sync could not be written (%1); the next sync "
                                "compares both sides again.")
                     .arg(reasonOf(written));
     }
-    services.ShowMessage(text);
-    emit finished();
+    return text;
 }
 
 bool SlotSync::offerToCancel() {
+    automatic->cancelQuietly();
     if (!running) {
         return true;
     }
@@ -284,6 +324,10 @@ void SlotSync::end() {
 }
 
 void SlotSync::tellFailure(const QString& doing, const book::Result& result) {
+    services.ShowMessage(failureText(doing, result));
+}
+
+QString SlotSync::failureText(const QString& doing, const book::Result& result) const {
     QString text = QStringLiteral("Could not %1: %2").arg(doing, reasonOf(result));
     if (!result.subject.isEmpty()) {
         text += QStringLiteral(" (%1)").arg(result.subject);
@@ -294,7 +338,7 @@ void SlotSync::tellFailure(const QString& doing, const book::Result& result) {
             QStringLiteral("The sync was cancelled. Nothing here was changed; the next sync picks "
                            "up where it stopped.");
     }
-    services.ShowMessage(text);
+    return text;
 }
 
 void Contacts::enableSync(Credentials& credentials) {

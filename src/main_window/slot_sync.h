@@ -12,7 +12,9 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
+class AutoSync;
 class Contacts;
 class Dialogs;
 class QPushButton;
@@ -40,24 +42,42 @@ public:
     void SyncSlot(int slot);
     void UnlinkSlot(int slot);
 
-    bool busy() const { return running; }
-    // True when no sync runs any more: none did, or the user chose to cancel it.
+    // A link or a sync runs, in the foreground or by itself.
+    bool busy() const;
+    // True when no sync runs any more: none did, or the user chose to cancel it. A sync run by
+    // itself is cancelled without asking.
     bool offerToCancel();
+    // Syncing by itself (auto_sync), made with the menus.
+    AutoSync* autoSync() const { return automatic.get(); }
 
 signals:
     // A link or a sync has ended, whichever way.
     void finished();
 
 private:
+    friend class AutoSync; // its runs use the pieces below
+
     // Shared by linking and syncing (slot_sync.cpp).
     bool openSlot(int slot);
     QString sidecarPath() const;
+    QString sidecarPathOf(int slot) const;
+    QString contactFilePath() const;
     bool isLinked(int slot) const;
     void begin(const QString& label);
     void end();
     void cancel();
     void tellFailure(const QString& doing, const book::Result& result);
+    QString failureText(const QString& doing, const book::Result& result) const;
     cardsync::CardDavClient& client();
+    // A session over the slot as stored, with the link's account on the client.
+    std::unique_ptr<cardsync::SyncSession> newSession(const cardsync::Sidecar& sidecar,
+                                                      const book::ContactTable& stored,
+                                                      const QString& password);
+    // Saves what a sync came to: the slot, unless its records stayed as they were, then the
+    // sidecar. The summary to tell; nothing when the slot could not be saved (the user was told,
+    // the synced contacts stay unsaved, the sidecar as it was).
+    std::optional<QString> keepOutcome(const cardsync::Sidecar& sidecar,
+                                       const cardsync::SyncOutcome& outcome, bool tableChanged);
 
     // Linking (slot_link.cpp).
     // True when the user lets a link replace a sidecar that could not be read.
@@ -86,6 +106,8 @@ private:
     SlotMenus* menus = nullptr;
     bool running = false;
     bool cancelled = false;
+    bool background = false;             // a run by itself: no question is asked
+    std::unique_ptr<AutoSync> automatic; // first to go: its session uses the client
 };
 
 // The secret store's key of a link's server password.

@@ -168,6 +168,10 @@ QByteArray WriteSidecar(const Sidecar& sidecar) {
     if (!sidecar.leftThere.isEmpty()) {
         root.insert(QStringLiteral("leftThere"), cardArray(sidecar.leftThere));
     }
+    // Written only when on, so that a file without it reads as it always did.
+    if (sidecar.link.syncAutomatically) {
+        root.insert(QStringLiteral("syncAutomatically"), true);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -198,6 +202,7 @@ book::Made<Sidecar> ReadSidecar(QIODevice& device) {
     sidecar.link.addressBook = QUrl(root.value(QStringLiteral("addressBook")).toString());
     sidecar.link.displayName = root.value(QStringLiteral("displayName")).toString();
     sidecar.syncToken = root.value(QStringLiteral("syncToken")).toString();
+    sidecar.link.syncAutomatically = root.value(QStringLiteral("syncAutomatically")).toBool();
     if (!sidecar.link.addressBook.isValid() || sidecar.link.addressBook.isEmpty()) {
         made.result = book::Result::failure(QStringLiteral("the file names no address book"));
         return made;

@@ -30,6 +30,8 @@ struct SyncLink {
     QString user;
     QUrl addressBook;    // the linked collection
     QString displayName; // its name when it was linked
+    // The slot syncs by itself: when it is opened, after each save and now and then while open.
+    bool syncAutomatically = false;
 };
 
 struct SyncedCard {

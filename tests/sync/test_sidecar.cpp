@@ -59,6 +59,25 @@ private slots:
         QVERIFY(!bytes.contains("password"));
     }
 
+    // The setting is written only when on: a file without it reads as it always did.
+    void syncingAutomaticallyIsKeptOnlyWhenOn_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on is written and read back") << true;
+        QTest::newRow("off leaves the file as before") << false;
+    }
+    void syncingAutomaticallyIsKeptOnlyWhenOn() {
+        QFETCH(bool, on);
+        Sidecar written = linkedSidecar();
+        written.link.syncAutomatically = on;
+        QByteArray bytes = WriteSidecar(written);
+        QCOMPARE(bytes.contains("syncAutomatically"), on);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const book::Made<Sidecar> read = ReadSidecar(buffer);
+        QVERIFY(read.result.ok);
+        QCOMPARE(read.value.link.syncAutomatically, on);
+    }
+
     void theFileIsOwnerOnlyAndAMissingOneMeansNotLinked() {
         QTemporaryDir folder;
         const QString path = book::SyncFilePath(folder.filePath("Contact3.CON"));
