@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "canned_http_server.h"
 #include "interchange/slot_companion.h"
+#include "main_window/auto_sync.h"
 #include "main_window/scripted_dialogs.h"
 #include "main_window/slot_sync.h"
 #include "program/program_fixture.h"
@@ -8,6 +9,7 @@
 #include "sync/memory_credentials.h"
 #include "sync/sidecar.h"
 #include "sync_test_support.h"
+#include "ui/window_note.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -78,6 +81,22 @@ private:
         waitForMessage(program->book.currentSlotName() +
                        QStringLiteral(" is linked to Work contacts"));
     }
+    // Slot 1 linked as Link leaves it, set to sync by itself, before the program starts.
+    void linkBeforeStart(const QUrl& serverUrl, const QUrl& addressBook) {
+        cardsync::Sidecar sidecar;
+        sidecar.link = {serverUrl, server->user(), addressBook, QStringLiteral("Work contacts"),
+                        true};
+        QVERIFY(QDir().mkpath(program->dataFolder));
+        QVERIFY(cardsync::SaveSidecar(book::SyncFilePath(program->contactFile(1)), sidecar));
+        credentials.passwords.insert(SecretKeyOf(sidecar.link), server->password());
+    }
+    void linkBeforeStart() { linkBeforeStart(server->url(), server->addressBookUrl(Book)); }
+    AutoSync& autoSync() { return *program->window->slotSync()->autoSync(); }
+    ui::WindowNote& note() { return *autoSync().note(); }
+    bool automaticInSidecar() {
+        const auto loaded = cardsync::LoadSidecar(book::SyncFilePath(program->contactFile(1)));
+        return loaded.value && loaded.value->link.syncAutomatically;
+    }
 
 private slots:
     void init() {
@@ -131,6 +150,152 @@ private slots:
         waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
         QCOMPARE(program->dialogs.reviewed.size(), 1);
         QVERIFY(program->services.allAnswersUsed());
+    }
+
+    // On from the button's menu, the slot syncs at once, at each opening and at the timer,
+    // taking in what a second client put on the server.
+    void aSlotSetToSyncAutomaticallySyncsWhenOpenedAndAtItsTime() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        startProgram();
+        link(false);
+        chooseFromMenu(program->window->But_File1, "Action_SyncAutomatically", false);
+        QVERIFY(automaticInSidecar());
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+        QCOMPARE(program->readContacts(1).table.field(1, book::Voice), QStringLiteral("111"));
+        QVERIFY(note().text().startsWith(QLatin1String("Synced with Work contacts: 1 received.")));
+
+        server->putCard(Book, QStringLiteral("cleo.vcf"), SimpleCard("cleo", "Cleo"));
+        program->window->But_File_Click(2);
+        program->window->But_File_Click(1);
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(),
+                                  QStringList({QStringLiteral("Bert"), QStringLiteral("Cleo")}),
+                                  60000);
+
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "222"));
+        autoSync().setInterval(100);
+        QTRY_COMPARE_WITH_TIMEOUT(program->readContacts(1).table.field(1, book::Voice),
+                                  QStringLiteral("222"), 60000);
+        QVERIFY(program->dialogs.reviewed.isEmpty());
+        QVERIFY(!program->book.Changed);
+
+        chooseFromMenu(program->window->But_File1, "Action_SyncAutomatically", false);
+        QVERIFY(!automaticInSidecar());
+    }
+
+    // Opened at the start, then saved: typed contacts go to the server only once saved, and the
+    // list keeps the boxes' edits of a contact not stored yet.
+    void aSyncRunsAtTheStartAndAfterEachSave() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
+        linkBeforeStart();
+        Contacts& window = startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+
+        window.Check_Locked->setChecked(false);
+        window.Text_Name->setText(QStringLiteral("Anna"));
+        program->click(window.But_Update);
+        program->click(window.But_Save);
+        QTRY_COMPARE_WITH_TIMEOUT(server->cardNames(Book).size(), 2, 60000);
+        QTRY_VERIFY(!autoSync().running());
+        QVERIFY(note().text().startsWith(QLatin1String("Synced with Work contacts: 1 sent.")));
+        QVERIFY(!program->book.Changed);
+        QVERIFY(program->services.allAnswersUsed());
+    }
+
+    // A conflict stops the sync before anything changes; the button says so, and a click on the
+    // note shows the preview.
+    void aConflictWaitsForTheUserWithoutChangingAnything() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        linkBeforeStart();
+        Contacts& window = startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "222"));
+        program->clickName(QStringLiteral("Bert"));
+        window.Check_Locked->setChecked(false);
+        window.Text_Voice->setText(QStringLiteral("333"));
+        program->click(window.But_Update);
+        program->click(window.But_Save);
+        QTRY_VERIFY_WITH_TIMEOUT(autoSync().syncWaits(1), 60000);
+        QVERIFY2(window.But_File1->accessibleDescription().contains(
+                     QLatin1String("a sync waits for you")),
+                 qPrintable(window.But_File1->accessibleDescription()));
+        QVERIFY(note().isVisible());
+        QVERIFY2(note().text().contains(QLatin1String("waiting for you")),
+                 qPrintable(note().text()));
+        QVERIFY(server->card(Book, QStringLiteral("bert.vcf")).contains("222"));
+        QCOMPARE(program->readContacts(1).table.field(1, book::Voice), QStringLiteral("333"));
+        QVERIFY(program->dialogs.reviewed.isEmpty());
+
+        program->dialogs.reviews.enqueue({true, cardsync::Side::KeepMine});
+        QTest::mouseClick(&note(), Qt::LeftButton);
+        waitForMessage(QStringLiteral("Synced with Work contacts"));
+        QCOMPARE(program->dialogs.reviewed.size(), 1);
+        QVERIFY(server->card(Book, QStringLiteral("bert.vcf")).contains("333"));
+        QVERIFY(!autoSync().syncWaits(1));
+        QVERIFY(!window.But_File1->accessibleDescription().contains(QLatin1String("a sync waits")));
+    }
+
+    // Told once in the note, never in a message box, and tried again at the next save.
+    void aServerAwayIsToldOnceQuietlyAndTriedAgain() {
+        linkBeforeStart();
+        Contacts& window = startProgram();
+        QSignalSpy runs(&autoSync(), &AutoSync::runEnded);
+        QTRY_COMPARE_WITH_TIMEOUT(runs.size(), 1, 60000);
+        QVERIFY(!note().isVisible()); // nothing came in, nothing to tell
+
+        server->stop();
+        program->click(window.But_Save);
+        QTRY_COMPARE_WITH_TIMEOUT(runs.size(), 2, 60000);
+        QVERIFY2(note().isVisible() && note().text().startsWith(QLatin1String("Could not sync")),
+                 qPrintable(note().text()));
+        QVERIFY(note().text().contains(QLatin1String("tried again")));
+        for (const QString& message : std::as_const(program->services.messages))
+            QVERIFY2(!message.startsWith(QLatin1String("Could not")), qPrintable(message));
+
+        note().dismiss();
+        program->click(window.But_Save);
+        QTRY_COMPARE_WITH_TIMEOUT(runs.size(), 3, 60000);
+        QVERIFY(!note().isVisible());
+
+        QVERIFY2(server->start(), qPrintable(server->error()));
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
+        program->click(window.But_Save);
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+        QVERIFY(note().text().startsWith(QLatin1String("Synced with Work contacts: 1 received.")));
+    }
+
+    // A server that never answers keeps the run at its first request: nothing was sent yet.
+    void aRunThatSentNothingGivesWayToARecordCommandAndToExit_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("Update stores the typed contact") << false;
+        QTest::newRow("Exit ends the program without asking") << true;
+    }
+    void aRunThatSentNothingGivesWayToARecordCommandAndToExit() {
+        QFETCH(bool, byExit);
+        CannedHttpServer silent{QByteArray()};
+        QUrl addressBook = silent.url();
+        addressBook.setPath(QStringLiteral("/alice/work/"));
+        linkBeforeStart(silent.url(), addressBook);
+        Contacts& window = startProgram();
+        QTRY_VERIFY_WITH_TIMEOUT(autoSync().running(), 60000);
+        if (byExit) {
+            window.close();
+            QVERIFY(program->services.programEnded);
+            QVERIFY(program->services.questions.isEmpty());
+            QCOMPARE(book::ReadSettings(program->settingsFile()).itemsRead,
+                     book::SettingsItemCount);
+        } else {
+            window.Check_Locked->setChecked(false);
+            window.Text_Name->setText(QStringLiteral("Anna"));
+            program->click(window.But_Update);
+            QCOMPARE(program->listedNames(), QStringList{QStringLiteral("Anna")});
+            QVERIFY(program->book.Changed);
+        }
+        QVERIFY(!autoSync().running());
     }
 
     // A sidecar that cannot be read still holds the record of the last sync: neither Link nor
