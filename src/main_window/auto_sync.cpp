@@ -56,7 +56,10 @@ AutoSync::AutoSync(SlotSync& sync, Contacts& window, book::ContactBook& book,
 }
 
 AutoSync::~AutoSync() {
-    ++generation;
+    ++generation; // what the cancelled requests still answer is dropped
+    if (session) {
+        session->cancel();
+    }
     session.reset();
 }
 
@@ -312,12 +315,18 @@ void AutoSync::stop() {
 }
 
 void AutoSync::foregroundEnded() {
+    pending = false; // the slot was just synced, or the user chose not to
+    keepPolling();
     setWaiting(book.CurrentSlot, false);
 }
 
 void AutoSync::tellFailure(const QString& text) {
     // Told once; tried again at every occasion.
-    bool& told = failureTold[book.CurrentSlot - 1];
+    const int slot = running() ? runSlot : book.CurrentSlot;
+    if (slot < 1 || slot > book::SlotCount) {
+        return;
+    }
+    bool& told = failureTold[slot - 1];
     if (told) {
         return;
     }

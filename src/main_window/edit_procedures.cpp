@@ -64,8 +64,6 @@ void Contacts::selectShownRecord() {
 }
 
 void Contacts::recordUndoStep() {
-    if (sync) // before the table it would record
-        sync->autoSync()->settleBeforeChange();
     undoStep.recordBefore(book);
     ++storedChanges;
     undoAction->setEnabled(true);
@@ -99,6 +97,8 @@ void Contacts::UndoLastChange() {
 }
 
 void Contacts::NewContact() {
+    if (sync)
+        sync->autoSync()->settleBeforeChange();
     if (!OfferToStoreEdits())
         return;
     But_New_Click();

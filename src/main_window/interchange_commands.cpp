@@ -8,9 +8,11 @@
 #include "interchange/import_source.h"
 #include "interchange/slot_companion.h"
 #include "interchange/text_bytes.h"
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
 #include "main_window/dialogs.h"
 #include "main_window/import_wording.h"
+#include "main_window/slot_sync.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +62,8 @@ void Contacts::But_Import_Click() {
 }
 
 void Contacts::ImportFile(const QString& path) {
+    if (sync) // the plan is made for the table a sync by itself leaves
+        sync->autoSync()->settleBeforeChange();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         services.ShowMessage(cannotImport(path, book::Result::failure(file.errorString())));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/slot_sync.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +54,8 @@ std::optional<int> Contacts::recordActedOn(const QString& name) const {
 }
 
 Contacts::StoreOutcome Contacts::storeBoxes() {
+    if (sync) // Update and every offer to store: the record is found in a sync's result
+        sync->autoSync()->settleBeforeChange();
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
     if (!name)
         return StoreOutcome::Refused;
@@ -148,6 +152,8 @@ void Contacts::But_Update_Click() {
 }
 
 void Contacts::But_Delete_Click() {
+    if (sync) // a sync by itself ends first: the record acted on is found in its result
+        sync->autoSync()->settleBeforeChange();
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Delete");
     if (!name)
         return;
