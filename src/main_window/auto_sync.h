@@ -43,6 +43,8 @@ public:
     // A run stopped at something the user has to decide.
     bool syncWaits(int slot) const { return waiting[slot - 1]; }
     bool running() const { return phase != Phase::Idle; }
+    // The run writes to the server: a command waits for its result.
+    bool writing() const { return phase == Phase::Writing; }
 
     // The occasions of a run.
     void slotOpened();

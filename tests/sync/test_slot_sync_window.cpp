@@ -203,6 +203,57 @@ private slots:
         QVERIFY(program->services.allAnswersUsed());
     }
 
+    // A contact typed while the sync runs stays in the boxes; the list follows once they are
+    // emptied.
+    void theListWaitsForTheBoxesToHoldNothingUnstored() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
+        linkBeforeStart();
+        Contacts& window = startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+        window.Check_Locked->setChecked(false);
+
+        server->putCard(Book, QStringLiteral("cleo.vcf"), SimpleCard("cleo", "Cleo"));
+        program->click(window.But_Save);
+        while (!autoSync().running())
+            QCoreApplication::processEvents();
+        window.Text_Name->setText(QStringLiteral("Zed"));
+        QTRY_COMPARE_WITH_TIMEOUT(program->readContacts(1).table.field(2, book::Name),
+                                  QStringLiteral("Cleo"), 60000);
+        QTRY_VERIFY(!autoSync().running());
+        QCOMPARE(program->listedNames(), QStringList{QStringLiteral("Bert")});
+        QCOMPARE(window.Text_Name->text(), QStringLiteral("Zed"));
+
+        window.Text_Name->clear();
+        QTRY_COMPARE(program->listedNames(),
+                     QStringList({QStringLiteral("Bert"), QStringLiteral("Cleo")}));
+    }
+
+    // Update while cards are being written waits for the sync's result, then stores.
+    void aRecordCommandWaitsForASyncThatIsWriting() {
+        linkBeforeStart();
+        Contacts& window = startProgram();
+        QSignalSpy runs(&autoSync(), &AutoSync::runEnded);
+        QTRY_COMPARE_WITH_TIMEOUT(runs.size(), 1, 60000);
+        window.Check_Locked->setChecked(false);
+        window.Text_Name->setText(QStringLiteral("Anna"));
+        program->click(window.But_Update);
+        program->click(window.But_Save);
+        while (!autoSync().writing())
+            QCoreApplication::processEvents();
+
+        window.Text_Name->setText(QStringLiteral("Bob"));
+        program->click(window.But_Update);
+        QVERIFY(!autoSync().running());
+        QCOMPARE(program->listedNames(),
+                 QStringList({QStringLiteral("Anna"), QStringLiteral("Bob")}));
+        QCOMPARE(server->cardNames(Book).size(), 1);
+        const auto sidecar = cardsync::LoadSidecar(book::SyncFilePath(program->contactFile(1)));
+        QVERIFY(sidecar.value);
+        QCOMPARE(sidecar.value->cards.size(), 1); // the result was kept
+        QVERIFY(program->book.Changed);           // Bob waits for the next save
+    }
+
     // A conflict stops the sync before anything changes; the button says so, and a click on the
     // note shows the preview.
     void aConflictWaitsForTheUserWithoutChangingAnything() {
