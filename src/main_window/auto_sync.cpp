@@ -85,7 +85,12 @@ void AutoSync::setOn(int slot, bool on) {
     const QString path = sync.sidecarPathOf(slot);
     LoadedSidecar loaded = LoadSidecar(path);
     book::Result written = loaded.result;
-    if (loaded.value) {
+    if (loaded.value && !loaded.value->unread.isEmpty()) {
+        // Written again, the file would lose what could not be read of it without a word.
+        written = book::Result::failure(
+            tr("its record of the last sync could not be read whole; Sync now says what and "
+               "writes it anew"));
+    } else if (loaded.value) {
         loaded.value->link.syncAutomatically = on;
         written = SaveSidecar(path, *loaded.value);
     }
