@@ -179,10 +179,14 @@ void Contacts::createControls() {
 
     Check_Locked->setChecked(true);
 
-    // Ctrl+Z outside the text boxes (they undo their own typing) and the list's context menu.
-    undoAction = new QAction(QStringLiteral("&Undo the last change\tCtrl+Z"), this);
-    undoAction->setEnabled(false);
+    // The list's context menu; the keys are in createShortcuts.
+    undoAction = new QAction(this);
+    undoAction->setObjectName(QStringLiteral("Action_Undo"));
     List_Names->addAction(undoAction);
+    redoAction = new QAction(this);
+    redoAction->setObjectName(QStringLiteral("Action_Redo"));
+    List_Names->addAction(redoAction);
+    refreshUndoActions();
     // The menu key and Shift+F10 open the same menu as a right click.
     List_Names->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -203,11 +207,8 @@ void Contacts::connectHandlers() {
     });
     connect(List_Names, &QListWidget::itemSelectionChanged, this, [this] { List_Names_Click(); });
     connect(undoAction, &QAction::triggered, this, &Contacts::UndoLastChange);
-    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
-    connect(undoKey, &QShortcut::activated, this, [this] {
-        if (!qobject_cast<QLineEdit*>(focusWidget()))
-            UndoLastChange();
-    });
+    connect(redoAction, &QAction::triggered, this, &Contacts::RedoLastChange);
+    createShortcuts();
 
     // toggled, not clicked: the boxes follow the lock box however its tick changes.
     connect(Check_Locked, &QCheckBox::toggled, this, &Contacts::ApplyLockState);

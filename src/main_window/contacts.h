@@ -2,7 +2,7 @@
 #pragma once
 
 #include "book/contact_book.h"
-#include "book/undo_step.h"
+#include "book/undo_history.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/import_plan.h"
 #include "search_window/search.h"
@@ -75,15 +75,18 @@ public:
     // Yes stores them as Update does. False when the user stays where they were: Cancel, or the
     // edits could not be stored.
     bool OfferToStoreEdits();
-    // Called just before a command changes the table, so the change can be taken back once.
-    void recordUndoStep();
-    // The save or the slot switch that ends what can be undone.
+    // Called just before a command changes the table, so the change can be taken back; `change`
+    // tells the user what it was ("delete of Ann").
+    void recordUndoStep(const QString& change);
+    // The save or the slot switch that ends what can be undone and redone.
     void forgetUndoStep();
     // Puts a table read anew (the slot as stored, a sync's result) in place of the one shown;
     // what could be undone goes with the old table.
     void ReplaceTable(const book::ContactTable& table);
-    // Ctrl+Z outside the text boxes and the name list's context menu.
+    // Ctrl+Z outside the text boxes and the name list's context menu: one step back.
     void UndoLastChange();
+    // Ctrl+Shift+Z and Ctrl+Y likewise: one step forward again through what was undone.
+    void RedoLastChange();
     // New's click: offers to store edits, empties the boxes and puts the cursor in Text_Name.
     void NewContact();
 
@@ -98,7 +101,8 @@ public:
     void But_Import_Click();
     // Reads a file of contacts and shows the preview of what importing it would do.
     void ImportFile(const QString& path);
-    void ApplyImportPlan(const interchange::ImportPlan& plan);
+    // fileName, when given, names the change in the Undo entry.
+    void ApplyImportPlan(const interchange::ImportPlan& plan, const QString& fileName = {});
     // The name list's menu: exporting every contact of the open slot.
     void List_Names_ContextMenu(const QPoint& position);
     void ExportContactsAsVCard();
@@ -112,6 +116,8 @@ public:
     // The search window (contacts.cpp): shown beside this window, or hidden again.
     void But_Search_Click();
     void hideSearchWindow();
+    // Ctrl+F: the search window shown (or brought forward), the cursor in its text.
+    void openSearchForTyping();
     Search* searchWindow() const { return search; }
 
     // Position in twips, as remembered in the settings file.
@@ -196,9 +202,17 @@ private:
     // The record the boxes were filled from, and what they were filled with (or stored as).
     std::optional<int> shownRecord;
     book::ContactRecord shownFields;
-    book::UndoStep undoStep;
+    // Undo and redo share their steps: offers to store edits first, then takes the step.
+    void takeHistoryStep(bool (book::UndoHistory::*step)(book::ContactBook&),
+                         bool (book::UndoHistory::*available)() const);
+    // The Undo and Redo entries say what they would do, and are greyed without a step.
+    void refreshUndoActions();
+    // The keys of the window that are not access keys of its buttons.
+    void createShortcuts();
+    book::UndoHistory undoHistory;
     int storedChanges = 0; // counts recordUndoStep: tells whether an offer stored something
     QAction* undoAction{};
+    QAction* redoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
     bool ending = false; // EndProgram was asked: let the close through

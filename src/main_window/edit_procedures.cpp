@@ -61,15 +61,25 @@ void Contacts::selectShownRecord() {
         List_Names->clearSelection();
 }
 
-void Contacts::recordUndoStep() {
-    undoStep.recordBefore(book);
+void Contacts::recordUndoStep(const QString& change) {
+    undoHistory.recordBefore(book, change);
     ++storedChanges;
-    undoAction->setEnabled(true);
+    refreshUndoActions();
 }
 
 void Contacts::forgetUndoStep() {
-    undoStep.forget();
-    undoAction->setEnabled(false);
+    undoHistory.forget();
+    refreshUndoActions();
+}
+
+void Contacts::refreshUndoActions() {
+    undoAction->setEnabled(undoHistory.canUndo());
+    undoAction->setText(undoHistory.canUndo() ? tr("&Undo %1\tCtrl+Z").arg(undoHistory.undoChange())
+                                              : tr("&Undo\tCtrl+Z"));
+    redoAction->setEnabled(undoHistory.canRedo());
+    redoAction->setText(undoHistory.canRedo()
+                            ? tr("&Redo %1\tCtrl+Shift+Z").arg(undoHistory.redoChange())
+                            : tr("&Redo\tCtrl+Shift+Z"));
 }
 
 void Contacts::ReplaceTable(const book::ContactTable& table) {
@@ -79,17 +89,27 @@ void Contacts::ReplaceTable(const book::ContactTable& table) {
     RefreshNameList();
 }
 
-void Contacts::UndoLastChange() {
-    if (!book.Authorized || !undoStep.available())
+void Contacts::takeHistoryStep(bool (book::UndoHistory::*step)(book::ContactBook&),
+                               bool (book::UndoHistory::*available)() const) {
+    if (!book.Authorized || !(undoHistory.*available)())
         return;
-    // Edits stored now become the last change; taking that back at once would drop them again.
+    // Edits stored now become the last change, and a redo would have nowhere to go; undoing
+    // that at once would drop them again.
     const int changesBefore = storedChanges;
     if (!OfferToStoreEdits() || storedChanges != changesBefore)
         return;
-    undoStep.undo(book);
-    undoAction->setEnabled(false);
+    (undoHistory.*step)(book);
+    refreshUndoActions();
     RefreshNameList();
     hideSearchWindow();
+}
+
+void Contacts::UndoLastChange() {
+    takeHistoryStep(&book::UndoHistory::undo, &book::UndoHistory::canUndo);
+}
+
+void Contacts::RedoLastChange() {
+    takeHistoryStep(&book::UndoHistory::redo, &book::UndoHistory::canRedo);
 }
 
 void Contacts::NewContact() {

@@ -68,9 +68,12 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
         book.Changed = true;
     };
     // Storing what the record already holds changes nothing: no step back, nothing to save.
+    auto renameChange = [&](int record) {
+        return tr("rename of %1 to %2").arg(book.table.field(record, book::Name), *name);
+    };
     auto storeDetails = [&](int record) {
         if (differs(record, book::ContactPerson)) {
-            recordUndoStep();
+            recordUndoStep(tr("update of %1").arg(*name));
             copyFields(record, book::ContactPerson);
         }
     };
@@ -112,7 +115,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
             return StoreOutcome::Stored;
         }
         // Renamed over the other contact: one contact of that Name remains, in its place.
-        recordUndoStep();
+        recordUndoStep(renameChange(*renamed));
         copyFields(*acted, book::ContactPerson);
         book.table.clearRecord(*renamed);
         RefreshNameList();
@@ -121,7 +124,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
         return StoreOutcome::Stored;
     }
     if (renamed) {
-        recordUndoStep();
+        recordUndoStep(renameChange(*renamed));
         copyFields(*renamed, book::Name);
         RefreshNameList();
         showRecord(*renamed);
@@ -129,7 +132,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
         return StoreOutcome::Stored;
     }
     if (const std::optional<int> free = book.table.FindFirstFree()) {
-        recordUndoStep();
+        recordUndoStep(tr("adding of %1").arg(*name));
         copyFields(*free, book::Name);
         RefreshNameList();
         return StoreOutcome::Stored;
@@ -163,7 +166,7 @@ void Contacts::But_Delete_Click() {
             return;
     }
     if (record) {
-        recordUndoStep();
+        recordUndoStep(tr("delete of %1").arg(book.table.field(*record, book::Name)));
         book.table.clearRecord(*record);
         But_New_Click();
         book.Changed = true;

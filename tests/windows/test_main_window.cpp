@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "search_window/search.h"
 #include "ui/twips.h"
 #include "window_fixture.h"
 
@@ -31,6 +32,9 @@ private slots:
     void slotButtonsShowTheSlotNames();
     void slotNameTakesAtMostElevenCharacters();
     void importIsOfferedAndTheNameListHasAMenu();
+    void eachKeyDoesItsCommandWhereNoBoxTakesIt_data();
+    void eachKeyDoesItsCommandWhereNoBoxTakesIt();
+    void buttonsTellTheirKeys();
 };
 
 void TestMainWindow::controlStandsAsDesigned_data() {
@@ -316,8 +320,105 @@ void TestMainWindow::slotNameTakesAtMostElevenCharacters() {
 void TestMainWindow::importIsOfferedAndTheNameListHasAMenu() {
     MainWindowFixture f;
     QVERIFY(f.window.But_Import->isEnabled());
-    QVERIFY(f.window.But_Import->toolTip().isEmpty());
     QCOMPARE(f.window.List_Names->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestMainWindow::eachKeyDoesItsCommandWhereNoBoxTakesIt_data() {
+    QTest::addColumn<QString>("focus"); // the control the key is pressed in
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+    const int ctrl = Qt::ControlModifier;
+    const int none = Qt::NoModifier;
+    QTest::newRow("Ctrl+S in a box saves the open slot")
+        << "Text_Contact" << int(Qt::Key_S) << ctrl << "saved";
+    QTest::newRow("Ctrl+N in the list empties the boxes, the cursor in Name")
+        << "List_Names" << int(Qt::Key_N) << ctrl << "new";
+    QTest::newRow("Ctrl+F opens the search window, the cursor in its text")
+        << "Text_Voice" << int(Qt::Key_F) << ctrl << "search";
+    QTest::newRow("Ctrl+Q exits") << "List_Names" << int(Qt::Key_Q) << ctrl << "exit";
+    QTest::newRow("F1 shows About") << "Text_Name" << int(Qt::Key_F1) << none << "about";
+    QTest::newRow("Delete in the name list deletes the selected contact")
+        << "List_Names" << int(Qt::Key_Delete) << none << "deleted";
+    QTest::newRow("Delete in the name box deletes a character only")
+        << "Text_Name" << int(Qt::Key_Delete) << none << "nothing";
+    QTest::newRow("Ctrl+Z outside the boxes takes the last change back")
+        << "List_Names" << int(Qt::Key_Z) << ctrl << "undone";
+    QTest::newRow("Ctrl+Z in a box that takes typing undoes its typing only")
+        << "Text_Fax" << int(Qt::Key_Z) << ctrl << "nothing";
+    QTest::newRow("Ctrl+Y outside the boxes makes the change again")
+        << "List_Names" << int(Qt::Key_Y) << ctrl << "redone";
+    QTest::newRow("Ctrl+Shift+Z outside the boxes makes the change again")
+        << "List_Names" << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier)
+        << "redone";
+}
+
+void TestMainWindow::eachKeyDoesItsCommandWhereNoBoxTakesIt() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    MainWindowFixture f;
+    f.fillRecords({{"Adams", "Ann"}, {"Bode", "Bo"}});
+    f.window.RefreshNameList();
+    f.window.show();
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.window.Check_Locked->setChecked(false);
+    // Bode deleted, and for the redo rows taken back; then Adams shown.
+    f.window.List_Names->setCurrentRow(1);
+    f.window.But_Delete_Click();
+    if (effect == QLatin1String("redone"))
+        f.window.UndoLastChange();
+    f.window.List_Names->setCurrentRow(0);
+    QCOMPARE(f.window.Text_Name->text(), QStringLiteral("Adams"));
+    f.services.messages.clear();
+    const book::ContactTable before = f.book.table;
+
+    auto* target = f.window.findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    if (effect == QLatin1String("exit"))
+        f.services.queueAnswer(ui::Answer::No); // not saving the delete of Bode
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QStringList namesNow = f.book.table.ListedNames();
+    if (effect == QLatin1String("saved")) {
+        QTRY_COMPARE(f.services.messages.size(), 1);
+        QVERIFY(f.services.messages[0].contains(QStringLiteral("saved")));
+        QVERIFY(!f.book.Changed);
+    } else if (effect == QLatin1String("new")) {
+        QVERIFY(f.window.Text_Name->text().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), f.window.Text_Name);
+    } else if (effect == QLatin1String("search")) {
+        QTRY_VERIFY(f.window.searchWindow() && f.window.searchWindow()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.window.searchWindow()->Text_Search);
+    } else if (effect == QLatin1String("exit")) {
+        QTRY_VERIFY(f.services.programEnded);
+    } else if (effect == QLatin1String("about")) {
+        QTRY_COMPARE(f.services.messages.size(), 1);
+        QVERIFY(f.services.messages[0].startsWith(QStringLiteral("Dexmoor")));
+    } else if (effect == QLatin1String("deleted")) {
+        QVERIFY(namesNow.isEmpty());
+    } else if (effect == QLatin1String("undone")) {
+        QCOMPARE(namesNow, (QStringList{"Adams", "Bode"}));
+    } else if (effect == QLatin1String("redone")) {
+        QCOMPARE(namesNow, QStringList{QStringLiteral("Adams")});
+    } else {
+        QVERIFY(f.book.table == before);
+        QVERIFY(f.services.messages.isEmpty());
+    }
+}
+
+void TestMainWindow::buttonsTellTheirKeys() {
+    MainWindowFixture f;
+    const QList<QPair<QPushButton*, const char*>> keys{
+        {f.window.But_New, "Ctrl+N"},    {f.window.But_Delete, "Delete"},
+        {f.window.But_Search, "Ctrl+F"}, {f.window.But_About, "F1"},
+        {f.window.But_Save, "Ctrl+S"},   {f.window.But_Exit, "Ctrl+Q"}};
+    for (const auto& [button, key] : keys)
+        QVERIFY2(button->toolTip().contains(QLatin1String(key)), qPrintable(button->toolTip()));
 }
 
 QTEST_MAIN(TestMainWindow)
