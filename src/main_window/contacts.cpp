@@ -63,6 +63,7 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
     setWindowTitle(QStringLiteral("Dexmoor"));
     setWindowIcon(ui::appIcon());
     setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    setAcceptDrops(true);
     moveToTwips(DesignLeft, DesignTop);
     createControls();
     connectHandlers();

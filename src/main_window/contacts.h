@@ -17,6 +17,8 @@ class QAction;
 class Dialogs;
 class QCheckBox;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -102,6 +104,10 @@ public:
     // Reads a file of contacts and shows the preview of what importing it would do.
     void ImportFile(const QString& path);
     // fileName, when given, names the change in the Undo entry.
+    // Files given to open (the command line, the running copy's socket, a drop): the import
+    // preview of each in turn, once no sync runs and no other dialog waits; nothing into a slot
+    // whose password was not given.
+    void OpenFiles(const QStringList& paths);
     void ApplyImportPlan(const interchange::ImportPlan& plan, const QString& fileName = {});
     // The name list's menu: exporting every contact of the open slot.
     void List_Names_ContextMenu(const QPoint& position);
@@ -156,6 +162,8 @@ protected:
 
     void changeEvent(QEvent* event) override; // a colour scheme changed
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -215,6 +223,9 @@ private:
     QAction* redoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
+    void openPendingFiles();
+    QStringList pendingFiles; // given to open, not yet shown in the preview
+    bool openingFiles = false;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;
     // Files that could not be read through are copied aside before the first write over them.
