@@ -26,9 +26,7 @@
 
 namespace {
 
-// Window size and design position in twips; the position is replaced at startup.
-constexpr int WindowWidth = 8415;
-constexpr int WindowHeight = 3945;
+// The design position in twips; it is replaced at startup.
 constexpr int DesignLeft = 3480;
 constexpr int DesignTop = 3660;
 // The search window stands this far right of the main window's left edge.
@@ -56,16 +54,18 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       book(book), services(services), dialogs(dialogs) {
     ui::setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Contacts"));
     setWindowTitle(QStringLiteral("Dexmoor"));
     setWindowIcon(ui::appIcon());
-    setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    setMinimumSize(designedSize());
+    resize(designedSize());
     setAcceptDrops(true);
     moveToTwips(DesignLeft, DesignTop);
     createControls();
+    recordDesignedPlaces();
     connectHandlers();
     // The boxes start as the ticked lock box says, until startup applies the settings.
     applyTextColours();
@@ -270,6 +270,8 @@ void Contacts::showEvent(QShowEvent* event) {
     // The frame's size is known once the window stands on the screen; it must fit as well.
     if (!event->spontaneous() && !shownOnce) {
         shownOnce = true;
+        if (maximizeWhenShown)
+            setWindowState(windowState() | Qt::WindowMaximized);
         QTimer::singleShot(0, this, &Contacts::keepOnScreen);
     }
 }
@@ -287,8 +289,9 @@ void Contacts::paintEvent(QPaintEvent*) {
         painter.drawLine(ui::twipsPoint(x1, y1), ui::twipsPoint(x2, y2));
     };
     // An etched rule under the slot buttons.
-    line(DarkLineColour, 0, 375, 8400, 375);
-    line(Qt::white, 0, 390, 8400, 390);
+    const double ruleEnd = ui::pixelsToTwips(width()) - 15;
+    line(DarkLineColour, 0, 375, ruleEnd, 375);
+    line(Qt::white, 0, 390, ruleEnd, 390);
     // A raised frame around the count.
     line(Qt::white, 2160, 480, 2580, 480);
     line(Qt::white, 2160, 480, 2160, 780);

@@ -8,6 +8,7 @@
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,8 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QResizeEvent;
 class QListWidget;
 class QPushButton;
 class SlotSync;
@@ -150,6 +153,9 @@ public:
     QLineEdit *Text_Name{}, *Text_Contact{}, *Text_Voice{}, *Text_Fax{}, *Text_Data{};
     QLineEdit *Text_Address1{}, *Text_Address2{}, *Text_Address3{};
     QLineEdit *Text_Products1{}, *Text_Products2{}, *Text_Internet{};
+    // In a window larger than the table's, in place of the two lines: their values as its first
+    // two lines, the contact's note after them. Made when the window first grows.
+    QPlainTextEdit* Text_Products{};
     QCheckBox* Check_Locked{};
     QPushButton *But_New{}, *But_Update{}, *But_Delete{}, *But_Search{}, *But_About{},
         *But_Password{}, *But_Import{}, *But_Save{}, *But_Exit{};
@@ -162,6 +168,7 @@ protected:
 
     void changeEvent(QEvent* event) override; // a colour scheme changed
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -223,6 +230,21 @@ private:
     QAction* redoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
+    // The window at any size (window_layout.cpp).
+    void createProductsBox();
+    void fillProductsBox();
+    void recordDesignedPlaces();
+    static QSize designedSize();
+    void layOutControls();
+    void applyProductsLock();
+    void loadWindowSize();
+    void saveWindowSize();
+    QHash<QWidget*, QRect> designedPlace; // each control where the table puts it
+    bool fillingProducts = false;
+    bool maximizeWhenShown = false;
+    // The note's lines as the boxes hold them: shown after the two Products lines.
+    QString noteText;
+
     void openPendingFiles();
     QStringList pendingFiles; // given to open, not yet shown in the preview
     bool openingFiles = false;

@@ -91,6 +91,7 @@ void Contacts::ApplyLockState() {
     for (QLineEdit* box : recordBox)
         setBoxReadOnly(box, locked || !book.Authorized);
     setBoxReadOnly(CurrentFileName, locked);
+    applyProductsLock();
 }
 
 void Contacts::setBoxReadOnly(QLineEdit* box, bool readOnly) {
@@ -122,6 +123,7 @@ void Contacts::applyTextColours() {
 }
 
 void Contacts::But_New_Click() {
+    noteText.clear();
     for (QLineEdit* box : recordBox)
         box->clear();
     // Empty boxes stand for no record.

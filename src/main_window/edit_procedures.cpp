@@ -9,19 +9,23 @@
 // What the boxes stand for, the question before edits are dropped, and taking a change back.
 
 void Contacts::showRecord(int recordNumber) {
+    noteText = book.table.record(recordNumber).details().note;
     for (int field = 1; field <= book::FieldCount; ++field)
         recordBox[field - 1]->setText(book.table.field(recordNumber, field));
     shownRecord = recordNumber;
     shownFields = book.table.record(recordNumber);
+    fillProductsBox();
 }
 
 book::ContactRecord Contacts::boxContents() const {
     book::ContactRecord contents;
     for (int field = 1; field <= book::FieldCount; ++field)
         contents.setField(field, recordBox[field - 1]->text());
-    // The boxes hold the fields; the shown contact's details go with them as they are.
-    if (shownRecord)
-        contents.extra = shownFields.extra;
+    // The details the boxes were filled with, as edited.
+    book::ContactDetails details = shownRecord ? shownFields.details() : book::ContactDetails();
+    details.note = noteText;
+    if (!details.isEmpty())
+        contents.setDetails(details);
     return contents;
 }
 

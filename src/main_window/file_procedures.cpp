@@ -211,6 +211,7 @@ void Contacts::LoadSettings() {
     const double top =
         firstRun || read.itemsRead >= 2 ? book.SavedTop.value_or(book::DefaultTop) : topTwips();
     moveToTwips(left, top);
+    loadWindowSize();
     keepOnScreen();
     book.FileBase = settings.FileBase;
     if (firstRun || read.itemsRead >= 4)
@@ -371,7 +372,9 @@ bool Contacts::ConfirmSaveChanges() {
 }
 
 void Contacts::SaveSettings() {
-    if (!isMinimized()) {
+    saveWindowSize();
+    // A maximized window stands where the screen puts it, not where it is to come back.
+    if (!isMinimized() && !isMaximized()) {
         book.SavedLeft = leftTwips();
         book.SavedTop = topTwips();
     }

@@ -55,14 +55,25 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
     if (!name)
         return StoreOutcome::Refused;
-    auto differs = [this](int record, int firstField) {
+    // The details go with the boxes they were shown in; boxes typed into empty leave a
+    // contact its own details, but for a note typed with them.
+    auto detailsFor = [this](int record) {
+        if (shownRecord)
+            return boxContents().details();
+        book::ContactDetails own = book.table.record(record).details();
+        if (!noteText.isEmpty())
+            own.note = noteText;
+        return own;
+    };
+    auto differs = [this, &detailsFor](int record, int firstField) {
         for (int field = firstField; field <= book::FieldCount; ++field) {
             if (book.table.field(record, field) != recordBox[field - 1]->text())
                 return true;
         }
-        return false;
+        return book.table.record(record).details() != detailsFor(record);
     };
-    auto copyFields = [this](int record, int firstField) {
+    auto copyFields = [this, &detailsFor](int record, int firstField) {
+        book.table.record(record).setDetails(detailsFor(record));
         for (int field = firstField; field <= book::FieldCount; ++field)
             book.table.setField(record, field, recordBox[field - 1]->text());
         book.Changed = true;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -21,6 +22,9 @@ private slots:
     void controlStandsAsDesigned_data();
     void controlStandsAsDesigned();
     void windowIsFixedAndTitled();
+    void largerWindowGivesTheRoomToTheListAndTheBoxes_data();
+    void largerWindowGivesTheRoomToTheListAndTheBoxes();
+    void productsBoxHoldsBothLinesAndTheNote();
     void captionsFitTheirBoxes();
     void recordBoxesFollowFieldOrderAndCarryTheirLabels();
     void lockBoxSwitchesEveryBox();
@@ -87,14 +91,121 @@ void TestMainWindow::controlStandsAsDesigned() {
 void TestMainWindow::windowIsFixedAndTitled() {
     MainWindowFixture f;
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Dexmoor"));
+    // The table's size to start with and at the least; larger and maximized as the user likes.
+    QCOMPARE(f.window.size(), ui::twipsSize(8415, 3945));
     QCOMPARE(f.window.minimumSize(), ui::twipsSize(8415, 3945));
-    QCOMPARE(f.window.maximumSize(), ui::twipsSize(8415, 3945));
-    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window.maximumSize().width() > 4000);
+    QVERIFY(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!f.window.windowIcon().isNull());
     QCOMPARE(f.window.Label_CNUmber->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(f.window.But_File1->palette().color(QPalette::Button), QColor(192, 192, 192));
     QVERIFY(f.window.Check_Locked->isChecked());
+}
+
+void TestMainWindow::largerWindowGivesTheRoomToTheListAndTheBoxes_data() {
+    QTest::addColumn<QSize>("extra"); // beyond the table's size, in pixels
+    QTest::newRow("wider only") << QSize(300, 0);
+    QTest::newRow("taller only") << QSize(0, 200);
+    QTest::newRow("a pixel larger each way") << QSize(1, 1);
+    QTest::newRow("as large as a full screen") << QSize(1920 - 561, 1050 - 263);
+}
+
+void TestMainWindow::largerWindowGivesTheRoomToTheListAndTheBoxes() {
+    QFETCH(QSize, extra);
+    MainWindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const QList<QWidget*> controls = f.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QHash<QWidget*, QRect> designed;
+    for (QWidget* control : controls)
+        designed.insert(control, control->geometry());
+
+    f.window.resize(f.window.size() + extra);
+    QTRY_COMPARE(f.window.size(), ui::twipsSize(8415, 3945) + extra);
+    auto* products = f.window.findChild<QWidget*>(QStringLiteral("Text_Products"));
+    QVERIFY(products && products->isVisible());
+    QVERIFY(!f.window.Text_Products1->isVisible() && !f.window.Text_Products2->isVisible());
+    // The one box stands for both lines.
+    designed.insert(products,
+                    designed[f.window.Text_Products1].united(designed[f.window.Text_Products2]));
+    auto grew = [&](QWidget* control, bool wider, bool taller) {
+        const QRect was = designed[control];
+        const QRect now = control->geometry();
+        QVERIFY2((now.width() > was.width()) == wider, qPrintable(control->objectName()));
+        QVERIFY2((now.height() > was.height()) == taller, qPrintable(control->objectName()));
+    };
+    const bool taller = extra.height() > 0;
+    grew(f.window.List_Names, extra.width() >= 3, taller);
+    for (QLineEdit* box : {f.window.Text_Name, f.window.Text_Contact, f.window.Text_Address1,
+                           f.window.Text_Internet})
+        grew(box, extra.width() >= 3, false);
+    grew(f.window.But_Exit, false, false);
+    QCOMPARE(products->geometry().top(), designed[products].top());
+    grew(products, extra.width() >= 3, taller);
+    // The lowest row keeps its distance to the bottom edge.
+    QCOMPARE(f.window.height() - f.window.But_New->geometry().bottom(),
+             ui::twipsSize(8415, 3945).height() - designed[f.window.But_New].bottom());
+    if (extra.width() >= 3)
+        QVERIFY(f.window.Text_Contact->geometry().right() >
+                designed[f.window.Text_Contact].right());
+
+    // Inside the window, and no two controls on each other.
+    QList<QWidget*> shown;
+    for (QWidget* control : f.window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        QVERIFY2(f.window.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        shown.append(control);
+    }
+    for (QWidget* one : shown) {
+        for (QWidget* other : shown) {
+            if (one != other && one->geometry().intersects(other->geometry()))
+                QVERIFY2(designed.value(one).intersects(designed.value(other)),
+                         qPrintable(one->objectName() + " on " + other->objectName()));
+        }
+    }
+
+    // Back at the table's size, every control is where the table puts it again.
+    f.window.resize(ui::twipsSize(8415, 3945));
+    QTRY_COMPARE(f.window.size(), ui::twipsSize(8415, 3945));
+    for (QWidget* control : controls)
+        QCOMPARE(control->geometry(), designed[control]);
+    designed.remove(products);
+    QVERIFY(f.window.Text_Products1->isVisible() && !products->isVisible());
+}
+
+void TestMainWindow::productsBoxHoldsBothLinesAndTheNote() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams", "", "", "", "", "", "", "", "lamps", "shades"}});
+    book::ContactDetails details;
+    details.note = QStringLiteral("first note line\nsecond note line");
+    f.book.table.record(1).setDetails(details);
+    f.window.RefreshNameList();
+    f.window.Check_Locked->setChecked(false);
+    f.window.show();
+    f.window.resize(f.window.size() + QSize(100, 100));
+    f.window.List_Names->setCurrentRow(0);
+    auto* products = f.window.findChild<QPlainTextEdit*>(QStringLiteral("Text_Products"));
+    QVERIFY(products);
+    QCOMPARE(products->toPlainText(),
+             QStringLiteral("lamps\nshades\nfirst note line\nsecond note line"));
+    QVERIFY(!products->isReadOnly());
+    QVERIFY(!f.window.hasUnstoredEdits());
+
+    products->setPlainText(QStringLiteral("lamps\nbulbs\nfirst note line"));
+    QCOMPARE(f.window.Text_Products2->text(), QStringLiteral("bulbs"));
+    QVERIFY(f.window.hasUnstoredEdits());
+    f.window.But_Update_Click();
+    QCOMPARE(f.book.table.field(1, book::Products2), QStringLiteral("bulbs"));
+    QCOMPARE(f.book.table.record(1).details().note, QStringLiteral("first note line"));
+    f.window.UndoLastChange();
+    QCOMPARE(f.book.table.record(1).details().note, details.note);
+
+    // New empties it with the boxes.
+    f.window.List_Names->setCurrentRow(0);
+    f.window.But_New_Click();
+    QCOMPARE(products->toPlainText(), QStringLiteral("\n"));
 }
 
 void TestMainWindow::captionsFitTheirBoxes() {
