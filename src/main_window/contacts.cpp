@@ -2,6 +2,7 @@
 #include "main_window/contacts.h"
 
 #include "book/settings_file.h"
+#include "main_window/details_area.h"
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
 #include "ui/screen_fit.h"
@@ -66,6 +67,12 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
     moveToTwips(DesignLeft, DesignTop);
     createControls();
     recordDesignedPlaces();
+    Details_Area = new DetailsArea(this);
+    Details_Area->hide();
+    connect(Details_Area, &DetailsArea::noteEdited, this, [this](const QString& note) {
+        noteText = note;
+        fillProductsBox();
+    });
     connectHandlers();
     // The boxes start as the ticked lock box says, until startup applies the settings.
     applyTextColours();
@@ -188,6 +195,13 @@ void Contacts::createControls() {
     redoAction->setObjectName(QStringLiteral("Action_Redo"));
     List_Names->addAction(redoAction);
     refreshUndoActions();
+    addDetailsAction = new QAction(tr("Add a &phone, e-mail or birthday"), this);
+    addDetailsAction->setObjectName(QStringLiteral("Action_AddDetails"));
+    connect(addDetailsAction, &QAction::triggered, this, [this] {
+        detailsWanted = true;
+        refreshDetailsArea();
+        Details_Area->setFocus();
+    });
     // The menu key and Shift+F10 open the same menu as a right click.
     List_Names->setContextMenuPolicy(Qt::CustomContextMenu);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+class DetailsArea;
 class QAction;
 class Dialogs;
 class QCheckBox;
@@ -156,6 +157,11 @@ public:
     // In a window larger than the table's, in place of the two lines: their values as its first
     // two lines, the contact's note after them. Made when the window first grows.
     QPlainTextEdit* Text_Products{};
+    // Below the table's controls while the open slot holds a contact with details (or the user
+    // asked to add some): the shown contact's other details.
+    DetailsArea* Details_Area{};
+    // The name list's menu: shows the details area in a slot without details.
+    QAction* addDetailsAction{};
     QCheckBox* Check_Locked{};
     QPushButton *But_New{}, *But_Update{}, *But_Delete{}, *But_Search{}, *But_About{},
         *But_Password{}, *But_Import{}, *But_Save{}, *But_Exit{};
@@ -234,7 +240,11 @@ private:
     void createProductsBox();
     void fillProductsBox();
     void recordDesignedPlaces();
-    static QSize designedSize();
+    // The table's size, and below it the details area while it is shown.
+    QSize designedSize() const;
+    // Shows or hides the details area as the slot asks; the window keeps its other controls.
+    void refreshDetailsArea();
+    bool detailsWanted = false; // asked for from the name list's menu in this slot
     void layOutControls();
     void applyProductsLock();
     void loadWindowSize();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/contacts.h"
+#include "main_window/details_area.h"
 #include "ui/list_note.h"
 #include "ui/readable_colour.h"
 
@@ -31,6 +32,7 @@ QString captionShowing(QString text) {
 void Contacts::RefreshNameList() {
     // While the open file's password was not given, nothing of it is shown.
     ShowListedRecords(book.Authorized ? book.table.RecordsInUse() : QList<int>());
+    refreshDetailsArea();
 }
 
 void Contacts::ShowListedRecords(const QList<int>& recordNumbers) {
@@ -124,6 +126,7 @@ void Contacts::applyTextColours() {
 
 void Contacts::But_New_Click() {
     noteText.clear();
+    Details_Area->showDetails({});
     for (QLineEdit* box : recordBox)
         box->clear();
     // Empty boxes stand for no record.

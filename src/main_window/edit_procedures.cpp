@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/contacts.h"
+#include "main_window/details_area.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,6 +15,7 @@ void Contacts::showRecord(int recordNumber) {
         recordBox[field - 1]->setText(book.table.field(recordNumber, field));
     shownRecord = recordNumber;
     shownFields = book.table.record(recordNumber);
+    Details_Area->showDetails(shownFields.details());
     fillProductsBox();
 }
 
@@ -22,7 +24,7 @@ book::ContactRecord Contacts::boxContents() const {
     for (int field = 1; field <= book::FieldCount; ++field)
         contents.setField(field, recordBox[field - 1]->text());
     // The details the boxes were filled with, as edited.
-    book::ContactDetails details = shownRecord ? shownFields.details() : book::ContactDetails();
+    book::ContactDetails details = Details_Area->details();
     details.note = noteText;
     if (!details.isEmpty())
         contents.setDetails(details);

@@ -229,6 +229,7 @@ void Contacts::LoadContactFile() {
     // saved into this slot's file.
     book.table.ClearAll();
     forgetUndoStep(); // a step back would put the table before this reading over it
+    detailsWanted = false;
     book.Password.clear();
     book.Authorized = true;
     damagedContactFile.clear();

@@ -191,6 +191,7 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
     menu.setObjectName(QStringLiteral("Menu_Export"));
     menu.addAction(undoAction);
     menu.addAction(redoAction);
+    menu.addAction(addDetailsAction);
     menu.addSeparator();
     QAction* asVCard = menu.addAction(QStringLiteral("Export contacts as &vCard..."));
     asVCard->setObjectName(QStringLiteral("Action_ExportVCard"));

@@ -58,7 +58,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     // The details go with the boxes they were shown in; boxes typed into empty leave a
     // contact its own details, but for a note typed with them.
     auto detailsFor = [this](int record) {
-        if (shownRecord)
+        if (shownRecord || !book.table.record(record).hasDetails())
             return boxContents().details();
         book::ContactDetails own = book.table.record(record).details();
         if (!noteText.isEmpty())
@@ -159,6 +159,8 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
 void Contacts::But_Update_Click() {
     if (storeBoxes() != StoreOutcome::Refused)
         hideSearchWindow();
+    // The first details stored, or the last removed.
+    refreshDetailsArea();
 }
 
 void Contacts::But_Delete_Click() {

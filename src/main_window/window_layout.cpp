@@ -3,6 +3,7 @@
 #include "book/safe_write.h"
 #include "book/window_size.h"
 #include "main_window/contacts.h"
+#include "main_window/details_area.h"
 #include "ui/twips.h"
 
 #include <QFile>
@@ -30,6 +31,11 @@ constexpr int RecordAreaLeft = 2760;
 constexpr int LowerRowsTop = 2700;
 // Of the width beyond the table's, the name list takes this part, the record area the rest.
 constexpr int ListShareDivisor = 3;
+// The details area below the table's controls: its height, and how much more it takes first
+// of a taller window.
+constexpr int DetailsHeight = 1800;
+constexpr int DetailsGrowth = 2400;
+constexpr int Margin = 60;
 
 } // namespace
 
@@ -59,6 +65,7 @@ void Contacts::createProductsBox() {
         Text_Products1->setText(lines.value(0));
         Text_Products2->setText(lines.value(1));
         noteText = lines.mid(2).join(QLatin1Char('\n'));
+        Details_Area->setNote(noteText);
     });
     for (QLineEdit* line : {Text_Products1, Text_Products2})
         connect(line, &QLineEdit::textChanged, this, &Contacts::fillProductsBox);
@@ -82,8 +89,28 @@ void Contacts::recordDesignedPlaces() {
         designedPlace.insert(child, child->geometry());
 }
 
-QSize Contacts::designedSize() {
-    return ui::twipsSize(DesignWidth, DesignHeight);
+QSize Contacts::designedSize() const {
+    const bool details = Details_Area && !Details_Area->isHidden();
+    return ui::twipsSize(DesignWidth, DesignHeight + (details ? DetailsHeight : 0));
+}
+
+void Contacts::refreshDetailsArea() {
+    bool wanted = detailsWanted;
+    if (book.Authorized) {
+        for (int record = 1; record <= book::RecordCount && !wanted; ++record)
+            wanted = book.table.record(record).inUse() && book.table.record(record).hasDetails();
+    }
+    if (wanted == !Details_Area->isHidden())
+        return;
+    const QSize before = designedSize();
+    Details_Area->setVisible(wanted);
+    const QSize after = designedSize();
+    setMinimumSize(after);
+    // A window at its least size stays so: exactly the table's without the area.
+    if (!isMaximized() && (size() == before || size().height() < after.height()))
+        resize(QSize(std::max(width(), after.width()),
+                     size() == before ? after.height() : std::max(height(), after.height())));
+    layOutControls();
 }
 
 void Contacts::resizeEvent(QResizeEvent* event) {
@@ -92,9 +119,19 @@ void Contacts::resizeEvent(QResizeEvent* event) {
 }
 
 void Contacts::layOutControls() {
-    const QSize design = designedSize();
+    if (!Details_Area)
+        return; // still being made
+    const QSize design = ui::twipsSize(DesignWidth, DesignHeight);
     const int extraWidth = std::max(0, width() - design.width());
-    const int extraHeight = std::max(0, height() - design.height());
+    // The details area takes the height first.
+    int extraHeight = std::max(0, height() - designedSize().height());
+    if (!Details_Area->isHidden()) {
+        const int areaGrowth = std::min(extraHeight, ui::twipsToPixels(DetailsGrowth));
+        extraHeight -= areaGrowth;
+        const int margin = ui::twipsToPixels(Margin);
+        Details_Area->setGeometry(margin, design.height() + extraHeight, width() - 2 * margin,
+                                  ui::twipsToPixels(DetailsHeight) + areaGrowth - margin);
+    }
     const int listShare = extraWidth / ListShareDivisor;
     const int areaLeft = ui::twipsToPixels(RecordAreaLeft);
     const int areaWidth = design.width() - areaLeft;
@@ -110,6 +147,8 @@ void Contacts::layOutControls() {
 
     for (auto place = designedPlace.cbegin(); place != designedPlace.cend(); ++place) {
         QWidget* control = place.key();
+        if (control == Details_Area)
+            continue;
         QRect rect = place.value();
         bool slotButton = false;
         for (const QPushButton* button : slotButtons)
@@ -150,6 +189,7 @@ void Contacts::layOutControls() {
 }
 
 void Contacts::applyProductsLock() {
+    Details_Area->setReadOnly(Text_Products1->isReadOnly());
     if (!Text_Products)
         return;
     Text_Products->setReadOnly(Text_Products1->isReadOnly());

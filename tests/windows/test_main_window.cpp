@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/details_area.h"
 #include "search_window/search.h"
 #include "ui/twips.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +28,8 @@ private slots:
     void largerWindowGivesTheRoomToTheListAndTheBoxes_data();
     void largerWindowGivesTheRoomToTheListAndTheBoxes();
     void productsBoxHoldsBothLinesAndTheNote();
+    void detailsAreaShowsAndStoresTheOtherDetails();
+    void detailsCanBeAddedInASlotWithoutAny();
     void captionsFitTheirBoxes();
     void recordBoxesFollowFieldOrderAndCarryTheirLabels();
     void lockBoxSwitchesEveryBox();
@@ -206,6 +211,114 @@ void TestMainWindow::productsBoxHoldsBothLinesAndTheNote() {
     f.window.List_Names->setCurrentRow(0);
     f.window.But_New_Click();
     QCOMPARE(products->toPlainText(), QStringLiteral("\n"));
+}
+
+namespace {
+
+book::ContactDetails someDetails() {
+    book::ContactDetails details;
+    details.phones = {{"work", "555 1"}};
+    details.emails = {{"home", "ada@example.org"}};
+    details.birthday = QDate(1990, 5, 1);
+    details.nickname = QStringLiteral("Ad");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer bytes(&details.photo);
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "PNG");
+    details.photoType = QStringLiteral("image/png");
+    details.note = QStringLiteral("a note");
+    return details;
+}
+
+template <typename T = QLineEdit> T* detail(MainWindowFixture& f, const char* name) {
+    return f.window.Details_Area->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+void TestMainWindow::detailsAreaShowsAndStoresTheOtherDetails() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}, {"Bode"}});
+    const book::ContactDetails details = someDetails();
+    f.book.table.record(1).setDetails(details);
+    f.window.RefreshNameList();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    // Below the table's controls, and the window grows by it once for the slot.
+    QVERIFY(f.window.Details_Area->isVisible());
+    QVERIFY(f.window.Details_Area->geometry().top() > f.window.But_New->geometry().bottom());
+    QVERIFY(f.window.height() > ui::twipsSize(8415, 3945).height());
+    QCOMPARE(f.window.minimumSize(), f.window.size());
+    const QSize withDetails = f.window.size();
+
+    f.window.List_Names->setCurrentRow(0);
+    QCOMPARE(detail(f, "Text_Phone1")->text(), QStringLiteral("555 1"));
+    QCOMPARE(detail(f, "Text_PhoneLabel1")->text(), QStringLiteral("work"));
+    QCOMPARE(detail(f, "Text_Email1")->text(), QStringLiteral("ada@example.org"));
+    QCOMPARE(detail(f, "Text_Birthday")->text(), QStringLiteral("1990-05-01"));
+    QCOMPARE(detail(f, "Text_Nickname")->text(), QStringLiteral("Ad"));
+    QVERIFY(!detail<QLabel>(f, "Label_Photo")->pixmap().isNull());
+    QCOMPARE(detail<QPlainTextEdit>(f, "Text_Note")->toPlainText(), QStringLiteral("a note"));
+    QVERIFY(detail(f, "Text_Phone1")->isReadOnly()); // locked
+    QVERIFY(!f.window.hasUnstoredEdits());
+
+    // A contact without details: the area stays, empty, and the window does not jump.
+    f.window.List_Names->setCurrentRow(1);
+    QVERIFY(!detail(f, "Text_Phone1"));
+    QCOMPARE(f.window.size(), withDetails);
+
+    // Edited, removed and added like the boxes: asked about, stored by Update, undone.
+    f.window.Check_Locked->setChecked(false);
+    f.window.List_Names->setCurrentRow(0);
+    QTest::keyClicks(detail(f, "Text_Phone1"), QStringLiteral("9"));
+    QTest::mouseClick(detail<QPushButton>(f, "But_RemoveEmail1"), Qt::LeftButton);
+    QTest::mouseClick(detail<QPushButton>(f, "But_RemovePhoto"), Qt::LeftButton);
+    QTest::mouseClick(detail<QPushButton>(f, "But_AddEmail"), Qt::LeftButton);
+    QTest::keyClicks(detail(f, "Text_Email1"), QStringLiteral("a@example.org"));
+    QVERIFY(f.window.hasUnstoredEdits());
+    f.services.queueAnswer(ui::Answer::Cancel);
+    f.window.List_Names->setCurrentRow(1);
+    QCOMPARE(f.services.questions, QStringList{"Store the changes to Adams?"});
+    f.window.But_Update_Click();
+    const book::ContactDetails stored = f.book.table.record(1).details();
+    QCOMPARE(stored.phones.value(0).value, QStringLiteral("555 19"));
+    QCOMPARE(stored.emails.size(), 1);
+    QCOMPARE(stored.emails[0].value, QStringLiteral("a@example.org"));
+    QVERIFY(stored.photo.isEmpty());
+    QCOMPARE(stored.birthday, details.birthday);
+    QVERIFY(!f.window.hasUnstoredEdits());
+    f.window.UndoLastChange();
+    QVERIFY(f.book.table.record(1).details() == details);
+
+    // Taller, the area takes the height first; the table's controls stay where they are.
+    const QRect newButton = f.window.But_New->geometry();
+    const int areaHeight = f.window.Details_Area->height();
+    f.window.resize(withDetails + QSize(0, 40));
+    QTRY_COMPARE(f.window.Details_Area->height(), areaHeight + 40);
+    QCOMPARE(f.window.But_New->geometry(), newButton);
+}
+
+void TestMainWindow::detailsCanBeAddedInASlotWithoutAny() {
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}});
+    f.window.RefreshNameList();
+    f.window.show();
+    QVERIFY(f.window.Details_Area->isHidden());
+    QCOMPARE(f.window.size(), ui::twipsSize(8415, 3945));
+    auto* add = f.window.findChild<QAction*>(QStringLiteral("Action_AddDetails"));
+    QVERIFY(add && f.window.List_Names->actions().contains(add) == false);
+    f.window.Check_Locked->setChecked(false);
+    f.window.List_Names->setCurrentRow(0);
+    add->trigger();
+    QVERIFY(!f.window.Details_Area->isHidden());
+    QTest::mouseClick(detail<QPushButton>(f, "But_AddPhone"), Qt::LeftButton);
+    QTest::keyClicks(detail(f, "Text_Phone1"), QStringLiteral("555 7"));
+    QTest::mouseClick(detail<QPushButton>(f, "But_AddBirthday"), Qt::LeftButton);
+    QTest::keyClicks(detail(f, "Text_Birthday"), QStringLiteral("2001-02-03"));
+    f.window.But_Update_Click();
+    QCOMPARE(f.book.table.record(1).details().phones.value(0).value, QStringLiteral("555 7"));
+    QCOMPARE(f.book.table.record(1).details().birthday, QDate(2001, 2, 3));
 }
 
 void TestMainWindow::captionsFitTheirBoxes() {
