@@ -159,7 +159,7 @@ std::optional<int> runCommand(const QCommandLineParser& parser, const QCommandLi
 
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, char* argv[]) {
+std::optional<int> HandleCommandLine(int argc, char* argv[], QStringList* filesToOpen) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -190,9 +190,12 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         QStringLiteral("format"));
     parser.addOption(dryRun);
     parser.addOption(format);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 translated("The file of --export or --import."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        translated("Files of contacts (vCard, CSV or another slot's .CON) to import into the "
+                   "open slot, each through the import preview; a running Dexmoor takes them. "
+                   "With --export or --import: the one file of the command."),
+        QStringLiteral("[file...]"));
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -204,17 +207,11 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         return exitCode;
     if (parser.isSet(dryRun) || parser.isSet(format))
         return wrongUse(translated("--dry-run and --format go with a command"));
-    if (!parser.positionalArguments().isEmpty()) {
-        printLine(stderr,
-                  QStringLiteral("dexmoor: unexpected argument \"%1\"\nTry \"dexmoor --help\".")
-                      .arg(parser.positionalArguments().constFirst()));
-        return 2;
-    }
     if (parser.isSet(help)) {
         // The usage line names the program as a user types it, not by the path it was run from.
         QString text = parser.helpText();
         const int firstLineEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file]"));
+        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file...]"));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
@@ -227,6 +224,11 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
             printLine(stderr, *problem);
             return 1;
         }
+    }
+    // The running copy, or this one once started, has another working folder.
+    if (filesToOpen) {
+        for (const QString& file : parser.positionalArguments())
+            filesToOpen->append(QFileInfo(file).absoluteFilePath());
     }
     return std::nullopt;
 }

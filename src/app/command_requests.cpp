@@ -40,7 +40,8 @@ commands::CommandResult ResultOf(const InstanceAnswer& answer) {
 }
 
 void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& reply,
-                  commands::Slots& allSlots, cardsync::Credentials& credentials) {
+                  commands::Slots& allSlots, cardsync::Credentials& credentials,
+                  const std::function<void(const QStringList&)>& openFiles) {
     InstanceAnswer refused;
     if (request.kind == RequestKind::Command) {
         const std::optional<commands::CommandRequest> command =
@@ -54,6 +55,12 @@ void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& 
         refused.reason =
             QCoreApplication::translate("Instance", "The running Dexmoor does not know this "
                                                     "command.");
+    } else if (request.kind == RequestKind::OpenFiles && openFiles) {
+        openFiles(request.paths);
+        InstanceAnswer taken;
+        taken.done = true;
+        reply(taken);
+        return;
     } else {
         refused.reason = QCoreApplication::translate(
             "Instance", "The running Dexmoor does not open files sent to it yet.");

@@ -6,6 +6,8 @@
 #include "commands/command.h"
 #include "commands/slots.h"
 
+#include <functional>
+
 namespace cardsync {
 class Credentials;
 }
@@ -19,9 +21,10 @@ InstanceRequest RequestOf(const commands::CommandRequest& command);
 InstanceAnswer AnswerOf(const commands::CommandResult& result);
 commands::CommandResult ResultOf(const InstanceAnswer& answer);
 
-// The running copy's side: a command request is run on these slots; files to open are not
-// taken yet.
+// The running copy's side: a command request is run on these slots; files to open go to
+// openFiles (refused without it).
 void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& reply,
-                  commands::Slots& allSlots, cardsync::Credentials& credentials);
+                  commands::Slots& allSlots, cardsync::Credentials& credentials,
+                  const std::function<void(const QStringList&)>& openFiles = {});
 
 } // namespace app

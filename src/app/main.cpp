@@ -5,10 +5,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitCode = app::HandleCommandLine(argc, argv))
+    QStringList filesToOpen;
+    if (const std::optional<int> exitCode = app::HandleCommandLine(argc, argv, &filesToOpen))
         return *exitCode;
     QApplication app(argc, argv);
     app::ProgramStart start;
+    start.openFiles(filesToOpen);
     if (const std::optional<int> exitCode = start.prepare())
         return *exitCode;
     start.window().show();

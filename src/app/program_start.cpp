@@ -50,7 +50,11 @@ std::optional<int> ProgramStart::prepare() {
     QDir().mkpath(dataFolder);
     instance.emplace(dataFolder, ServerName(dataFolder));
     if (instance->claim() == SingleInstance::Claim::AlreadyRunning) {
-        const std::optional<InstanceAnswer> answer = instance->requestActivation();
+        const std::optional<InstanceAnswer> answer = filesToOpen.isEmpty()
+                                                         ? instance->requestActivation()
+                                                         : instance->requestOpening(filesToOpen);
+        if (answer && answer->done && !filesToOpen.isEmpty())
+            return 0; // the running copy took them
         if (answer && answer->done) {
             services.ShowMessage(QStringLiteral("Dexmoor is already running."));
             return 1;
@@ -79,7 +83,7 @@ std::optional<int> ProgramStart::prepare() {
     services.setParentWindow(&window);
     dialogs.setParentWindow(&window);
     // Startup's password prompt comes before the window is seen: then only the prompt comes up.
-    QObject::connect(&*instance, &SingleInstance::activationRequested, &window, [&window] {
+    auto bringForward = [&window] {
         if (window.isVisible()) {
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
             window.raise();
@@ -89,16 +93,24 @@ std::optional<int> ProgramStart::prepare() {
             prompt->raise();
             prompt->activateWindow();
         }
-    });
+    };
+    QObject::connect(&*instance, &SingleInstance::activationRequested, &window, bringForward);
     window.enableSync(credentials);
     // Commands of later starts: never a question in the window.
     WindowSlots& served = windowSlots.emplace(window, contactBook, dataFolder);
     instance->setRequestHandler(
-        [this, &served](const InstanceRequest& request, const RequestListener::Reply& reply) {
-            ServeRequest(request, reply, served, credentials);
+        [this, &served, &window, bringForward](const InstanceRequest& request,
+                                               const RequestListener::Reply& reply) {
+            ServeRequest(request, reply, served, credentials,
+                         [&window, bringForward](const QStringList& paths) {
+                             bringForward();
+                             window.OpenFiles(paths);
+                         });
         });
     // Startup may ask for the open slot's password: before the window is seen.
     window.Startup();
+    if (!filesToOpen.isEmpty())
+        window.OpenFiles(filesToOpen);
     return std::nullopt;
 }
 

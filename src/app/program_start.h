@@ -27,12 +27,16 @@ public:
     // The exit code when the run must end here (the user has been told why); nothing when the
     // window is ready to be shown.
     std::optional<int> prepare();
+    // Files to open once the window is up (before prepare): with a copy running already, they
+    // go to it, and this run ends.
+    void openFiles(const QStringList& paths) { filesToOpen = paths; }
     Contacts& window() { return *mainWindow; }
     // Gives up the lock and the local server, as the end of a run does.
     void endRun() { instance.reset(); }
 
 private:
     QString dataFolder;
+    QStringList filesToOpen;
     ui::QtWindowServices services;
     std::optional<SingleInstance> instance;
     book::ContactBook contactBook;

@@ -64,6 +64,13 @@ std::optional<InstanceAnswer> SingleInstance::requestActivation() const {
     return ask({}, ActivationTimeoutMs);
 }
 
+std::optional<InstanceAnswer> SingleInstance::requestOpening(const QStringList& paths) const {
+    InstanceRequest request;
+    request.kind = RequestKind::OpenFiles;
+    request.paths = paths;
+    return ask(request, ActivationTimeoutMs);
+}
+
 void SingleInstance::setRequestHandler(RequestListener::Handler handler) {
     otherRequests = std::move(handler);
 }

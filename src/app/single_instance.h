@@ -32,6 +32,8 @@ public:
     // A second start's request: the running window comes to the front. Nothing when none
     // answered; refused with the reason when the lock is held by a command.
     std::optional<InstanceAnswer> requestActivation() const;
+    // A start with files to open hands them (absolute paths) to the running copy instead.
+    std::optional<InstanceAnswer> requestOpening(const QStringList& paths) const;
 
     // Requests other than a second start's (commands, files to open); without a handler they
     // are refused.

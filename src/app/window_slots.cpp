@@ -54,7 +54,8 @@ public:
             return usable;
         // Marked unsaved first, so that Undo leaves the slot to be saved again.
         book.Changed = true;
-        window.recordUndoStep();
+        window.recordUndoStep(
+            QCoreApplication::translate("Contacts", "change from the command line"));
         book.table = table;
         book.Password = passwordLine;
         window.RefreshNameList();

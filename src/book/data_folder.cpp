@@ -20,6 +20,7 @@ const QString SyncSuffix = QStringLiteral(".SYNC");
 const QString CompanionSuffix = QStringLiteral(".VCF");
 const QString SettingsFileName = QStringLiteral("Contacts.INI");
 const QString LockFileName = QStringLiteral("Dexmoor.lock");
+const QString WindowFileName = QStringLiteral("Dexmoor-window.INI");
 
 } // namespace
 
@@ -47,6 +48,10 @@ QString BackupPath(const QString& contactFilePath) {
 QString SyncFilePath(const QString& contactFilePath) {
     const QFileInfo info(contactFilePath);
     return info.dir().filePath(info.completeBaseName() + SyncSuffix);
+}
+
+QString WindowFilePath(const QString& folder) {
+    return QDir(folder).filePath(WindowFileName);
 }
 
 QString LockFilePath(const QString& folder) {

@@ -36,6 +36,8 @@ QString CompanionBackupPath(const QString& contactFilePath);
 QString SetAsidePath(const QString& contactFilePath);
 // <folder>/Dexmoor.lock, held while a copy of Dexmoor runs on the folder.
 QString LockFilePath(const QString& folder);
+// The main window's size and maximized state, apart from Contacts.INI.
+QString WindowFilePath(const QString& folder);
 
 // "Contact1.CON" -> "Contact1 (damaged).CON", then "Contact1 (damaged 2).CON" and so on: a name
 // that says what the file is, and never one that already holds an earlier damaged copy.

@@ -2,6 +2,7 @@
 #include "main_window/contacts.h"
 
 #include "book/settings_file.h"
+#include "main_window/details_area.h"
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
 #include "ui/screen_fit.h"
@@ -26,9 +27,7 @@
 
 namespace {
 
-// Window size and design position in twips; the position is replaced at startup.
-constexpr int WindowWidth = 8415;
-constexpr int WindowHeight = 3945;
+// The design position in twips; it is replaced at startup.
 constexpr int DesignLeft = 3480;
 constexpr int DesignTop = 3660;
 // The search window stands this far right of the main window's left edge.
@@ -56,15 +55,24 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       book(book), services(services), dialogs(dialogs) {
     ui::setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Contacts"));
     setWindowTitle(QStringLiteral("Dexmoor"));
     setWindowIcon(ui::appIcon());
-    setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    setMinimumSize(designedSize());
+    resize(designedSize());
+    setAcceptDrops(true);
     moveToTwips(DesignLeft, DesignTop);
     createControls();
+    recordDesignedPlaces();
+    Details_Area = new DetailsArea(this);
+    Details_Area->hide();
+    connect(Details_Area, &DetailsArea::noteEdited, this, [this](const QString& note) {
+        noteText = note;
+        fillProductsBox();
+    });
     connectHandlers();
     // The boxes start as the ticked lock box says, until startup applies the settings.
     applyTextColours();
@@ -179,10 +187,21 @@ void Contacts::createControls() {
 
     Check_Locked->setChecked(true);
 
-    // Ctrl+Z outside the text boxes (they undo their own typing) and the list's context menu.
-    undoAction = new QAction(QStringLiteral("&Undo the last change\tCtrl+Z"), this);
-    undoAction->setEnabled(false);
+    // The list's context menu; the keys are in createShortcuts.
+    undoAction = new QAction(this);
+    undoAction->setObjectName(QStringLiteral("Action_Undo"));
     List_Names->addAction(undoAction);
+    redoAction = new QAction(this);
+    redoAction->setObjectName(QStringLiteral("Action_Redo"));
+    List_Names->addAction(redoAction);
+    refreshUndoActions();
+    addDetailsAction = new QAction(tr("Add a &phone, e-mail or birthday"), this);
+    addDetailsAction->setObjectName(QStringLiteral("Action_AddDetails"));
+    connect(addDetailsAction, &QAction::triggered, this, [this] {
+        detailsWanted = true;
+        refreshDetailsArea();
+        Details_Area->setFocus();
+    });
     // The menu key and Shift+F10 open the same menu as a right click.
     List_Names->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -203,11 +222,8 @@ void Contacts::connectHandlers() {
     });
     connect(List_Names, &QListWidget::itemSelectionChanged, this, [this] { List_Names_Click(); });
     connect(undoAction, &QAction::triggered, this, &Contacts::UndoLastChange);
-    auto* undoKey = new QShortcut(QKeySequence::Undo, this);
-    connect(undoKey, &QShortcut::activated, this, [this] {
-        if (!qobject_cast<QLineEdit*>(focusWidget()))
-            UndoLastChange();
-    });
+    connect(redoAction, &QAction::triggered, this, &Contacts::RedoLastChange);
+    createShortcuts();
 
     // toggled, not clicked: the boxes follow the lock box however its tick changes.
     connect(Check_Locked, &QCheckBox::toggled, this, &Contacts::ApplyLockState);
@@ -268,6 +284,8 @@ void Contacts::showEvent(QShowEvent* event) {
     // The frame's size is known once the window stands on the screen; it must fit as well.
     if (!event->spontaneous() && !shownOnce) {
         shownOnce = true;
+        if (maximizeWhenShown)
+            setWindowState(windowState() | Qt::WindowMaximized);
         QTimer::singleShot(0, this, &Contacts::keepOnScreen);
     }
 }
@@ -285,8 +303,9 @@ void Contacts::paintEvent(QPaintEvent*) {
         painter.drawLine(ui::twipsPoint(x1, y1), ui::twipsPoint(x2, y2));
     };
     // An etched rule under the slot buttons.
-    line(DarkLineColour, 0, 375, 8400, 375);
-    line(Qt::white, 0, 390, 8400, 390);
+    const double ruleEnd = ui::pixelsToTwips(width()) - 15;
+    line(DarkLineColour, 0, 375, ruleEnd, 375);
+    line(Qt::white, 0, 390, ruleEnd, 390);
     // A raised frame around the count.
     line(Qt::white, 2160, 480, 2580, 480);
     line(Qt::white, 2160, 480, 2160, 780);

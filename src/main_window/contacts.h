@@ -2,23 +2,29 @@
 #pragma once
 
 #include "book/contact_book.h"
-#include "book/undo_step.h"
+#include "book/undo_history.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/import_plan.h"
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class DetailsArea;
 class QAction;
 class Dialogs;
 class QCheckBox;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QResizeEvent;
 class QListWidget;
 class QPushButton;
 class SlotSync;
@@ -75,15 +81,18 @@ public:
     // Yes stores them as Update does. False when the user stays where they were: Cancel, or the
     // edits could not be stored.
     bool OfferToStoreEdits();
-    // Called just before a command changes the table, so the change can be taken back once.
-    void recordUndoStep();
-    // The save or the slot switch that ends what can be undone.
+    // Called just before a command changes the table, so the change can be taken back; `change`
+    // tells the user what it was ("delete of Ann").
+    void recordUndoStep(const QString& change);
+    // The save or the slot switch that ends what can be undone and redone.
     void forgetUndoStep();
     // Puts a table read anew (the slot as stored, a sync's result) in place of the one shown;
     // what could be undone goes with the old table.
     void ReplaceTable(const book::ContactTable& table);
-    // Ctrl+Z outside the text boxes and the name list's context menu.
+    // Ctrl+Z outside the text boxes and the name list's context menu: one step back.
     void UndoLastChange();
+    // Ctrl+Shift+Z and Ctrl+Y likewise: one step forward again through what was undone.
+    void RedoLastChange();
     // New's click: offers to store edits, empties the boxes and puts the cursor in Text_Name.
     void NewContact();
 
@@ -98,7 +107,12 @@ public:
     void But_Import_Click();
     // Reads a file of contacts and shows the preview of what importing it would do.
     void ImportFile(const QString& path);
-    void ApplyImportPlan(const interchange::ImportPlan& plan);
+    // fileName, when given, names the change in the Undo entry.
+    // Files given to open (the command line, the running copy's socket, a drop): the import
+    // preview of each in turn, once no sync runs and no other dialog waits; nothing into a slot
+    // whose password was not given.
+    void OpenFiles(const QStringList& paths);
+    void ApplyImportPlan(const interchange::ImportPlan& plan, const QString& fileName = {});
     // The name list's menu: exporting every contact of the open slot.
     void List_Names_ContextMenu(const QPoint& position);
     void ExportContactsAsVCard();
@@ -112,6 +126,8 @@ public:
     // The search window (contacts.cpp): shown beside this window, or hidden again.
     void But_Search_Click();
     void hideSearchWindow();
+    // Ctrl+F: the search window shown (or brought forward), the cursor in its text.
+    void openSearchForTyping();
     Search* searchWindow() const { return search; }
 
     // Position in twips, as remembered in the settings file.
@@ -138,6 +154,14 @@ public:
     QLineEdit *Text_Name{}, *Text_Contact{}, *Text_Voice{}, *Text_Fax{}, *Text_Data{};
     QLineEdit *Text_Address1{}, *Text_Address2{}, *Text_Address3{};
     QLineEdit *Text_Products1{}, *Text_Products2{}, *Text_Internet{};
+    // In a window larger than the table's, in place of the two lines: their values as its first
+    // two lines, the contact's note after them. Made when the window first grows.
+    QPlainTextEdit* Text_Products{};
+    // Below the table's controls while the open slot holds a contact with details (or the user
+    // asked to add some): the shown contact's other details.
+    DetailsArea* Details_Area{};
+    // The name list's menu: shows the details area in a slot without details.
+    QAction* addDetailsAction{};
     QCheckBox* Check_Locked{};
     QPushButton *But_New{}, *But_Update{}, *But_Delete{}, *But_Search{}, *But_About{},
         *But_Password{}, *But_Import{}, *But_Save{}, *But_Exit{};
@@ -150,6 +174,9 @@ protected:
 
     void changeEvent(QEvent* event) override; // a colour scheme changed
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();
@@ -196,11 +223,41 @@ private:
     // The record the boxes were filled from, and what they were filled with (or stored as).
     std::optional<int> shownRecord;
     book::ContactRecord shownFields;
-    book::UndoStep undoStep;
+    // Undo and redo share their steps: offers to store edits first, then takes the step.
+    void takeHistoryStep(bool (book::UndoHistory::*step)(book::ContactBook&),
+                         bool (book::UndoHistory::*available)() const);
+    // The Undo and Redo entries say what they would do, and are greyed without a step.
+    void refreshUndoActions();
+    // The keys of the window that are not access keys of its buttons.
+    void createShortcuts();
+    book::UndoHistory undoHistory;
     int storedChanges = 0; // counts recordUndoStep: tells whether an offer stored something
     QAction* undoAction{};
+    QAction* redoAction{};
     QWidget* wrongPasswordNote{};
     SlotSync* sync = nullptr;
+    // The window at any size (window_layout.cpp).
+    void createProductsBox();
+    void fillProductsBox();
+    void recordDesignedPlaces();
+    // The table's size, and below it the details area while it is shown.
+    QSize designedSize() const;
+    // Shows or hides the details area as the slot asks; the window keeps its other controls.
+    void refreshDetailsArea();
+    bool detailsWanted = false; // asked for from the name list's menu in this slot
+    void layOutControls();
+    void applyProductsLock();
+    void loadWindowSize();
+    void saveWindowSize();
+    QHash<QWidget*, QRect> designedPlace; // each control where the table puts it
+    bool fillingProducts = false;
+    bool maximizeWhenShown = false;
+    // The note's lines as the boxes hold them: shown after the two Products lines.
+    QString noteText;
+
+    void openPendingFiles();
+    QStringList pendingFiles; // given to open, not yet shown in the preview
+    bool openingFiles = false;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;
     // Files that could not be read through are copied aside before the first write over them.

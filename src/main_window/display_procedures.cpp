@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/details_area.h"
 #include "main_window/slot_sync.h"
 #include "ui/list_note.h"
 #include "ui/readable_colour.h"
@@ -33,6 +34,7 @@ QString captionShowing(QString text) {
 void Contacts::RefreshNameList() {
     // While the open file's password was not given, nothing of it is shown.
     ShowListedRecords(book.Authorized ? book.table.RecordsInUse() : QList<int>());
+    refreshDetailsArea();
 }
 
 void Contacts::ShowListedRecords(const QList<int>& recordNumbers) {
@@ -95,6 +97,7 @@ void Contacts::ApplyLockState() {
     for (QLineEdit* box : recordBox)
         setBoxReadOnly(box, locked || !book.Authorized);
     setBoxReadOnly(CurrentFileName, locked);
+    applyProductsLock();
 }
 
 void Contacts::setBoxReadOnly(QLineEdit* box, bool readOnly) {
@@ -126,6 +129,8 @@ void Contacts::applyTextColours() {
 }
 
 void Contacts::But_New_Click() {
+    noteText.clear();
+    Details_Area->showDetails({});
     for (QLineEdit* box : recordBox)
         box->clear();
     // Empty boxes stand for no record.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
+#include "main_window/details_area.h"
 #include "main_window/slot_sync.h"
 
 #include <QAction>
@@ -11,19 +12,24 @@
 // What the boxes stand for, the question before edits are dropped, and taking a change back.
 
 void Contacts::showRecord(int recordNumber) {
+    noteText = book.table.record(recordNumber).details().note;
     for (int field = 1; field <= book::FieldCount; ++field)
         recordBox[field - 1]->setText(book.table.field(recordNumber, field));
     shownRecord = recordNumber;
     shownFields = book.table.record(recordNumber);
+    Details_Area->showDetails(shownFields.details());
+    fillProductsBox();
 }
 
 book::ContactRecord Contacts::boxContents() const {
     book::ContactRecord contents;
     for (int field = 1; field <= book::FieldCount; ++field)
         contents.setField(field, recordBox[field - 1]->text());
-    // The boxes hold the fields; the shown contact's details go with them as they are.
-    if (shownRecord)
-        contents.extra = shownFields.extra;
+    // The details the boxes were filled with, as edited.
+    book::ContactDetails details = Details_Area->details();
+    details.note = noteText;
+    if (!details.isEmpty())
+        contents.setDetails(details);
     return contents;
 }
 
@@ -63,15 +69,25 @@ void Contacts::selectShownRecord() {
         List_Names->clearSelection();
 }
 
-void Contacts::recordUndoStep() {
-    undoStep.recordBefore(book);
+void Contacts::recordUndoStep(const QString& change) {
+    undoHistory.recordBefore(book, change);
     ++storedChanges;
-    undoAction->setEnabled(true);
+    refreshUndoActions();
 }
 
 void Contacts::forgetUndoStep() {
-    undoStep.forget();
-    undoAction->setEnabled(false);
+    undoHistory.forget();
+    refreshUndoActions();
+}
+
+void Contacts::refreshUndoActions() {
+    undoAction->setEnabled(undoHistory.canUndo());
+    undoAction->setText(undoHistory.canUndo() ? tr("&Undo %1\tCtrl+Z").arg(undoHistory.undoChange())
+                                              : tr("&Undo\tCtrl+Z"));
+    redoAction->setEnabled(undoHistory.canRedo());
+    redoAction->setText(undoHistory.canRedo()
+                            ? tr("&Redo %1\tCtrl+Shift+Z").arg(undoHistory.redoChange())
+                            : tr("&Redo\tCtrl+Shift+Z"));
 }
 
 void Contacts::ReplaceTable(const book::ContactTable& table) {
@@ -81,19 +97,30 @@ void Contacts::ReplaceTable(const book::ContactTable& table) {
     RefreshNameList();
 }
 
-void Contacts::UndoLastChange() {
+void Contacts::takeHistoryStep(bool (book::UndoHistory::*step)(book::ContactBook&),
+                               bool (book::UndoHistory::*available)() const) {
+    // A sync by itself gives way first, or is waited for: its result is no step of the history.
     if (sync)
         sync->autoSync()->settleBeforeChange();
-    if (!book.Authorized || !undoStep.available())
+    if (!book.Authorized || !(undoHistory.*available)())
         return;
-    // Edits stored now become the last change; taking that back at once would drop them again.
+    // Edits stored now become the last change, and a redo would have nowhere to go; undoing
+    // that at once would drop them again.
     const int changesBefore = storedChanges;
     if (!OfferToStoreEdits() || storedChanges != changesBefore)
         return;
-    undoStep.undo(book);
-    undoAction->setEnabled(false);
+    (undoHistory.*step)(book);
+    refreshUndoActions();
     RefreshNameList();
     hideSearchWindow();
+}
+
+void Contacts::UndoLastChange() {
+    takeHistoryStep(&book::UndoHistory::undo, &book::UndoHistory::canUndo);
+}
+
+void Contacts::RedoLastChange() {
+    takeHistoryStep(&book::UndoHistory::redo, &book::UndoHistory::canRedo);
 }
 
 void Contacts::NewContact() {

@@ -212,6 +212,7 @@ void Contacts::LoadSettings() {
     const double top =
         firstRun || read.itemsRead >= 2 ? book.SavedTop.value_or(book::DefaultTop) : topTwips();
     moveToTwips(left, top);
+    loadWindowSize();
     keepOnScreen();
     book.FileBase = settings.FileBase;
     if (firstRun || read.itemsRead >= 4)
@@ -229,6 +230,7 @@ void Contacts::LoadContactFile() {
     // saved into this slot's file.
     book.table.ClearAll();
     forgetUndoStep(); // a step back would put the table before this reading over it
+    detailsWanted = false;
     book.Password.clear();
     book.Authorized = true;
     damagedContactFile.clear();
@@ -374,7 +376,9 @@ bool Contacts::ConfirmSaveChanges() {
 }
 
 void Contacts::SaveSettings() {
-    if (!isMinimized()) {
+    saveWindowSize();
+    // A maximized window stands where the screen puts it, not where it is to come back.
+    if (!isMinimized() && !isMaximized()) {
         book.SavedLeft = leftTwips();
         book.SavedTop = topTwips();
     }

@@ -173,15 +173,15 @@ void Contacts::reviewImport(
     const std::optional<interchange::ImportPlan> plan = dialogs.ReviewImport(
         {QFileInfo(path).fileName(), columnNames, firstChoice, std::move(planner)});
     if (plan)
-        ApplyImportPlan(*plan);
+        ApplyImportPlan(*plan, QFileInfo(path).fileName());
 }
 
-void Contacts::ApplyImportPlan(const interchange::ImportPlan& plan) {
+void Contacts::ApplyImportPlan(const interchange::ImportPlan& plan, const QString& fileName) {
     // The preview is modal, so the table is still the one the plan was made for.
     // An import that changes nothing is no step: the change before it can still be undone.
     book::ContactTable imported = book.table;
     if (interchange::ApplyImport(plan, imported) > 0) {
-        recordUndoStep();
+        recordUndoStep(fileName.isEmpty() ? tr("import") : tr("import of %1").arg(fileName));
         book.table = imported;
         book.Changed = true;
     }
@@ -194,6 +194,8 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("Menu_Export"));
     menu.addAction(undoAction);
+    menu.addAction(redoAction);
+    menu.addAction(addDetailsAction);
     menu.addSeparator();
     QAction* asVCard = menu.addAction(QStringLiteral("Export contacts as &vCard..."));
     asVCard->setObjectName(QStringLiteral("Action_ExportVCard"));

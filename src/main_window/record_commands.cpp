@@ -59,22 +59,36 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
     if (!name)
         return StoreOutcome::Refused;
-    auto differs = [this](int record, int firstField) {
+    // The details go with the boxes they were shown in; boxes typed into empty leave a
+    // contact its own details, but for a note typed with them.
+    auto detailsFor = [this](int record) {
+        if (shownRecord || !book.table.record(record).hasDetails())
+            return boxContents().details();
+        book::ContactDetails own = book.table.record(record).details();
+        if (!noteText.isEmpty())
+            own.note = noteText;
+        return own;
+    };
+    auto differs = [this, &detailsFor](int record, int firstField) {
         for (int field = firstField; field <= book::FieldCount; ++field) {
             if (book.table.field(record, field) != recordBox[field - 1]->text())
                 return true;
         }
-        return false;
+        return book.table.record(record).details() != detailsFor(record);
     };
-    auto copyFields = [this](int record, int firstField) {
+    auto copyFields = [this, &detailsFor](int record, int firstField) {
+        book.table.record(record).setDetails(detailsFor(record));
         for (int field = firstField; field <= book::FieldCount; ++field)
             book.table.setField(record, field, recordBox[field - 1]->text());
         book.Changed = true;
     };
     // Storing what the record already holds changes nothing: no step back, nothing to save.
+    auto renameChange = [&](int record) {
+        return tr("rename of %1 to %2").arg(book.table.field(record, book::Name), *name);
+    };
     auto storeDetails = [&](int record) {
         if (differs(record, book::ContactPerson)) {
-            recordUndoStep();
+            recordUndoStep(tr("update of %1").arg(*name));
             copyFields(record, book::ContactPerson);
         }
     };
@@ -116,7 +130,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
             return StoreOutcome::Stored;
         }
         // Renamed over the other contact: one contact of that Name remains, in its place.
-        recordUndoStep();
+        recordUndoStep(renameChange(*renamed));
         copyFields(*acted, book::ContactPerson);
         book.table.clearRecord(*renamed);
         RefreshNameList();
@@ -125,7 +139,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
         return StoreOutcome::Stored;
     }
     if (renamed) {
-        recordUndoStep();
+        recordUndoStep(renameChange(*renamed));
         copyFields(*renamed, book::Name);
         RefreshNameList();
         showRecord(*renamed);
@@ -133,7 +147,7 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
         return StoreOutcome::Stored;
     }
     if (const std::optional<int> free = book.table.FindFirstFree()) {
-        recordUndoStep();
+        recordUndoStep(tr("adding of %1").arg(*name));
         copyFields(*free, book::Name);
         RefreshNameList();
         return StoreOutcome::Stored;
@@ -149,6 +163,8 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
 void Contacts::But_Update_Click() {
     if (storeBoxes() != StoreOutcome::Refused)
         hideSearchWindow();
+    // The first details stored, or the last removed.
+    refreshDetailsArea();
 }
 
 void Contacts::But_Delete_Click() {
@@ -169,7 +185,7 @@ void Contacts::But_Delete_Click() {
             return;
     }
     if (record) {
-        recordUndoStep();
+        recordUndoStep(tr("delete of %1").arg(book.table.field(*record, book::Name)));
         book.table.clearRecord(*record);
         But_New_Click();
         book.Changed = true;

@@ -13,11 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 
 constexpr int WindowWidth = 2100;
 constexpr int WindowHeight = 3015;
+// Typing searches once the typist stops this long.
+constexpr int TypingPauseMs = 300;
 const QColor FrameTitleColour(0x40, 0x40, 0x40);
 
 } // namespace
@@ -30,11 +33,21 @@ Search::Search(const book::ContactBook& book, QWidget* parent)
     setObjectName(QStringLiteral("Search"));
     setWindowTitle(QStringLiteral("Search"));
     setWindowIcon(ui::appIcon());
-    setFixedSize(ui::twipsSize(WindowWidth, WindowHeight));
+    setMinimumSize(ui::twipsSize(WindowWidth, WindowHeight));
+    resize(minimumSize());
     // Closing the window discards it; the next showing starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        designedPlace.insert(control, control->geometry());
     connect(But_Search, &QPushButton::clicked, this, &Search::RunSearch);
+    typingPause.setSingleShot(true);
+    typingPause.setInterval(TypingPauseMs);
+    connect(Text_Search, &QLineEdit::textEdited, this, [this] {
+        if (!liveSearchHeld)
+            typingPause.start();
+    });
+    connect(&typingPause, &QTimer::timeout, this, [this] { search(true); });
     connect(But_Done, &QPushButton::clicked, this, &Search::But_Done_Click);
 }
 
@@ -76,6 +89,25 @@ void Search::createControls() {
     But_Search->setDefault(true);
 }
 
+void Search::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The text and the frame widen, the frame takes the height, the buttons keep to the bottom
+    // and spread apart.
+    const QSize extra = (size() - minimumSize()).expandedTo(QSize(0, 0));
+    for (auto place = designedPlace.cbegin(); place != designedPlace.cend(); ++place) {
+        QRect rect = place.value();
+        if (place.key() == Text_Search)
+            rect.setWidth(rect.width() + extra.width());
+        else if (place.key() == Frame1)
+            rect.setSize(rect.size() + extra);
+        else if (place.key() == But_Search)
+            rect.translate(0, extra.height());
+        else if (place.key() == But_Done)
+            rect.translate(extra.width(), extra.height());
+        place.key()->setGeometry(rect);
+    }
+}
+
 book::SearchGroups Search::tickedGroups() const {
     book::SearchGroups groups{};
     groups[book::NamesGroup] = Check_Names->isChecked();
@@ -87,8 +119,18 @@ book::SearchGroups Search::tickedGroups() const {
 }
 
 void Search::RunSearch() {
-    if (!mayChangeList())
+    search(false);
+}
+
+void Search::search(bool typed) {
+    typingPause.stop();
+    if (!mayChangeList()) {
+        // Kept where they were: the question is not asked again at every key typed, only when
+        // the user asks for a search.
+        liveSearchHeld = typed;
         return;
+    }
+    liveSearchHeld = false;
     QList<int> found;
     // Without the open file's password nothing of it is searched.
     if (book.Authorized)

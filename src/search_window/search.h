@@ -4,6 +4,8 @@
 #include "book/contact_book.h"
 #include "book/search_matching.h"
 
+#include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -48,12 +50,19 @@ protected:
     // Enter anywhere but on Done runs the search, as for a dialog's default button; Escape is
     // Done.
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
     book::SearchGroups tickedGroups() const;
     bool mayChangeList() const { return !listChangeCheck || listChangeCheck(); }
+    // A search asked for (Enter, the button) or one that typing started after a pause.
+    void search(bool typed);
 
     const book::ContactBook& book;
     std::function<bool()> listChangeCheck;
+    QHash<QWidget*, QRect> designedPlace;
+    QTimer typingPause;
+    // Typing searched, and the user chose to keep the boxes: only a search asked for goes on.
+    bool liveSearchHeld = false;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/contact_book.h"
-#include "book/undo_step.h"
+#include "book/undo_history.h"
 
 #include <QTest>
 
@@ -23,6 +23,7 @@ private slots:
     void tablesDifferInAnyOneField();
     void undoPutsTheTableBackOnce_data();
     void undoPutsTheTableBackOnce();
+    void historyGoesBackAndForwardStepByStep();
 };
 
 void TestContactTable::recordWithoutNameIsFreeWhateverItsOtherFields() {
@@ -183,24 +184,57 @@ void TestContactTable::undoPutsTheTableBackOnce() {
     book.table.setField(1, Name, QStringLiteral("Ada"));
     book.Changed = changedBefore;
     const ContactTable before = book.table;
-    UndoStep undo;
-    QVERIFY(!undo.available());
-    QVERIFY(!undo.undo(book));
+    UndoHistory history;
+    QVERIFY(!history.canUndo());
+    QVERIFY(!history.undo(book));
 
-    undo.recordBefore(book);
+    history.recordBefore(book, QStringLiteral("the change"));
     book.table.clearRecord(1);
     book.table.setField(2, Name, QStringLiteral("Bob"));
     book.Changed = true;
+    const ContactTable after = book.table;
     if (passwordSetSince)
         book.Password = QStringLiteral("$argon2id$a verifier");
 
-    QVERIFY(undo.available());
-    QVERIFY(undo.undo(book));
+    QCOMPARE(history.undoChange(), QStringLiteral("the change"));
+    QVERIFY(history.undo(book));
     QVERIFY(book.table == before);
     QCOMPARE(book.Changed, changedAfter);
     QCOMPARE(book.Password.isEmpty(), !passwordSetSince);
-    QVERIFY(!undo.available());
-    QVERIFY(!undo.undo(book));
+    QVERIFY(!history.undo(book));
+    QCOMPARE(history.redoChange(), QStringLiteral("the change"));
+    QVERIFY(history.redo(book));
+    QVERIFY(book.table == after);
+    QVERIFY(book.Changed);
+    QVERIFY(!history.redo(book));
+}
+
+// Three changes, three steps back, two forward; a new change then drops the step still ahead.
+void TestContactTable::historyGoesBackAndForwardStepByStep() {
+    ContactBook book;
+    UndoHistory history;
+    QList<ContactTable> states{book.table};
+    for (const char* name : {"Ada", "Bob", "Cy"}) {
+        history.recordBefore(book, QLatin1String(name));
+        book.table.setField(*book.table.FindFirstFree(), Name, QLatin1String(name));
+        book.Changed = true;
+        states.append(book.table);
+    }
+    for (int state = 2; state >= 0; --state) {
+        QCOMPARE(history.undoChange(), book.table.ListedNames().last());
+        QVERIFY(history.undo(book));
+        QVERIFY(book.table == states[state]);
+    }
+    QVERIFY(!book.Changed);
+    QVERIFY(history.redo(book));
+    QVERIFY(history.redo(book));
+    QVERIFY(book.table == states[2]);
+    QCOMPARE(history.redoChange(), QStringLiteral("Cy"));
+
+    history.recordBefore(book, QStringLiteral("Dora"));
+    QVERIFY(!history.canRedo());
+    history.forget();
+    QVERIFY(!history.canUndo());
 }
 
 QTEST_GUILESS_MAIN(TestContactTable)

@@ -206,6 +206,8 @@ void TestPackage::desktopEntryNamesTheProgram_data() {
     QTest::newRow("the menu it belongs in") << "Categories=Office;ContactManagement;";
     QTest::newRow("the command that starts it, found on PATH") << "Exec=dexmoor %F";
     QTest::newRow("the icon the theme holds") << "Icon=" + AppId;
+    QTest::newRow("the files it opens, offered by a file manager")
+        << "MimeType=text/vcard;text/x-vcard;text/directory;";
     QTest::newRow("the class of its window") << "StartupWMClass=Dexmoor";
 }
 
@@ -301,8 +303,8 @@ void TestPackage::syncTimerUnitsAreValid() {
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString unitFolder = unpacked(QStringLiteral("usr/lib/systemd/user"));
     QStringList checked;
-    for (const QString& name : {QStringLiteral("dexmoor-sync.timer"),
-                                QStringLiteral("dexmoor-sync.service")}) {
+    for (const QString& name :
+         {QStringLiteral("dexmoor-sync.timer"), QStringLiteral("dexmoor-sync.service")}) {
         QFile packaged(QDir(unitFolder).filePath(name));
         QVERIFY(packaged.open(QIODevice::ReadOnly));
         QByteArray text = packaged.readAll();

@@ -45,14 +45,14 @@ void TestCommandLine::answersWithoutWindow_data() {
     QTest::newRow("-v is the short form of --version")
         << QStringList{"-v"} << QString() << 0 << version << QString();
     QTest::newRow("--help shows how to start the program")
-        << QStringList{"--help"} << QString() << 0 << "Usage: dexmoor [options] [file]\n"
+        << QStringList{"--help"} << QString() << 0 << "Usage: dexmoor [options] [file...]\n"
         << QString();
     QTest::newRow("an unknown option is refused and help offered")
         << QStringList{"--frobnicate"} << QString() << 2 << QString()
         << "dexmoor: Unknown option 'frobnicate'.\nTry \"dexmoor --help\".\n";
-    QTest::newRow("a file name is refused: the program opens none")
-        << QStringList{"contacts.con"} << QString() << 2 << QString()
-        << "dexmoor: unexpected argument \"contacts.con\"\nTry \"dexmoor --help\".\n";
+    QTest::newRow("a file to open needs the window, and so a display")
+        << QStringList{"contacts.con"} << QString() << 1 << QString()
+        << "Dexmoor cannot start: no display was found (DISPLAY is not set).\n";
     QTest::newRow("without DISPLAY the program says so and ends")
         << QStringList() << QString() << 1 << QString()
         << "Dexmoor cannot start: no display was found (DISPLAY is not set).\n";

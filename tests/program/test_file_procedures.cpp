@@ -543,6 +543,40 @@ private slots:
         QCOMPARE(lines.value(0), positionRead ? QByteArray("2400\r") : QByteArray("\r"));
         QCOMPARE(lines.value(1), positionRead ? QByteArray("1800\r") : QByteArray("\r"));
     }
+
+    // The size and the maximized state come back at the next start, from a file of the
+    // window's own; Contacts.INI keeps its lines.
+    void windowSizeIsRememberedApartFromTheSettings_data() {
+        QTest::addColumn<QSize>("extra");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("never resized: the table's size, and no file") << QSize(0, 0) << false;
+        QTest::newRow("a larger size comes back") << QSize(240, 120) << false;
+        QTest::newRow("maximized comes back maximized") << QSize(240, 120) << true;
+    }
+    void windowSizeIsRememberedApartFromTheSettings() {
+        QFETCH(QSize, extra);
+        QFETCH(bool, maximized);
+        ProgramFixture program;
+        program.writeContacts(1, {QStringLiteral("Ada")});
+        Contacts& first = program.start();
+        const QSize design = first.size();
+        first.resize(design + extra);
+        if (maximized)
+            first.setWindowState(Qt::WindowMaximized);
+        first.SaveSettings();
+        const QString windowFile = book::WindowFilePath(program.dataFolder);
+        QCOMPARE(QFile::exists(windowFile), !extra.isNull());
+        const QByteArray settings = FileBytes(program.settingsFile());
+        QCOMPARE(settings.count('\n'), 11);
+
+        program.window.reset();
+        Contacts& second = program.start();
+        if (maximized) {
+            QVERIFY(second.windowState() & Qt::WindowMaximized);
+            second.setWindowState(Qt::WindowNoState);
+        }
+        QTRY_COMPARE(second.size(), design + extra);
+    }
 };
 
 QTEST_MAIN(TestFileProcedures)

@@ -528,48 +528,63 @@ private slots:
         QVERIFY(!program.book.Changed);
     }
 
-    void undoIsOnceAndEndsWithASaveOrAnotherSlot() {
+    void undoGoesBackStepByStepAndEndsWithASaveOrAnotherSlot() {
         ProgramFixture program;
-        program.writeContacts(1, {QStringLiteral("Ada"), QStringLiteral("Bob")});
+        program.writeContacts(1, {"Ann", "Bob", "Cy", "Dora"});
         Contacts& window = program.start();
-        QAction* undo = nullptr;
-        for (QAction* action : window.List_Names->actions())
-            undo = action;
-        QVERIFY(undo);
+        auto* undo = window.findChild<QAction*>(QStringLiteral("Action_Undo"));
+        auto* redo = window.findChild<QAction*>(QStringLiteral("Action_Redo"));
+        QVERIFY(undo && redo);
+        QVERIFY(window.List_Names->actions().contains(undo));
+        QVERIFY(window.List_Names->actions().contains(redo));
         QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
 
-        program.clickName(QStringLiteral("Ada"));
-        program.click(window.But_Delete);
-        program.clickName(QStringLiteral("Bob"));
-        program.click(window.But_Delete);
-        QVERIFY(undo->isEnabled());
+        for (const char* name : {"Ann", "Bob", "Cy"}) {
+            program.clickName(QLatin1String(name));
+            program.click(window.But_Delete);
+        }
+        QCOMPARE(program.listedNames(), QStringList{"Dora"});
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo delete of Cy")));
         undo->trigger(); // from the name list's context menu
-        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
-        QVERIFY(program.book.Changed);
-        QVERIFY(!undo->isEnabled());
+        QCOMPARE(program.listedNames(), (QStringList{"Cy", "Dora"}));
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo delete of Bob")));
+        QVERIFY(redo->text().startsWith(QStringLiteral("&Redo delete of Cy")));
         undo->trigger();
-        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Bob")});
+        undo->trigger();
+        QCOMPARE(program.listedNames(), (QStringList{"Ann", "Bob", "Cy", "Dora"}));
+        QVERIFY(!program.book.Changed);
+        QVERIFY(!undo->isEnabled());
+        redo->trigger();
+        redo->trigger();
+        QCOMPARE(program.listedNames(), (QStringList{"Cy", "Dora"}));
+        QVERIFY(program.book.Changed);
+
+        // A new change drops the step still ahead.
+        program.clickName(QStringLiteral("Dora"));
+        window.Text_Fax->setText(QStringLiteral("typed fax"));
+        program.click(window.But_Update);
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo update of Dora")));
 
         // Edits in the boxes are offered first; stored, they are the change to take back next.
-        program.clickName(QStringLiteral("Bob"));
-        program.click(window.But_Delete);
-        program.typeRecord({QStringLiteral("Cleo")});
+        program.click(window.But_New);
+        program.typeRecord({QStringLiteral("Eve")});
         program.services.queueAnswer(ui::Answer::Yes);
         undo->trigger();
         QCOMPARE(program.services.questions,
-                 QStringList{QStringLiteral("Store the changes to Cleo?")});
-        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Cleo")});
+                 QStringList{QStringLiteral("Store the changes to Eve?")});
+        QCOMPARE(program.listedNames(), (QStringList{"Cy", "Dora", "Eve"}));
+        QVERIFY(undo->text().startsWith(QStringLiteral("&Undo adding of Eve")));
         undo->trigger();
-        QVERIFY(program.book.table.ListedNames().isEmpty());
+        QCOMPARE(program.listedNames(), (QStringList{"Cy", "Dora"}));
 
         // A save ends it.
-        program.typeRecord({QStringLiteral("Dora")});
-        program.click(window.But_Update);
-        QVERIFY(undo->isEnabled());
         program.click(window.But_Save);
         QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
         undo->trigger();
-        QCOMPARE(program.book.table.ListedNames(), QStringList{QStringLiteral("Dora")});
+        QCOMPARE(program.listedNames(), (QStringList{"Cy", "Dora"}));
 
         // And so does another slot.
         program.clickName(QStringLiteral("Dora"));

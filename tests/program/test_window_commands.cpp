@@ -3,12 +3,15 @@
 // as one step that Undo takes back, and only while it holds nothing unsaved; another slot
 // changes on its file and the window stays where it is. Nobody is asked anything.
 
+#include "app/command_requests.h"
 #include "app/window_slots.h"
 #include "commands/run_command.h"
 #include "program_fixture.h"
 #include "sync/memory_credentials.h"
 
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -110,6 +113,76 @@ private slots:
         QCOMPARE(fixture->book.CurrentSlot, 1);
         QCOMPARE(fixture->listedNames(), QStringList{"Ada"});
         QCOMPARE(fixture->services.messages, QStringList());
+    }
+
+    // Files given to open: sent to the running copy, or dropped on its window.
+    void filesToOpenGoThroughThePreviewInTurn_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList imported{"Imported 1 contact: 1 new", "Imported 1 contact: 1 new"};
+        QTest::newRow("sent to the running copy, each file's preview comes in turn")
+            << "sent" << QStringList{"Ada", "Cleo", "Dora"} << QStringList() << imported;
+        QTest::newRow("dropped on the window, the same")
+            << "dropped" << QStringList{"Ada", "Cleo", "Dora"} << QStringList() << imported;
+        QTest::newRow("edits not yet stored are asked about first, as Import asks")
+            << "edited" << QStringList{"Ada", "Cleo", "Dora", "Eve"}
+            << QStringList{"Store the changes to Eve?"} << imported;
+        QTest::newRow("into a slot whose password was not given nothing goes, with a message")
+            << "locked" << QStringList{"Ada"} << QStringList()
+            << QStringList{"Nothing was imported from cards.vcf, more.vcf: the password of HOME "
+                           "was not given."};
+    }
+    void filesToOpenGoThroughThePreviewInTurn() {
+        QFETCH(QString, how);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, messages);
+        startWith({"Ada"}, {"Bert"});
+        const QString moreFile = fixture->temporary.filePath(QStringLiteral("more.vcf"));
+        fixture->writeFile(moreFile, QByteArray(Cards).replace("Cleo", "Dora"));
+        const QStringList paths{cardsFile, moreFile};
+        if (how == QLatin1String("locked"))
+            fixture->book.Authorized = false;
+        else
+            for (int file = 0; file < paths.size(); ++file)
+                fixture->dialogs.queueImport();
+        if (how == QLatin1String("edited")) {
+            fixture->typeRecord({"Eve"});
+            fixture->services.queueAnswer(ui::Answer::Yes);
+        }
+
+        if (how == QLatin1String("dropped")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(cardsFile), QUrl::fromLocalFile(moreFile)});
+            // The drag enters first: the toolkit hands the drop to the widget that took it.
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(fixture->window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(fixture->window.get(), &drop);
+        } else {
+            app::WindowSlots served(*fixture->window, fixture->book, fixture->dataFolder);
+            app::InstanceRequest request;
+            request.kind = app::RequestKind::OpenFiles;
+            request.paths = paths;
+            std::optional<app::InstanceAnswer> answer;
+            app::ServeRequest(
+                request, [&answer](const app::InstanceAnswer& given) { answer = given; }, served,
+                credentials,
+                [this](const QStringList& files) { fixture->window->OpenFiles(files); });
+            QVERIFY(answer && answer->done);
+        }
+
+        QTRY_COMPARE(fixture->services.messages.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(fixture->services.messages[i].startsWith(messages[i]),
+                     qPrintable(fixture->services.messages[i]));
+        QCOMPARE(fixture->listedNames(), namesAfter);
+        QCOMPARE(fixture->services.questions, questions);
+        QVERIFY(fixture->dialogs.importAnswers.isEmpty());
     }
 };
 

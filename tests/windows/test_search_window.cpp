@@ -29,6 +29,8 @@ private slots:
     void searchListsTheMatchingContacts_data();
     void searchListsTheMatchingContacts();
     void enterInTheSearchTextRunsTheSearch();
+    void typingSearchesAndAsksAboutEditsOnce_data();
+    void typingSearchesAndAsksAboutEditsOnce();
     void searchButtonShowsTheWindowBesideTheMainWindowAndHidesIt();
     void leavingTheSearchListsEveryNameAgain_data();
     void leavingTheSearchListsEveryNameAgain();
@@ -66,8 +68,17 @@ void TestSearchWindow::windowIsFixedAndTitled() {
     Search* search = openSearch(f);
     QVERIFY(search);
     QCOMPARE(search->windowTitle(), QStringLiteral("Search"));
+    QCOMPARE(search->size(), ui::twipsSize(2100, 3015));
     QCOMPARE(search->minimumSize(), ui::twipsSize(2100, 3015));
-    QCOMPARE(search->maximumSize(), ui::twipsSize(2100, 3015));
+    // Larger, the text and the frame widen, the buttons keep to the bottom.
+    const QRect done = search->But_Done->geometry();
+    const int textWidth = search->Text_Search->width();
+    search->resize(search->size() + QSize(120, 80));
+    QCOMPARE(search->Text_Search->width(), textWidth + 120);
+    QCOMPARE(search->But_Done->geometry(), done.translated(120, 80));
+    QVERIFY(search->Frame1->geometry().bottom() < search->But_Search->geometry().top());
+    search->resize(ui::twipsSize(2100, 3015));
+    QCOMPARE(search->But_Done->geometry(), done);
     QVERIFY(!(search->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(search->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!search->windowIcon().isNull());
@@ -185,6 +196,35 @@ void TestSearchWindow::enterInTheSearchTextRunsTheSearch() {
     QTest::keyClick(search->But_Done, Qt::Key_Return);
     QCOMPARE(listedNames(f.window.List_Names), (QStringList{"Adams", "Bode"}));
     QVERIFY(!search->isVisible());
+}
+
+void TestSearchWindow::typingSearchesAndAsksAboutEditsOnce_data() {
+    QTest::addColumn<ui::Answer>("answer"); // to "Store the changes"
+    QTest::addColumn<QStringList>("listedAfterTyping");
+    QTest::newRow("No drops the edits once, and typing goes on searching")
+        << ui::Answer::No << QStringList{"Bode"};
+    QTest::newRow("Cancel keeps the boxes, and typing asks no more")
+        << ui::Answer::Cancel << QStringList{"Adams", "Bode"};
+}
+
+void TestSearchWindow::typingSearchesAndAsksAboutEditsOnce() {
+    QFETCH(ui::Answer, answer);
+    QFETCH(QStringList, listedAfterTyping);
+    MainWindowFixture f;
+    f.fillRecords({{"Adams"}, {"Bode"}});
+    f.window.RefreshNameList();
+    f.window.Check_Locked->setChecked(false);
+    f.window.Text_Name->setText(QStringLiteral("Cleo"));
+    Search* search = openSearch(f);
+    QVERIFY(search);
+    f.services.queueAnswer(answer);
+    QTest::keyClicks(search->Text_Search, QStringLiteral("b"));
+    QTRY_COMPARE(f.services.questions.size(), 1);
+    QTest::keyClicks(search->Text_Search, QStringLiteral("o"));
+    QTRY_COMPARE(listedNames(f.window.List_Names), listedAfterTyping);
+    QTest::qWait(1000); // well past the pause after the last key
+    QCOMPARE(f.services.questions, QStringList{"Store the changes to Cleo?"});
+    QVERIFY(f.services.allAnswersUsed());
 }
 
 void TestSearchWindow::searchButtonShowsTheWindowBesideTheMainWindowAndHidesIt() {
