@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -187,9 +188,11 @@ void AutoSync::run() {
     startSidecar = sidecar;
     startTable = book.table;
     const quint64 thisRun = ++generation;
-    credentials.readPassword(SecretKeyOf(sidecar.link), [this, thisRun, sidecar, stored](
+    // The secret store answers later: by then this object may be gone with its window.
+    QPointer<AutoSync> alive(this);
+    credentials.readPassword(SecretKeyOf(sidecar.link), [this, alive, thisRun, sidecar, stored](
                                                             const book::Made<QString>& secret) {
-        if (thisRun != generation) {
+        if (!alive || thisRun != generation) {
             return;
         }
         if (!secret) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 // Linking a slot to an address book: the server and account, the address book chosen among those
 // found, the link kept in the slot's sidecar and the password in the secret store; and unlinking.
@@ -100,8 +101,11 @@ void SlotSync::linkChosen(const LinkForm& form, const AddressBookInfo& addressBo
         return;
     }
     const QString slotName = book.currentSlotName();
+    QPointer<SlotSync> alive(this);
     credentials.writePassword(SecretKeyOf(sidecar.link), form.password,
-                              [this, slotName, addressBook](const book::Result& stored) {
+                              [this, alive, slotName, addressBook](const book::Result& stored) {
+                                  if (!alive)
+                                      return;
                                   QString text =
                                       QStringLiteral("%1 is linked to %2. \"Sync now\" on its "
                                                      "button's menu brings both in step.")

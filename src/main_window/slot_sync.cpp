@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 // What linking and syncing share, and the run of a sync: the slot as stored, the plan, the
 // preview when the plan needs one, carrying it out, and saving what came of it.
@@ -168,22 +169,26 @@ void SlotSync::SyncSlot(int slot) {
     // From here on the window waits under the progress dialog: nothing may change the slot.
     begin(QStringLiteral("Syncing %1 with %2...")
               .arg(book.currentSlotName(), sidecar.link.displayName));
-    credentials.readPassword(
-        SecretKeyOf(sidecar.link), [this, sidecar, stored](const book::Made<QString>& secret) {
-            QString password = secret.value;
-            if (!secret) {
-                password = services
-                               .AskPassword(QStringLiteral("Server password of %1 on %2")
-                                                .arg(sidecar.link.user, sidecar.link.server.host()))
-                               .value_or(QString());
-                if (password.isEmpty()) {
-                    running = false;
-                    emit finished();
-                    return;
-                }
+    // The secret store answers later: by then this object may be gone with its window.
+    QPointer<SlotSync> alive(this);
+    credentials.readPassword(SecretKeyOf(sidecar.link), [this, alive, sidecar, stored](
+                                                            const book::Made<QString>& secret) {
+        if (!alive)
+            return;
+        QString password = secret.value;
+        if (!secret) {
+            password = services
+                           .AskPassword(QStringLiteral("Server password of %1 on %2")
+                                            .arg(sidecar.link.user, sidecar.link.server.host()))
+                           .value_or(QString());
+            if (password.isEmpty()) {
+                running = false;
+                emit finished();
+                return;
             }
-            startSync(sidecar, stored, password);
-        });
+        }
+        startSync(sidecar, stored, password);
+    });
 }
 
 void SlotSync::startSync(const Sidecar& sidecar, const book::ContactTable& stored,
