@@ -163,7 +163,7 @@ void TestPackage::packageInstallsUnderUsrOnly() {
 void TestPackage::packageNamesWhatTheProgramNeeds_data() {
     QTest::addColumn<QString>("dependency");
     QTest::newRow("the widgets library, found in the program") << "libqt6widgets6";
-    QTest::newRow("the password library, found in the program") << "libsodium23";
+    QTest::newRow("the password library, loaded at the first password") << "libsodium23";
     QTest::newRow("the toolkit's platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("the window's font") << "fonts-liberation2";
 }
