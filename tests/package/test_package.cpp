@@ -132,7 +132,7 @@ void TestPackage::packageHoldsTheInstalledFiles_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("the program") << "./usr/bin/dexmoor";
     // Where the program looks for it, beside its own folder.
-    QTest::newRow("the network part") << "./usr/lib/dexmoor/libdexmoor-network.so";
+    QTest::newRow("the network part") << QStringLiteral("./usr/" DEXMOOR_NETWORK_LIBRARY);
     QTest::newRow("the desktop entry") << "./usr/share/applications/" + AppId + ".desktop";
     QTest::newRow("the metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
