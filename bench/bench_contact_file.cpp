@@ -3,13 +3,13 @@
 // any program must do for the same result on the same disk. A benchmark named X_floor is the
 // floor of X; the counter "goal" is the ratio X may reach.
 #include "bench_data.h"
+#include "bench_floors.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/line_codec.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,27 +36,17 @@ void readContactFile(benchmark::State& state) {
         table.ClearAll(); // as the program does before every read
         benchmark::DoNotOptimize(book::ReadContactFile(slot.path, table, [](const QString&) {}));
     }
-    state.counters["goal"] = 2.0;
+    state.counters["goal"] = 1.1;
     state.SetBytesProcessed(state.iterations() * slot.bytes.size());
 }
 BENCHMARK(readContactFile)->Unit(benchmark::kMicrosecond);
 
-// The same file read whole and split at its line ends.
+// The same file read whole and decoded through the same table.
 void readContactFile_floor(benchmark::State& state) {
     SavedSlot& slot = savedSlot();
-    for (auto _ : state) {
-        QFile file(slot.path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        const char* next = bytes.constData();
-        const char* const end = next + bytes.size();
-        int lines = 0;
-        while (const void* lineEnd = std::memchr(next, '\n', static_cast<size_t>(end - next))) {
-            next = static_cast<const char*>(lineEnd) + 1;
-            ++lines;
-        }
-        benchmark::DoNotOptimize(lines);
-    }
+    bench::DecodedFile decoded;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decoded.read(slot.path));
     state.SetBytesProcessed(state.iterations() * slot.bytes.size());
 }
 BENCHMARK(readContactFile_floor)->Unit(benchmark::kMicrosecond);
@@ -86,22 +76,18 @@ void saveContactFile(benchmark::State& state) {
     SavedSlot& slot = savedSlot();
     for (auto _ : state)
         benchmark::DoNotOptimize(book::WriteContactFile(slot.path, QString(), slot.table));
-    state.counters["goal"] = 1.5;
+    state.counters["goal"] = 1.1;
 }
 BENCHMARK(saveContactFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same bytes written to a new file, fdatasync, renamed over the old one.
+// The same table encoded through the same table and saved as the least safe save does: the old
+// file linked as the backup, the new one written unnamed, synced, named and renamed over it, the
+// folder synced.
 void saveContactFile_floor(benchmark::State& state) {
     SavedSlot& slot = savedSlot();
-    const QByteArray path = QFile::encodeName(slot.path);
-    const QByteArray newPath = path + ".new";
-    for (auto _ : state) {
-        const int fd = ::open(newPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        benchmark::DoNotOptimize(::write(fd, slot.bytes.constData(), slot.bytes.size()));
-        ::fdatasync(fd);
-        ::close(fd);
-        ::rename(newPath.constData(), path.constData());
-    }
+    const QString backup = book::BackupPath(slot.path);
+    for (auto _ : state)
+        bench::SaveLikeFloor(slot.path, backup, bench::EncodeLikeFloor(slot.table));
 }
 BENCHMARK(saveContactFile_floor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

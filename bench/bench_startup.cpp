@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first paint of the main window with a full slot, beside a floor program that
-// draws the same window with no program behind it: a window of the same size, and for each of the
-// main window's widgets a plain one of its kind at its place and size, with its text and the
-// program's font; the list holds the slot's 500 names, sorted by the name list's collator (as
-// the slot switch's floor sorts them: a list of names for a user is sorted).
-// Each iteration starts this program anew as a child (offscreen) and times it until the child
-// says it has painted; the child's peak memory comes back with its exit.
-#include "app/program_start.h"
+// draws the same window with no program behind it (start/start_floor.cpp). Both are programs of
+// their own, built with the same flags: the program's start (start/start_program.cpp) links what
+// the program links, the floor Qt Widgets alone. Each iteration starts one anew (offscreen, or
+// on the display QT_QPA_PLATFORM names) and times it until it says it has painted; its peak
+// memory comes back with its exit.
 #include "bench_data.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "main_window/contacts.h"
 #include "main_window/scripted_dialogs.h"
-#include "ui/application_font.h"
+#include "start/start_layout.h"
 #include "ui/scripted_window_services.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +26,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -38,77 +35,7 @@
 
 namespace {
 
-constexpr auto ProgramChild = "--child=program";
-constexpr auto FloorChild = "--child=floor";
 constexpr int ChildPatienceMs = 60000;
-
-// Tells the parent at the first paint of `window` (once the paint is done) and ends at once,
-// after `beforeEnd`: the end of a run is no part of its start, and the parent waits for this
-// child's exit before it starts the next.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(
-        QWidget& window, std::function<void()> beforeEnd = [] {})
-        : beforeEnd(std::move(beforeEnd)) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                qApp,
-                [this] {
-                    const char painted = 'p';
-                    (void)!::write(STDOUT_FILENO, &painted, 1);
-                    beforeEnd();
-                    ::_exit(0);
-                },
-                Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    std::function<void()> beforeEnd;
-};
-
-// What main() does up to the first paint.
-int runProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app::ProgramStart start;
-    if (start.prepare())
-        return 1;
-    // As a run that ends normally leaves neither a lock nor a server for the next start.
-    FirstPaint firstPaint(start.window(), [&start] { start.endRun(); });
-    start.window().show();
-    return app.exec();
-}
-
-// The kinds of widget the main window is made of, numbered for the floor's argument.
-QWidget* makePlain(int kind, const QString& text, QWidget* parent) {
-    switch (kind) {
-    case 0:
-        return new QPushButton(text, parent);
-    case 1:
-        return new QLineEdit(text, parent);
-    case 2:
-        return new QLabel(text, parent);
-    case 3:
-        return new QCheckBox(text, parent);
-    case 4:
-        return new QGroupBox(text, parent);
-    default: {
-        auto* list = new QListWidget(parent);
-        list->setUniformItemSizes(true); // as the name list: one line each, none measured
-        QStringList names;
-        for (int n = 1; n <= book::RecordCount; ++n)
-            names.append(bench::longField(n, book::Name));
-        book::SortForNameList(names);
-        list->addItems(names);
-        return list;
-    }
-    }
-}
 
 // What a widget of the main window shows as its text.
 QString textOf(const QWidget* widget) {
@@ -124,45 +51,20 @@ QString textOf(const QWidget* widget) {
 }
 
 int kindOf(const QWidget* widget) {
+    using bench::WidgetKind;
     if (qobject_cast<const QPushButton*>(widget))
-        return 0;
+        return static_cast<int>(WidgetKind::Button);
     if (qobject_cast<const QLineEdit*>(widget))
-        return 1;
+        return static_cast<int>(WidgetKind::LineEdit);
     if (qobject_cast<const QLabel*>(widget))
-        return 2;
+        return static_cast<int>(WidgetKind::Label);
     if (qobject_cast<const QCheckBox*>(widget))
-        return 3;
+        return static_cast<int>(WidgetKind::CheckBox);
     if (qobject_cast<const QGroupBox*>(widget))
-        return 4;
+        return static_cast<int>(WidgetKind::GroupBox);
     if (qobject_cast<const QListWidget*>(widget))
-        return 5;
+        return static_cast<int>(WidgetKind::List);
     return -1;
-}
-
-// The argument, a line each: the window's "width,height", then for every widget
-// "kind,x,y,width,height,text".
-int runFloor(int argc, char** argv, const char* layout) {
-    QApplication app(argc, argv);
-    ui::applyApplicationFont(); // the layout's boxes are made for it
-    const QStringList lines = QString::fromUtf8(layout).split(QLatin1Char('\n'));
-    const QStringList size = lines.value(0).split(QLatin1Char(','));
-    QWidget window;
-    window.resize(size.value(0).toInt(), size.value(1).toInt());
-    for (qsizetype line = 1; line < lines.size(); ++line) {
-        const QString& widgetLine = lines[line];
-        QList<int> numbers;
-        qsizetype at = 0;
-        for (int n = 0; n < 5; ++n) {
-            const qsizetype comma = widgetLine.indexOf(QLatin1Char(','), at);
-            numbers.append(widgetLine.mid(at, comma - at).toInt());
-            at = comma + 1;
-        }
-        QWidget* widget = makePlain(numbers[0], widgetLine.mid(at), &window);
-        widget->setGeometry(numbers[1], numbers[2], numbers[3], numbers[4]);
-    }
-    FirstPaint firstPaint(window);
-    window.show();
-    return app.exec();
 }
 
 // A data folder with a full slot 1, and the main window's widgets as a start leaves them: the
@@ -210,14 +112,18 @@ StartFixture& fixture() {
     return *made;
 }
 
-QByteArray programPath;
+// The two programs, beside this one.
+QByteArray programBeside(const char* name) {
+    return QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                             QLatin1Char('/') + QLatin1String(name));
+}
 
-// Starts this program as the given child; the seconds until it painted, and its peak memory.
+// Starts the given program; the seconds until it painted, and its peak memory.
 struct ChildRun {
     double seconds = 0;
     long peakKib = 0;
 };
-ChildRun runChild(const char* role, const QByteArray& argument) {
+ChildRun runChild(const QByteArray& program, const QByteArray& argument) {
     // Made before the fork: a child must find the folder, not make one of its own.
     const QByteArray dataHome = QFile::encodeName(fixture().folder.path());
     int toParent[2];
@@ -231,8 +137,7 @@ ChildRun runChild(const char* role, const QByteArray& argument) {
         ::close(toParent[0]);
         ::close(toParent[1]);
         ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::execl(programPath.constData(), programPath.constData(), role,
+        ::execl(program.constData(), program.constData(),
                 argument.isEmpty() ? nullptr : argument.constData(), nullptr);
         ::_exit(127);
     }
@@ -254,10 +159,10 @@ ChildRun runChild(const char* role, const QByteArray& argument) {
     return {std::chrono::duration<double>(ended - started).count(), usage.ru_maxrss};
 }
 
-void startRun(benchmark::State& state, const char* role, const QByteArray& argument) {
+void startRun(benchmark::State& state, const QByteArray& program, const QByteArray& argument) {
     double peakKib = 0;
     for (auto _ : state) {
-        const ChildRun run = runChild(role, argument);
+        const ChildRun run = runChild(program, argument);
         if (run.seconds == 0) {
             state.SkipWithError("the child did not paint");
             return;
@@ -275,9 +180,9 @@ void startRun(benchmark::State& state, const char* role, const QByteArray& argum
 const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 101;
 
 void startUpToFirstPaint(benchmark::State& state) {
-    startRun(state, ProgramChild, {});
-    state.counters["goal"] = 1.1;
-    state.counters["rss_goal"] = 1.15;
+    startRun(state, programBeside("start_program"), {});
+    state.counters["goal"] = 1.05;
+    state.counters["rss_goal"] = 1.05;
 }
 BENCHMARK(startUpToFirstPaint)
     ->Unit(benchmark::kMillisecond)
@@ -285,7 +190,7 @@ BENCHMARK(startUpToFirstPaint)
     ->Repetitions(StartRepetitions);
 
 void startUpToFirstPaint_floor(benchmark::State& state) {
-    startRun(state, FloorChild, fixture().floorLayout);
+    startRun(state, programBeside("start_floor"), fixture().floorLayout);
 }
 BENCHMARK(startUpToFirstPaint_floor)
     ->Unit(benchmark::kMillisecond)
@@ -295,11 +200,5 @@ BENCHMARK(startUpToFirstPaint_floor)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], ProgramChild) == 0)
-        return runProgram(1, argv);
-    if (argc >= 3 && std::strcmp(argv[1], FloorChild) == 0)
-        return runFloor(1, argv, argv[2]);
-
-    programPath = "/proc/self/exe"; // this program, wherever it was started from
     return bench::RunWithApplication(argc, argv, [] { made.reset(); });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What reading a vCard file costs, beside the floor of merely cutting the same file into lines.
+// What importing a vCard file costs (read, mapped to the fields, planned against an empty slot),
+// beside the floor of merely cutting the same file into lines.
 #include "interchange/card_mapping.h"
+#include "interchange/import_plan.h"
 #include "interchange/import_source.h"
 #include "interchange/vcard.h"
 
@@ -31,22 +33,26 @@ void readVCards(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(interchange::ReadVCards(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
-    if (state.range(0) == 10000)
-        state.counters["goal"] = 8.0;
 }
 BENCHMARK(readVCards)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Cards read and mapped to the eleven fields: what an import reads.
-void readVCardsToFields(benchmark::State& state) {
+// The whole import up to its preview: cards read, mapped to the fields and details, and planned
+// into an empty slot.
+void importVCards(benchmark::State& state) {
     const QByteArray bytes = cardFile(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(interchange::ContactsFromVCards(bytes));
+    const book::ContactTable slot;
+    for (auto _ : state) {
+        const auto found = interchange::ContactsFromVCards(bytes);
+        benchmark::DoNotOptimize(interchange::PlanImport(slot, found.value));
+    }
     state.SetBytesProcessed(state.iterations() * bytes.size());
+    if (state.range(0) == 10000)
+        state.counters["goal"] = 3.0;
 }
-BENCHMARK(readVCardsToFields)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(importVCards)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The floor: the same bytes cut into lines, nothing decoded.
-void readVCards_floor(benchmark::State& state) {
+// The floor of both: the same bytes cut into lines, nothing decoded.
+void cutIntoLines(benchmark::State& state) {
     const QByteArray bytes = cardFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QList<QByteArray> lines = bytes.split('\n');
@@ -54,7 +60,14 @@ void readVCards_floor(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+void readVCards_floor(benchmark::State& state) {
+    cutIntoLines(state);
+}
 BENCHMARK(readVCards_floor)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+void importVCards_floor(benchmark::State& state) {
+    cutIntoLines(state);
+}
+BENCHMARK(importVCards_floor)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // What the user waits for in the main window, offscreen with the window shown, beside its floor:
 // a slot switch until the names are listed, and a search of all five groups.
 #include "bench_data.h"
+#include "bench_floors.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringMatcher>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -63,20 +65,27 @@ void switchSlot(benchmark::State& state) {
     }
     if (shown.window->List_Names->count() != book::RecordCount)
         state.SkipWithError("the slot's names were not listed");
-    state.counters["goal"] = 2.0;
+    state.counters["goal"] = 1.1;
 }
 BENCHMARK(switchSlot)->Unit(benchmark::kMillisecond);
 
-// Sorting the same 500 names with the same collator into a shown list at once.
+// Reading the other slot's file (decoded through the same table), sorting its 500 names with
+// the same collator and putting them into a shown list at once.
 void switchSlot_floor(benchmark::State& state) {
-    const QStringList names = bench::fullTable().ListedNames();
+    const QString paths[2] = {
+        book::ContactFilePath(shownWindow().folder.path(), book::SlotFileBase(1)),
+        book::ContactFilePath(shownWindow().folder.path(), book::SlotFileBase(2))};
     QListWidget list;
     list.setUniformItemSizes(true); // as the name list is set up
     list.resize(shownWindow().window->List_Names->size());
     list.show();
     settle();
+    bench::DecodedFile decoded;
+    int slot = 1;
     for (auto _ : state) {
-        QStringList sorted = names;
+        slot = 3 - slot;
+        decoded.read(paths[slot - 1]);
+        QStringList sorted = decoded.names();
         book::SortForNameList(sorted);
         list.clear();
         list.addItems(sorted);
@@ -107,7 +116,7 @@ void searchRun(benchmark::State& state, const QString& text, int found) {
     }
     if (shownWindow().window->List_Names->count() != found)
         state.SkipWithError("the search found another number of names");
-    state.counters["goal"] = 1.5;
+    state.counters["goal"] = 1.1;
 }
 
 void searchOneInTen(benchmark::State& state) {
@@ -120,20 +129,38 @@ void searchNone(benchmark::State& state) {
 }
 BENCHMARK(searchNone)->Unit(benchmark::kMillisecond);
 
-// Both searches have the same floor: listing every name of the slot again.
-void refreshNameList(benchmark::State& state) {
-    ShownWindow& shown = shownWindow();
+// The same case-blind matching over the same fields of the shown slot, then the found names
+// sorted with the same collator into a shown list at once.
+void searchFloor(benchmark::State& state, const QString& text) {
+    const book::ContactTable& table = shownWindow().book.table;
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.resize(shownWindow().window->List_Names->size());
+    list.show();
+    settle();
     for (auto _ : state) {
-        shown.window->RefreshNameList();
+        const QStringMatcher matcher(text.toUpper(), Qt::CaseInsensitive);
+        QStringList found;
+        for (int r = 1; r <= book::RecordCount; ++r) {
+            for (int f = 1; f <= book::FieldCount; ++f) {
+                if (matcher.indexIn(table.field(r, f)) >= 0) {
+                    found.append(table.field(r, book::Name));
+                    break;
+                }
+            }
+        }
+        book::SortForNameList(found);
+        list.clear();
+        list.addItems(found);
         settle();
     }
 }
 void searchOneInTen_floor(benchmark::State& state) {
-    refreshNameList(state);
+    searchFloor(state, QStringLiteral("verkauf"));
 }
 BENCHMARK(searchOneInTen_floor)->Unit(benchmark::kMillisecond);
 void searchNone_floor(benchmark::State& state) {
-    refreshNameList(state);
+    searchFloor(state, QStringLiteral("xylophon"));
 }
 BENCHMARK(searchNone_floor)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@
 #include "book/data_folder.h"
 #include "book/password_verifier.h"
 #include "commands/run_command.h"
-#include "sync/keychain_credentials.h"
+#include "sync/server_connection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +80,7 @@ int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
     }
     const QString dataFolder = book::ChooseDataFolder();
     commands::FolderSlots allSlots(dataFolder);
-    cardsync::KeychainCredentials credentials;
+    cardsync::DesktopSecretStore credentials;
 
     std::optional<SingleInstance> instance;
     bool throughRunningCopy = false;

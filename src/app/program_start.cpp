@@ -3,7 +3,6 @@
 
 #include "app/command_requests.h"
 #include "book/data_folder.h"
-#include "book/password_verifier.h"
 #include "ui/application_font.h"
 
 #include <QApplication>
@@ -39,12 +38,6 @@ std::optional<int> ProgramStart::prepare() {
     // The window's desktop entry, for the icon and name that Wayland and the task bar show.
     QGuiApplication::setDesktopFileName(QStringLiteral(DEXMOOR_APP_ID));
     ui::applyApplicationFont();
-
-    if (!book::InitPasswordVerifier()) {
-        services.ShowMessage(
-            QStringLiteral("Dexmoor cannot start: its password library failed to start."));
-        return 1;
-    }
 
     // Two copies would each write the files at closing, and the last one would win.
     QDir().mkpath(dataFolder);

@@ -6,7 +6,7 @@
 #include "book/contact_book.h"
 #include "main_window/contacts.h"
 #include "main_window/qt_dialogs.h"
-#include "sync/keychain_credentials.h"
+#include "sync/server_connection.h"
 #include "ui/qt_window_services.h"
 
 #include <QString>
@@ -42,7 +42,7 @@ private:
     book::ContactBook contactBook;
     QtDialogs dialogs;
     std::optional<Contacts> mainWindow;
-    cardsync::KeychainCredentials credentials;
+    cardsync::DesktopSecretStore credentials;
     std::optional<WindowSlots> windowSlots;
 };
 

@@ -9,11 +9,13 @@
 
 namespace book {
 
-// Must be called once before any other function here; false when the library cannot start.
+// The password library is loaded and started at the first call that needs it; this starts it
+// now. False when it cannot be loaded or started (then no verifier is made, and none matches).
 bool InitPasswordVerifier();
 
 // A verifier for the password; empty for an empty password (no password); nothing when it
-// cannot be made (out of memory), so that a failure never reads as "no password".
+// cannot be made (out of memory, no password library), so that a failure never reads as "no
+// password".
 std::optional<QString> MakePasswordVerifier(const QString& password);
 
 // True when line 1 holds a verifier; otherwise it is a plain password from an older file.

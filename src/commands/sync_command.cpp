@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/data_folder.h"
 #include "commands/run_command.h"
-#include "sync/carddav_client.h"
 #include "sync/credentials.h"
+#include "sync/server_connection.h"
 #include "sync/sidecar.h"
 #include "sync/sync_session.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
+#include <QTimer>
 #include <memory>
 
 // --sync and --sync-all: a linked slot synced as the preview's defaults would (conflicts kept
@@ -27,22 +27,24 @@ struct SyncRun {
     QString sidecarPath;
     QString lineToStore;
     Sidecar sidecar;
-    QNetworkAccessManager* network = nullptr;
-    cardsync::CardDavClient* client = nullptr;
+    cardsync::ServerConnection* client = nullptr;
     cardsync::SyncSession* session = nullptr;
     CommandDone done;
 
     // Answers once; the network objects go from the event loop, outside their own callbacks.
     void finish(const CommandResult& result) {
+        // The connection goes after the session that uses it.
+        if (cardsync::ServerConnection* connection = client) {
+            const auto end = [connection] { delete connection; };
+            if (session)
+                QObject::connect(session, &QObject::destroyed, end);
+            else
+                QTimer::singleShot(0, end);
+        }
         if (session)
             session->deleteLater();
-        if (client)
-            client->deleteLater();
-        if (network)
-            network->deleteLater();
         session = nullptr;
         client = nullptr;
-        network = nullptr;
         const CommandDone answer = std::move(done);
         done = {};
         if (answer)
@@ -108,12 +110,11 @@ void stored(const std::shared_ptr<SyncRun>& run, const book::ContactTable& befor
 }
 
 void startSync(const std::shared_ptr<SyncRun>& run, const QString& password) {
-    run->network = new QNetworkAccessManager;
-    run->client = new cardsync::CardDavClient(*run->network);
+    run->client = cardsync::ConnectToCardDav().release();
     run->client->setAccount({run->sidecar.link.server, run->sidecar.link.user, password});
     // Nobody is asked: a server that sends the sync elsewhere is not followed.
-    run->client->transport().setConfirmRedirect([](const QUrl&, const QUrl&) { return false; });
-    run->client->transport().allowOrigin(run->sidecar.link.addressBook);
+    run->client->setConfirmRedirect([](const QUrl&, const QUrl&) { return false; });
+    run->client->allowOrigin(run->sidecar.link.addressBook);
     const book::ContactTable before = run->store->table();
     run->session = new cardsync::SyncSession(*run->client, before, run->sidecar);
     run->session->prepare([run, before](const book::Made<cardsync::SyncPlan>& plan) {

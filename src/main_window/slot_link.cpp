@@ -54,8 +54,8 @@ bool SlotSync::askToReplaceUnreadableSidecar(const book::Result& read) {
 }
 
 void SlotSync::discover(const LinkForm& form) {
-    const QUrl server = ServerUrlFromText(form.server);
-    if (const book::Result allowed = CheckTransport(server); !allowed) {
+    const QUrl server = client().serverUrlFromText(form.server);
+    if (const book::Result allowed = client().checkTransport(server); !allowed) {
         tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), allowed);
         return;
     }
@@ -90,7 +90,7 @@ void SlotSync::discover(const LinkForm& form) {
 
 void SlotSync::linkChosen(const LinkForm& form, const AddressBookInfo& addressBook) {
     Sidecar sidecar;
-    sidecar.link = {ServerUrlFromText(form.server), form.user, addressBook.url,
+    sidecar.link = {client().serverUrlFromText(form.server), form.user, addressBook.url,
                     addressBook.displayName};
     // A first run has no data folder yet.
     QDir().mkpath(services.DataFolder());

@@ -52,13 +52,12 @@ bool SlotSync::busy() const {
     return running || (automatic && automatic->running());
 }
 
-CardDavClient& SlotSync::client() {
+ServerConnection& SlotSync::client() {
     if (carddav) {
         return *carddav;
     }
-    networkAccess = std::make_unique<QNetworkAccessManager>();
-    carddav = std::make_unique<CardDavClient>(*networkAccess);
-    carddav->transport().setConfirmRedirect([this](const QUrl& from, const QUrl& to) {
+    carddav = ConnectToCardDav();
+    carddav->setConfirmRedirect([this](const QUrl& from, const QUrl& to) {
         // A run by itself asks nothing: it stops there, and Sync now asks.
         return !background &&
                this->services.AskYesNoCancel(
@@ -205,7 +204,7 @@ std::unique_ptr<SyncSession> SlotSync::newSession(const Sidecar& sidecar,
                                                   const QString& password) {
     client().setAccount({sidecar.link.server, sidecar.link.user, password});
     // The address book was chosen at linking, also when it lives on another host.
-    client().transport().allowOrigin(sidecar.link.addressBook);
+    client().allowOrigin(sidecar.link.addressBook);
     return std::make_unique<SyncSession>(client(), stored, sidecar);
 }
 

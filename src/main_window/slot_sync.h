@@ -4,11 +4,11 @@
 #include "book/contact_book.h"
 #include "sync/carddav_client.h"
 #include "sync/credentials.h"
+#include "sync/server_connection.h"
 #include "sync/sidecar.h"
 #include "sync/sync_session.h"
 #include "ui/window_services.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -68,7 +68,7 @@ private:
     void cancel();
     void tellFailure(const QString& doing, const book::Result& result);
     QString failureText(const QString& doing, const book::Result& result) const;
-    cardsync::CardDavClient& client();
+    cardsync::ServerConnection& client();
     // A session over the slot as stored, with the link's account on the client.
     std::unique_ptr<cardsync::SyncSession> newSession(const cardsync::Sidecar& sidecar,
                                                       const book::ContactTable& stored,
@@ -99,8 +99,7 @@ private:
     Dialogs& dialogs;
     // Made at the first link or sync: a network manager costs half a megabyte at start, and
     // most runs never reach a server.
-    std::unique_ptr<QNetworkAccessManager> networkAccess;
-    std::unique_ptr<cardsync::CardDavClient> carddav;
+    std::unique_ptr<cardsync::ServerConnection> carddav;
     std::unique_ptr<cardsync::SyncSession> session;
     SyncProgress* progress;
     SlotMenus* menus = nullptr;

@@ -131,6 +131,8 @@ void TestPackage::initTestCase() {
 void TestPackage::packageHoldsTheInstalledFiles_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("the program") << "./usr/bin/dexmoor";
+    // Where the program looks for it, beside its own folder.
+    QTest::newRow("the network part") << QStringLiteral("./usr/" DEXMOOR_NETWORK_LIBRARY);
     QTest::newRow("the desktop entry") << "./usr/share/applications/" + AppId + ".desktop";
     QTest::newRow("the metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
@@ -163,7 +165,9 @@ void TestPackage::packageInstallsUnderUsrOnly() {
 void TestPackage::packageNamesWhatTheProgramNeeds_data() {
     QTest::addColumn<QString>("dependency");
     QTest::newRow("the widgets library, found in the program") << "libqt6widgets6";
-    QTest::newRow("the password library, found in the program") << "libsodium23";
+    QTest::newRow("the password library, loaded at the first password") << "libsodium23";
+    QTest::newRow("the network library, found in the network part") << "libqt6network6";
+    QTest::newRow("the secret store's library, found in the network part") << "libqt6keychain1";
     QTest::newRow("the toolkit's platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("the window's font") << "fonts-liberation2";
 }

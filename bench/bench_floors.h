@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The floors the benchmarks share: the least work any program must do for the same result as a
+// read, a save or a slot switch, written apart from the program's own readers and writers. They
+// use the program's code table (line_codec) and nothing else of it.
+
+#include "book/contact_book.h"
+#include "book/contact_file.h"
+#include "book/line_codec.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+// A contact file read whole and decoded through the code table into one buffer, each line a
+// text over its part of that buffer (as a table holds its fields).
+struct DecodedFile {
+    QByteArray bytes;
+    std::unique_ptr<char16_t[]> characters; // new for every read, as a new table's are
+    std::vector<qsizetype> lineFeeds;
+    std::vector<QString> lines;
+
+    // The index of the first byte that is no character, or -1.
+    qsizetype read(const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+        lines.clear();
+        characters.reset(new char16_t[static_cast<size_t>(bytes.size())]);
+        lineFeeds.clear();
+        const qsizetype stopped =
+            book::DecodeFileLines(bytes, characters.get(), lineFeeds, book::ContactFileLineCount);
+        lines.resize(lineFeeds.size());
+        for (size_t l = 0; l < lineFeeds.size(); ++l)
+            lines[l] = line(l);
+        return stopped;
+    }
+
+    // Line `index` (0-based) as text, without its line end.
+    QString line(size_t index) const {
+        const qsizetype start = index == 0 ? 0 : lineFeeds[index - 1] + 1;
+        qsizetype end = lineFeeds[index];
+        if (end > start && characters[end - 1] == 0)
+            --end; // a CR before the LF
+        return QString::fromRawData(reinterpret_cast<const QChar*>(characters.get() + start),
+                                    end - start);
+    }
+
+    // The 500 names, as the list shows them.
+    QStringList names() const {
+        QStringList listed;
+        listed.reserve(book::RecordCount);
+        for (int r = 0; r < book::RecordCount; ++r)
+            listed.append(lines[1 + static_cast<size_t>(r) * book::StoredFieldCount]);
+        return listed;
+    }
+};
+
+// A table's fields encoded through the code table, one line each after an empty password line.
+inline QByteArray EncodeLikeFloor(const book::ContactTable& table) {
+    qsizetype size = 2;
+    for (int r = 1; r <= book::RecordCount; ++r) {
+        for (int f = 1; f <= book::StoredFieldCount; ++f)
+            size += table.field(r, f).size() + 2;
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    *out++ = '\r';
+    *out++ = '\n';
+    for (int r = 1; r <= book::RecordCount; ++r) {
+        for (int f = 1; f <= book::StoredFieldCount; ++f) {
+            const QString& text = table.field(r, f);
+            book::EncodeLineInto(text, out);
+            out += text.size();
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+    return bytes;
+}
+
+// The least safe save of `bytes` over `path`: the old file linked as its backup, the new version
+// written unnamed beside it, synced, named and renamed over the old one, the folder synced.
+inline void SaveLikeFloor(const QString& path, const QString& backupPath, const QByteArray& bytes) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray backup = QFile::encodeName(backupPath);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray named = target + ".new";
+    ::unlink(backup.constData());
+    ::link(target.constData(), backup.constData());
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    (void)!::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    ::fdatasync(fd);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW);
+    ::close(fd);
+    ::rename(named.constData(), target.constData());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folderFd);
+    ::close(folderFd);
+}
+
+} // namespace bench

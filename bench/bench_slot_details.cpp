@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A full slot whose every contact has a photo of 20 KB and five more values (two numbers, an
+// address, an e-mail address, a nickname), kept in its companion file: reading, saving and
+// switching to it, each beside a floor that also reads, writes or decodes the companion's bytes.
+#include "bench_data.h"
+#include "bench_floors.h"
+#include "bench_main.h"
+#include "book/data_folder.h"
+#include "interchange/slot_companion.h"
+#include "main_window/contacts.h"
+#include "main_window/scripted_dialogs.h"
+#include "ui/scripted_window_services.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int PhotoBytes = 20 * 1024;
+
+// Bytes that do not repeat, as a compressed picture's do not.
+QByteArray photoOf(int recordNumber) {
+    QByteArray photo(PhotoBytes, Qt::Uninitialized);
+    quint32 state = 2463534242u + static_cast<quint32>(recordNumber);
+    for (char& byte : photo) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    return photo;
+}
+
+book::ContactTable photoTable() {
+    book::ContactTable table = bench::fullTable();
+    for (int r = 1; r <= book::RecordCount; ++r) {
+        book::ContactDetails details;
+        details.phones = {{QStringLiteral("cell"), QStringLiteral("+41 79 123 %1").arg(r)},
+                          {QStringLiteral("home"), QStringLiteral("+41 44 765 %1").arg(r)}};
+        details.emails = {{QStringLiteral("home"), QStringLiteral("privat%1@example.ch").arg(r)}};
+        details.addresses = {
+            {QStringLiteral("home"),
+             QStringLiteral("\n\nSeestrasse %1\nKüsnacht\nZH\n8700\nSchweiz").arg(r)}};
+        details.nickname = QStringLiteral("Spitzname %1").arg(r);
+        details.photo = photoOf(r);
+        details.photoType = QStringLiteral("image/jpeg");
+        table.record(r).setDetails(details);
+    }
+    return table;
+}
+
+// The companion's bytes decoded as the least reader must: lines cut and unfolded, text lines
+// decoded from UTF-8, each photo from base64.
+qsizetype decodeCompanion(const QByteArray& bytes) {
+    qsizetype decoded = 0;
+    QByteArray logical;
+    const auto finish = [&] {
+        const qsizetype base64 = logical.indexOf("base64,");
+        if (logical.startsWith("PHOTO") && base64 >= 0)
+            decoded += QByteArray::fromBase64(logical.mid(base64 + 7)).size();
+        else
+            decoded += QString::fromUtf8(logical).size();
+        logical.clear();
+    };
+    qsizetype next = 0;
+    while (next < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', next);
+        if (end < 0)
+            end = bytes.size();
+        const qsizetype valueEnd = end > next && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (next < bytes.size() && bytes[next] == ' ') {
+            logical.append(bytes.constData() + next + 1, valueEnd - next - 1);
+        } else {
+            if (!logical.isEmpty())
+                finish();
+            logical.append(bytes.constData() + next, valueEnd - next);
+        }
+        next = end + 1;
+    }
+    if (!logical.isEmpty())
+        finish();
+    return decoded;
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Two saved photo slots and the real main window over them, shown.
+struct PhotoSlots {
+    QTemporaryDir folder{bench::benchFolderTemplate()};
+    book::ContactTable table = photoTable();
+    QString paths[2] = {book::ContactFilePath(folder.path(), book::SlotFileBase(1)),
+                        book::ContactFilePath(folder.path(), book::SlotFileBase(2))};
+    ui::ScriptedWindowServices services{folder.path()};
+    ScriptedDialogs dialogs;
+    book::ContactBook book;
+    std::unique_ptr<Contacts> window;
+
+    PhotoSlots() {
+        for (const QString& path : paths)
+            interchange::WriteSlotFiles(path, QString(), table);
+    }
+
+    Contacts& shown() {
+        if (!window) {
+            window = std::make_unique<Contacts>(book, services, dialogs);
+            window->Startup();
+            window->show();
+            QApplication::processEvents();
+        }
+        return *window;
+    }
+};
+
+// Made at first use, ended in main() while the application still stands.
+std::unique_ptr<PhotoSlots> made;
+
+PhotoSlots& savedSlots() {
+    if (!made)
+        made = std::make_unique<PhotoSlots>();
+    return *made;
+}
+
+void readPhotoSlot(benchmark::State& state) {
+    PhotoSlots& photoSlots = savedSlots();
+    book::ContactTable table;
+    for (auto _ : state) {
+        table.ClearAll();
+        benchmark::DoNotOptimize(
+            interchange::ReadSlotFiles(photoSlots.paths[0], table, [](const QString&) {}));
+    }
+    if (table.record(book::RecordCount).details().photo.size() != PhotoBytes)
+        state.SkipWithError("the photos were not read");
+    state.counters["goal"] = 1.1;
+}
+BENCHMARK(readPhotoSlot)->Unit(benchmark::kMillisecond);
+
+// Both files read whole, the contact file decoded through the same table, the companion decoded.
+void readPhotoSlot_floor(benchmark::State& state) {
+    PhotoSlots& photoSlots = savedSlots();
+    const QString companion = book::CompanionFilePath(photoSlots.paths[0]);
+    bench::DecodedFile decoded;
+    for (auto _ : state) {
+        decoded.read(photoSlots.paths[0]);
+        benchmark::DoNotOptimize(decodeCompanion(readWhole(companion)));
+    }
+}
+BENCHMARK(readPhotoSlot_floor)->Unit(benchmark::kMillisecond);
+
+void savePhotoSlot(benchmark::State& state) {
+    PhotoSlots& photoSlots = savedSlots();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            interchange::WriteSlotFiles(photoSlots.paths[0], QString(), photoSlots.table));
+    state.counters["goal"] = 1.1;
+}
+BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The contact file encoded through the same table, the companion's text encoded to UTF-8 and
+// each photo to base64, and both saved as the least safe save does (backup, both syncs).
+void savePhotoSlot_floor(benchmark::State& state) {
+    PhotoSlots& photoSlots = savedSlots();
+    const QString& path = photoSlots.paths[0];
+    const QString companion = book::CompanionFilePath(path);
+    const QString companionBackup = book::CompanionBackupPath(path);
+    const QString backup = book::BackupPath(path);
+    for (auto _ : state) {
+        QByteArray companionBytes;
+        for (int r = 1; r <= book::RecordCount; ++r) {
+            const book::ContactRecord& record = photoSlots.table.record(r);
+            const book::ContactDetails& details = record.details();
+            companionBytes += "BEGIN:VCARD\r\n";
+            for (const book::LabelledValue& value :
+                 details.phones + details.emails + details.addresses)
+                companionBytes += (value.label + QLatin1Char(':') + value.value).toUtf8() + "\r\n";
+            companionBytes += details.nickname.toUtf8() + "\r\nPHOTO:data:image/jpeg;base64,";
+            companionBytes += details.photo.toBase64() + "\r\nEND:VCARD\r\n";
+        }
+        bench::SaveLikeFloor(companion, companionBackup, companionBytes);
+        bench::SaveLikeFloor(path, backup, bench::EncodeLikeFloor(photoSlots.table));
+    }
+}
+BENCHMARK(savePhotoSlot_floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void switchPhotoSlot(benchmark::State& state) {
+    Contacts& window = savedSlots().shown();
+    int slot = 1;
+    for (auto _ : state) {
+        slot = 3 - slot;
+        window.slotButton(slot)->click();
+        QApplication::processEvents();
+    }
+    if (window.List_Names->count() != book::RecordCount)
+        state.SkipWithError("the slot's names were not listed");
+    state.counters["goal"] = 1.1;
+}
+BENCHMARK(switchPhotoSlot)->Unit(benchmark::kMillisecond);
+
+// The read floor of the other slot, then its names sorted into a shown list at once.
+void switchPhotoSlot_floor(benchmark::State& state) {
+    PhotoSlots& photoSlots = savedSlots();
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.resize(photoSlots.shown().List_Names->size());
+    list.show();
+    QApplication::processEvents();
+    bench::DecodedFile decoded;
+    int slot = 1;
+    for (auto _ : state) {
+        slot = 3 - slot;
+        const QString& path = photoSlots.paths[slot - 1];
+        decoded.read(path);
+        benchmark::DoNotOptimize(decodeCompanion(readWhole(book::CompanionFilePath(path))));
+        QStringList sorted = decoded.names();
+        book::SortForNameList(sorted);
+        list.clear();
+        list.addItems(sorted);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(switchPhotoSlot_floor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithApplication(argc, argv, [] { made.reset(); });
+}

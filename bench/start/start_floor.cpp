@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The floor of the program's start: the same window drawn by a program that has nothing behind
+// it, linked with Qt Widgets alone and built with the same flags. A window of the size given,
+// and for each of the main window's widgets a plain one of its kind at its place and size, with
+// its text and the program's font; the list holds the slot's 500 names, sorted by the name
+// list's collator (a list of names for a user is sorted).
+//
+// Its argument, a line each: the window's "width,height", then for every widget
+// "kind,x,y,width,height,text" (kinds as start_layout.h numbers them).
+#include "bench_data.h"
+#include "first_paint.h"
+#include "start_layout.h"
+#include "ui/application_font.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QWidget* makePlain(bench::WidgetKind kind, const QString& text, QWidget* parent) {
+    switch (kind) {
+    case bench::WidgetKind::Button:
+        return new QPushButton(text, parent);
+    case bench::WidgetKind::LineEdit:
+        return new QLineEdit(text, parent);
+    case bench::WidgetKind::Label:
+        return new QLabel(text, parent);
+    case bench::WidgetKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case bench::WidgetKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case bench::WidgetKind::List:
+        break;
+    }
+    auto* list = new QListWidget(parent);
+    list->setUniformItemSizes(true); // as the name list: one line each, none measured
+    QStringList names;
+    for (int n = 1; n <= book::RecordCount; ++n)
+        names.append(bench::longField(n, book::Name));
+    book::SortForNameList(names);
+    list->addItems(names);
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 2;
+    QApplication app(argc, argv);
+    ui::applyApplicationFont(); // the layout's boxes are made for it
+    const QStringList lines = QString::fromUtf8(argv[1]).split(QLatin1Char('\n'));
+    const QStringList size = lines.value(0).split(QLatin1Char(','));
+    QWidget window;
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        const QString& widgetLine = lines[line];
+        QList<int> numbers;
+        qsizetype at = 0;
+        for (int n = 0; n < 5; ++n) {
+            const qsizetype comma = widgetLine.indexOf(QLatin1Char(','), at);
+            numbers.append(widgetLine.mid(at, comma - at).toInt());
+            at = comma + 1;
+        }
+        QWidget* widget =
+            makePlain(static_cast<bench::WidgetKind>(numbers[0]), widgetLine.mid(at), &window);
+        widget->setGeometry(numbers[1], numbers[2], numbers[3], numbers[4]);
+    }
+    bench::FirstPaint firstPaint(window);
+    window.show();
+    return app.exec();
+}
