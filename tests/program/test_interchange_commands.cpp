@@ -103,6 +103,24 @@ private slots:
                              "was not imported: it has no name."});
     }
 
+    // A card without END ends where the next one begins, and the preview says which it was.
+    void aCardWithoutEndIsNamedInThePreview() {
+        ProgramFixture program;
+        program.writeFile(program.path("cut.vcf"),
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\n"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nEND:VCARD\r\n");
+        Contacts& window = program.start();
+        program.services.queueFileChoice(program.path("cut.vcf"));
+        program.dialogs.queueImport(false);
+        program.click(window.But_Import);
+        const QList<ImportPreviewRow> rows = program.dialogs.shownImports.first().rows;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].name, QString("Ann"));
+        QVERIFY2(rows[0].details.startsWith("the card at line 1 has no END:VCARD"),
+                 qPrintable(rows[0].details));
+        QVERIFY(!rows[1].details.contains("END:VCARD"));
+    }
+
     void cancelledPreviewChangesNothing() {
         ProgramFixture program;
         program.writeContacts(1, {"Ann"});
