@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -29,6 +31,8 @@ bool writeText(const QString& path, const QByteArray& text) {
 
 RadicaleServer::RadicaleServer() {
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // The server ends with its test, also with a test that aborts before its destructors run.
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 RadicaleServer::~RadicaleServer() {
