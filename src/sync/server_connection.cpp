@@ -18,6 +18,11 @@ namespace {
 void* loadNetworkLibrary() {
     if (void* library = ::dlopen(DEXMOOR_NETWORK_LIBRARY, RTLD_NOW | RTLD_LOCAL))
         return library;
+#ifdef DEXMOOR_NETWORK_BUILD_FOLDER
+    if (void* library = ::dlopen(DEXMOOR_NETWORK_BUILD_FOLDER "/" DEXMOOR_NETWORK_LIBRARY,
+                                 RTLD_NOW | RTLD_LOCAL))
+        return library;
+#endif
     const QString installed =
         QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
         QStringLiteral("/" DEXMOOR_NETWORK_LIBRARY_FROM_PROGRAM "/" DEXMOOR_NETWORK_LIBRARY);
