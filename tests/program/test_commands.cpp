@@ -184,10 +184,6 @@ void TestCommands::changingCommandGoesThroughTheWindow() {
     Folder folder;
     QProcess running;
     QVERIFY(folder.startWindow(running));
-    book::SettingsRecord renamed = book::ReadSettings(book::SettingsFilePath(folder.data)).record;
-    renamed.SlotNames[2] = QStringLiteral("RENAMED");
-    QVERIFY(book::WriteSettings(book::SettingsFilePath(folder.data), renamed));
-
     const auto run = [&folder](const QStringList& arguments) {
         QProcess command;
         command.setProcessEnvironment(folder.environment());
@@ -196,6 +192,13 @@ void TestCommands::changingCommandGoesThroughTheWindow() {
         command.waitForFinished(60000);
         return command.exitCode();
     };
+    // A second start is answered once the window has read its settings: only then are they
+    // changed behind it. (Its listener is there a little before.)
+    run({});
+    book::SettingsRecord renamed = book::ReadSettings(book::SettingsFilePath(folder.data)).record;
+    renamed.SlotNames[2] = QStringLiteral("RENAMED");
+    QVERIFY(book::WriteSettings(book::SettingsFilePath(folder.data), renamed));
+
     QCOMPARE(run({"--import", "renamed", "cards.vcf"}), 2);
     QCOMPARE(run({"--import", "third", "cards.vcf"}), 0);
     running.kill();
