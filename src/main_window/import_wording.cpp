@@ -61,11 +61,11 @@ QString shownName(const PlannedContact& contact) {
     return QStringLiteral("(empty)");
 }
 
-QString counted(int count, const char* one, const char* many) {
+} // namespace
+
+QString CountedText(int count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
 }
-
-} // namespace
 
 QString OutcomeText(ImportOutcome outcome) {
     switch (outcome) {
@@ -108,7 +108,7 @@ QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
             parts.append(QString::number(count) + QLatin1Char(' ') + QLatin1String(text));
     }
     return QStringLiteral("%1 holds %2: %3.%4")
-        .arg(fileName, counted(static_cast<int>(plan.contacts.size()), "contact", "contacts"),
+        .arg(fileName, CountedText(static_cast<int>(plan.contacts.size()), "contact", "contacts"),
              parts.join(QStringLiteral(", ")),
              plan.changesAnything() ? QStringLiteral(" Nothing changes until you choose Import.")
                                     : QStringLiteral(" Nothing would change."));
@@ -128,20 +128,20 @@ QString ImportSummaryMessage(const ImportPlan& plan) {
     QStringList sentences;
     if (added + completed > 0)
         sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
-                             .arg(counted(added + completed, "contact", "contacts"))
+                             .arg(CountedText(added + completed, "contact", "contacts"))
                              .arg(added)
                              .arg(completed));
     else
         sentences.append(QStringLiteral("Nothing was imported."));
     if (tookFileValues > 0)
         sentences.append(QStringLiteral("%1 the file's values where they differed.")
-                             .arg(counted(tookFileValues, "contact took", "contacts took")));
+                             .arg(CountedText(tookFileValues, "contact took", "contacts took")));
     if (keptDiffering > 0)
         sentences.append(QStringLiteral("%1 where the file's differ.")
-                             .arg(counted(keptDiffering, "contact kept its values",
-                                          "contacts kept their values")));
+                             .arg(CountedText(keptDiffering, "contact kept its values",
+                                              "contacts kept their values")));
     if (const int there = plan.count(ImportOutcome::AlreadyThere))
-        sentences.append(counted(there, "was", "were") + QStringLiteral(" already there."));
+        sentences.append(CountedText(there, "was", "were") + QStringLiteral(" already there."));
     if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
         sentences.append(QStringLiteral("%1 did not fit: the slot holds %2.")
                              .arg(notFitting)

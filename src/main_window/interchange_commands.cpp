@@ -37,10 +37,6 @@ QString cannotImport(const QString& path, const book::Result& result) {
         .arg(QDir::toNativeSeparators(path), reasonWithLine(result));
 }
 
-QString counted(int count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 } // namespace
 
 void Contacts::But_Import_Click() {
@@ -284,7 +280,8 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
                                  .arg(QDir::toNativeSeparators(path), written.reason));
         return;
     }
-    services.ShowMessage(QStringLiteral("Exported %1 to %2.")
-                             .arg(counted(static_cast<int>(records.size()), "contact", "contacts"),
-                                  QDir::toNativeSeparators(path)));
+    services.ShowMessage(
+        QStringLiteral("Exported %1 to %2.")
+            .arg(CountedText(static_cast<int>(records.size()), "contact", "contacts"),
+                 QDir::toNativeSeparators(path)));
 }
