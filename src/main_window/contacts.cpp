@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,9 @@ constexpr int DesignTop = 3660;
 constexpr int SearchWindowOffset = 8500;
 
 const QColor DarkLineColour(0x80, 0x80, 0x80);
+
+// The translation context of the field table's captions.
+const char* const FieldCaptionContext = "Fields";
 
 // The label above a field's box, as the field table gives it.
 const char* caption(book::Field field) {
@@ -93,7 +97,9 @@ void Contacts::createControls() {
             {{"But_File6", ControlKind::Button, "", 7080, 60, 1230, 255}, into(But_File6)},
             {{"CurrentFileName", ControlKind::TextBox, "", 60, 480, 1215, 285},
              into(CurrentFileName)},
-            {{"Label1", ControlKind::Label, "Contacts", 1320, 540, 675, 195, "List_Names"},
+            //: The caption over the list of names: the contacts of the open slot.
+            {{"Label1", ControlKind::Label, QT_TR_NOOP("Contacts"), 1320, 540, 675, 195,
+              "List_Names"},
              into(Label1)},
             {{"Label_CNUmber", ControlKind::Label, "0", 2220, 540, 315, 195}, into(Label_CNUmber)},
             {{"List_Names", ControlKind::ListBox, "", 60, 840, 2535, 2985}, into(List_Names)},
@@ -135,24 +141,34 @@ void Contacts::createControls() {
              into(Label6)},
             {{"Text_Internet", ControlKind::TextBox, "", 2760, 3000, 3255, 285},
              into(Text_Internet)},
-            {{"Check_Locked", ControlKind::CheckBox, "Locked", 2760, 3600, 855, 255},
+            //: The boxes are locked against typing (a check box, not a state of the file).
+            {{"Check_Locked", ControlKind::CheckBox, QT_TR_NOOP("Locked"), 2760, 3600, 855, 255},
              into(Check_Locked)},
-            {{"But_New", ControlKind::Button, "&New", 3960, 3540, 735, 315}, into(But_New)},
-            {{"But_Update", ControlKind::Button, "&Update", 4740, 3540, 735, 315},
+            //: A button: empties the boxes for a new contact.
+            {{"But_New", ControlKind::Button, QT_TR_NOOP("&New"), 3960, 3540, 735, 315},
+             into(But_New)},
+            //: A button (a verb): stores the boxes as the contact.
+            {{"But_Update", ControlKind::Button, QT_TR_NOOP("&Update"), 4740, 3540, 735, 315},
              into(But_Update)},
-            {{"But_Delete", ControlKind::Button, "&Delete", 5520, 3540, 735, 315},
+            //: A button (a verb): deletes the contact.
+            {{"But_Delete", ControlKind::Button, QT_TR_NOOP("&Delete"), 5520, 3540, 735, 315},
              into(But_Delete)},
-            {{"But_Search", ControlKind::Button, "&Search", 6300, 3540, 735, 315},
+            {{"But_Search", ControlKind::Button, QT_TR_NOOP("&Search"), 6300, 3540, 735, 315},
              into(But_Search)},
-            {{"But_About", ControlKind::Button, "&About", 6420, 2700, 915, 315}, into(But_About)},
-            {{"But_Password", ControlKind::Button, "&Password", 7380, 2700, 915, 315},
+            {{"But_About", ControlKind::Button, QT_TR_NOOP("&About"), 6420, 2700, 915, 315},
+             into(But_About)},
+            //: A button: sets the slot's password.
+            {{"But_Password", ControlKind::Button, QT_TR_NOOP("&Password"), 7380, 2700, 915, 315},
              into(But_Password)},
-            {{"But_Import", ControlKind::Button, "&Import", 6420, 3060, 915, 315},
+            {{"But_Import", ControlKind::Button, QT_TR_NOOP("&Import"), 6420, 3060, 915, 315},
              into(But_Import)},
-            {{"But_Save", ControlKind::Button, "Sa&ve", 7380, 3060, 915, 315}, into(But_Save)},
-            {{"But_Exit", ControlKind::Button, "&Exit", 7380, 3420, 915, 315}, into(But_Exit)},
+            {{"But_Save", ControlKind::Button, QT_TR_NOOP("Sa&ve"), 7380, 3060, 915, 315},
+             into(But_Save)},
+            //: A button: saves and ends the program.
+            {{"But_Exit", ControlKind::Button, QT_TR_NOOP("&Exit"), 7380, 3420, 915, 315},
+             into(But_Exit)},
         },
-        this);
+        this, "Contacts");
 
     // The record boxes in field order, found by the names the field table gives them.
     for (const book::FieldDescription& field : book::Fields) {
@@ -160,11 +176,18 @@ void Contacts::createControls() {
         if (!box) // a field without its row in the control table: a fault in the tables
             qFatal("No box %s for field %d", field.boxName, field.number);
         recordBox[field.number - 1] = box;
+        // A box's label shows the field's caption, translated where the field table words it.
+        if (!*field.caption)
+            continue;
+        for (auto* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == box)
+                label->setText(QCoreApplication::translate(FieldCaptionContext, field.caption));
+        }
     }
     slotButtons = {But_File1, But_File2, But_File3, But_File4, But_File5, But_File6};
 
     CurrentFileName->setMaxLength(book::SlotNameLength);
-    CurrentFileName->setAccessibleName(QStringLiteral("Slot name"));
+    CurrentFileName->setAccessibleName(tr("Slot name"));
 
     Label_CNUmber->setAlignment(Qt::AlignCenter);
 
@@ -173,7 +196,7 @@ void Contacts::createControls() {
     List_Names->setUniformItemSizes(true);
     List_Names->setItemDelegate(new NameRowDelegate(List_Names));
     // Qt 6.4's item views take no name from their label.
-    List_Names->setAccessibleName(QStringLiteral("Contacts"));
+    List_Names->setAccessibleName(tr("Contacts"));
 
     for (int field = 0; field < book::FieldCount; ++field) {
         // A box under another's label has none of its own: a screen reader says its name.

@@ -3,6 +3,7 @@
 
 #include "ui/app_icon.h"
 #include "ui/control_table.h"
+#include "ui/counted_text.h"
 #include "ui/frame.h"
 #include "ui/screen_reader.h"
 #include "ui/twips.h"
@@ -31,7 +32,7 @@ Search::Search(const book::ContactBook& book, QWidget* parent)
       book(book) {
     ui::setAccessibleRole(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Search"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
     setWindowIcon(ui::appIcon());
     setMinimumSize(ui::twipsSize(WindowWidth, WindowHeight));
     resize(minimumSize());
@@ -57,29 +58,38 @@ void Search::createControls() {
     // The check boxes lie in the frame, so a screen reader says the group they belong to.
     ui::createControls(
         {
-            {{"Label1", ControlKind::Label, "Search Text", 120, 120, 915, 195, "Text_Search"},
+            {{"Label1", ControlKind::Label, QT_TR_NOOP("Search Text"), 120, 120, 915, 195,
+              "Text_Search"},
              into(Label1)},
             {{"Text_Search", ControlKind::TextBox, "", 120, 360, 1875, 285}, into(Text_Search)},
-            {{"Frame1", ControlKind::Frame, "Search Areas", 120, 780, 1875, 1635}, into(Frame1)},
-            {{"Check_Names", ControlKind::CheckBox, "Names", 360, 1080, 795, 195, nullptr,
-              "Frame1"},
+            {{"Frame1", ControlKind::Frame, QT_TR_NOOP("Search Areas"), 120, 780, 1875, 1635},
+             into(Frame1)},
+            //: A search area: the contacts' names and contact persons.
+            {{"Check_Names", ControlKind::CheckBox, QT_TR_NOOP("Names"), 360, 1080, 795, 195,
+              nullptr, "Frame1"},
              into(Check_Names)},
-            {{"Check_Phones", ControlKind::CheckBox, "Phone Numbers", 360, 1320, 1455, 195, nullptr,
-              "Frame1"},
+            {{"Check_Phones", ControlKind::CheckBox, QT_TR_NOOP("Phone Numbers"), 360, 1320, 1455,
+              195, nullptr, "Frame1"},
              into(Check_Phones)},
-            {{"Check_Address", ControlKind::CheckBox, "Address", 360, 1560, 915, 195, nullptr,
-              "Frame1"},
+            //: A search area: the street address lines.
+            {{"Check_Address", ControlKind::CheckBox, QT_TR_NOOP("Address"), 360, 1560, 915, 195,
+              nullptr, "Frame1"},
              into(Check_Address)},
-            {{"Check_Products", ControlKind::CheckBox, "Products", 360, 1800, 975, 195, nullptr,
-              "Frame1"},
+            //: A search area: the two lines of products a contact deals in.
+            {{"Check_Products", ControlKind::CheckBox, QT_TR_NOOP("Products"), 360, 1800, 975, 195,
+              nullptr, "Frame1"},
              into(Check_Products)},
-            {{"Check_Internet", ControlKind::CheckBox, "Internet", 360, 2040, 915, 195, nullptr,
-              "Frame1"},
+            //: A search area: the internet (e-mail or web) address.
+            {{"Check_Internet", ControlKind::CheckBox, QT_TR_NOOP("Internet"), 360, 2040, 915, 195,
+              nullptr, "Frame1"},
              into(Check_Internet)},
-            {{"But_Search", ControlKind::Button, "&Search", 120, 2580, 915, 315}, into(But_Search)},
-            {{"But_Done", ControlKind::Button, "Done", 1080, 2580, 915, 315}, into(But_Done)},
+            {{"But_Search", ControlKind::Button, QT_TR_NOOP("&Search"), 120, 2580, 915, 315},
+             into(But_Search)},
+            //: Closes the search window.
+            {{"But_Done", ControlKind::Button, QT_TR_NOOP("Done"), 1080, 2580, 915, 315},
+             into(But_Done)},
         },
-        this);
+        this, "Search");
 
     Frame1->setTitleColour(FrameTitleColour);
     // The search text is what the window is for: it has the focus when the window comes up.
@@ -138,8 +148,8 @@ void Search::search(bool typed) {
                                     tickedGroups());
     emit recordsFound(found);
     // The list changes in the other window: a screen reader's listener hears how many were found.
-    ui::announce(this, found.size() == 1 ? tr("1 contact found")
-                                         : tr("%1 contacts found").arg(found.size()));
+    ui::announce(this, ui::countedText("Search", QT_TR_N_NOOP("%n contacts found"),
+                                       "%n contact found", static_cast<int>(found.size())));
 }
 
 void Search::But_Done_Click() {

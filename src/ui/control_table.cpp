@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,9 +56,12 @@ QWidget* namedControl(QWidget* window, const char* name, const char* askedBy) {
 
 } // namespace
 
-QWidget* createControl(const ControlDesign& design, QWidget* parent) {
+QWidget* createControl(const ControlDesign& design, QWidget* parent, const char* context) {
     QWidget* container = design.frame ? namedControl(parent, design.frame, design.name) : parent;
-    QWidget* control = newControl(design.kind, QString::fromUtf8(design.caption), container);
+    // An empty caption (a box, a list) has nothing to translate.
+    const QString caption =
+        *design.caption ? QCoreApplication::translate(context, design.caption) : QString();
+    QWidget* control = newControl(design.kind, caption, container);
     control->setObjectName(QString::fromLatin1(design.name));
     QRect place = twipsRect(design.x, design.y, design.width, design.height);
     place.moveTopLeft(container->mapFrom(parent, place.topLeft()));
@@ -65,9 +69,9 @@ QWidget* createControl(const ControlDesign& design, QWidget* parent) {
     return control;
 }
 
-void createControls(std::initializer_list<ControlRow> rows, QWidget* parent) {
+void createControls(std::initializer_list<ControlRow> rows, QWidget* parent, const char* context) {
     for (const ControlRow& row : rows)
-        row.bind(createControl(row.design, parent));
+        row.bind(createControl(row.design, parent, context));
     for (const ControlRow& row : rows) {
         if (!row.design.labels)
             continue;

@@ -16,7 +16,9 @@ enum class ControlKind { Button, TextBox, Label, ListBox, CheckBox, Frame };
 struct ControlDesign {
     const char* name; // objectName, and the name of the window's member
     ControlKind kind;
-    const char* caption; // button, label and check box text, frame title, initial box text
+    // Button, label and check box text, frame title, initial box text: the English source, marked
+    // for translation (QT_TRANSLATE_NOOP) in the context the window passes to createControls.
+    const char* caption;
     int x, y, width, height;
     // A label's: the control it names, for the eye and for a screen reader (its buddy).
     const char* labels = nullptr;
@@ -41,11 +43,11 @@ struct ControlRow {
 };
 
 // Creates the widget of the row's kind as a child of `parent` (or of the row's frame inside it),
-// with the row's objectName, caption and geometry.
-QWidget* createControl(const ControlDesign& design, QWidget* parent);
+// with the row's objectName, geometry and caption, translated in `context`.
+QWidget* createControl(const ControlDesign& design, QWidget* parent, const char* context);
 
 // Creates every row's control, in table order (which is also the tab order), binds it, and
-// gives each label the control it names.
-void createControls(std::initializer_list<ControlRow> rows, QWidget* parent);
+// gives each label the control it names. Captions are translated in `context`.
+void createControls(std::initializer_list<ControlRow> rows, QWidget* parent, const char* context);
 
 } // namespace ui
