@@ -2,6 +2,7 @@
 #include "main_window/import_wording.h"
 
 #include "book/fields.h"
+#include "ui/counted_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -23,12 +24,13 @@ QString fieldList(const QList<int>& fields) {
 QString differences(const PlannedContact& contact) {
     QStringList fields;
     for (int field : contact.differingFields)
-        fields.append(QStringLiteral("%1 here %2, in the file %3")
+        fields.append(QCoreApplication::translate("ImportWording", "%1 here %2, in the file %3")
                           .arg(book::FieldLabel(field), contact.existing.field(field),
                                contact.record.field(field)));
-    return (contact.takesFileValues ? QStringLiteral("takes the file's values: ")
-                                    : QStringLiteral("differs: ")) +
-           fields.join(QStringLiteral("; "));
+    return (contact.takesFileValues
+                ? QCoreApplication::translate("ImportWording", "takes the file's values: %1")
+                : QCoreApplication::translate("ImportWording", "differs: %1"))
+        .arg(fields.join(QStringLiteral("; ")));
 }
 
 QString details(const PlannedContact& contact) {
@@ -39,7 +41,9 @@ QString details(const PlannedContact& contact) {
                                                  "read up to where the next card begins")
                          .arg(contact.line));
     if (contact.outcome == ImportOutcome::Completes && !contact.filledFields.isEmpty())
-        parts.append(QStringLiteral("fills ") + fieldList(contact.filledFields));
+        //: The fields an imported contact fills in the existing one: "fills Voice #, Fax #".
+        parts.append(QCoreApplication::translate("ImportWording", "fills %1")
+                         .arg(fieldList(contact.filledFields)));
     if (contact.offersFileValues())
         parts.append(differences(contact));
     const bool keeps = contact.outcome == ImportOutcome::New ||
@@ -56,31 +60,31 @@ QString shownName(const PlannedContact& contact) {
         return contact.record.field(book::Name);
     for (const QString& field : contact.record.fields) {
         if (!field.isEmpty())
-            return QStringLiteral("(") + field + QStringLiteral(")");
+            //: A contact without a name is shown by what it holds first.
+            return QCoreApplication::translate("ImportWording", "(%1)").arg(field);
     }
-    return QStringLiteral("(empty)");
+    //: A contact that holds nothing at all.
+    return QCoreApplication::translate("ImportWording", "(empty)");
 }
 
 } // namespace
 
-QString CountedText(int count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 QString OutcomeText(ImportOutcome outcome) {
     switch (outcome) {
     case ImportOutcome::New:
-        return QStringLiteral("new");
+        //: What happens to an imported contact: it is added as a new one.
+        return QCoreApplication::translate("ImportWording", "new");
     case ImportOutcome::Completes:
-        return QStringLiteral("completes the existing contact");
+        return QCoreApplication::translate("ImportWording", "completes the existing contact");
     case ImportOutcome::Differs:
-        return QStringLiteral("differs from the existing contact");
+        return QCoreApplication::translate("ImportWording", "differs from the existing contact");
     case ImportOutcome::AlreadyThere:
-        return QStringLiteral("already there");
+        return QCoreApplication::translate("ImportWording", "already there");
     case ImportOutcome::DoesNotFit:
-        return QStringLiteral("does not fit: the slot holds 500");
+        return QCoreApplication::translate("ImportWording", "does not fit: the slot holds %1")
+            .arg(book::RecordCount);
     case ImportOutcome::NoName:
-        return QStringLiteral("not imported: no name");
+        return QCoreApplication::translate("ImportWording", "not imported: no name");
     }
     return {};
 }
@@ -96,22 +100,39 @@ QList<ImportPreviewRow> ImportPreviewRows(const ImportPlan& plan) {
 
 QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
     QStringList parts;
-    const std::pair<ImportOutcome, const char*> shown[] = {
-        {ImportOutcome::New, "new"},
-        {ImportOutcome::Completes, "complete existing contacts"},
-        {ImportOutcome::Differs, "differ from existing contacts"},
-        {ImportOutcome::AlreadyThere, "already there"},
-        {ImportOutcome::DoesNotFit, "do not fit"},
-        {ImportOutcome::NoName, "without a name"}};
-    for (const auto& [outcome, text] : shown) {
-        if (const int count = plan.count(outcome))
-            parts.append(QString::number(count) + QLatin1Char(' ') + QLatin1String(text));
+    // How many of the file's contacts meet each outcome; English words one as it words many.
+    const struct {
+        ImportOutcome outcome;
+        const char* plural;
+        const char* singular;
+    } shown[] = {//: The import preview's count of contacts that are added as new ones.
+                 {ImportOutcome::New, QT_TRANSLATE_N_NOOP("ImportWording", "%n new"), "%n new"},
+                 {ImportOutcome::Completes,
+                  QT_TRANSLATE_N_NOOP("ImportWording", "%n complete existing contacts"),
+                  "%n complete existing contacts"},
+                 {ImportOutcome::Differs,
+                  QT_TRANSLATE_N_NOOP("ImportWording", "%n differ from existing contacts"),
+                  "%n differ from existing contacts"},
+                 {ImportOutcome::AlreadyThere,
+                  QT_TRANSLATE_N_NOOP("ImportWording", "%n already there"), "%n already there"},
+                 {ImportOutcome::DoesNotFit, QT_TRANSLATE_N_NOOP("ImportWording", "%n do not fit"),
+                  "%n do not fit"},
+                 {ImportOutcome::NoName, QT_TRANSLATE_N_NOOP("ImportWording", "%n without a name"),
+                  "%n without a name"}};
+    for (const auto& row : shown) {
+        if (const int count = plan.count(row.outcome))
+            parts.append(ui::countedText("ImportWording", row.plural, row.singular, count));
     }
-    return QStringLiteral("%1 holds %2: %3.%4")
-        .arg(fileName, CountedText(static_cast<int>(plan.contacts.size()), "contact", "contacts"),
-             parts.join(QStringLiteral(", ")),
-             plan.changesAnything() ? QStringLiteral(" Nothing changes until you choose Import.")
-                                    : QStringLiteral(" Nothing would change."));
+    const QString holds =
+        ui::countedText("ImportWording",
+                        QT_TRANSLATE_N_NOOP("ImportWording", "%1 holds %n contacts: %2."),
+                        "%1 holds %n contact: %2.", static_cast<int>(plan.contacts.size()))
+            .arg(fileName, parts.join(QStringLiteral(", ")));
+    return holds + QLatin1Char(' ') +
+           (plan.changesAnything()
+                ? QCoreApplication::translate("ImportWording",
+                                              "Nothing changes until you choose Import.")
+                : QCoreApplication::translate("ImportWording", "Nothing would change."));
 }
 
 QString ImportSummaryMessage(const ImportPlan& plan) {
@@ -127,29 +148,41 @@ QString ImportSummaryMessage(const ImportPlan& plan) {
     }
     QStringList sentences;
     if (added + completed > 0)
-        sentences.append(QStringLiteral("Imported %1: %2 new, %3 completed.")
-                             .arg(CountedText(added + completed, "contact", "contacts"))
-                             .arg(added)
-                             .arg(completed));
+        sentences.append(
+            ui::countedText(
+                "ImportWording",
+                QT_TRANSLATE_N_NOOP("ImportWording", "Imported %n contacts: %1 new, %2 completed."),
+                "Imported %n contact: %1 new, %2 completed.", added + completed)
+                .arg(added)
+                .arg(completed));
     else
-        sentences.append(QStringLiteral("Nothing was imported."));
+        sentences.append(QCoreApplication::translate("ImportWording", "Nothing was imported."));
     if (tookFileValues > 0)
-        sentences.append(QStringLiteral("%1 the file's values where they differed.")
-                             .arg(CountedText(tookFileValues, "contact took", "contacts took")));
+        sentences.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording",
+                                "%n contacts took the file's values where they differed."),
+            "%n contact took the file's values where they differed.", tookFileValues));
     if (keptDiffering > 0)
-        sentences.append(QStringLiteral("%1 where the file's differ.")
-                             .arg(CountedText(keptDiffering, "contact kept its values",
-                                              "contacts kept their values")));
+        sentences.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording",
+                                "%n contacts kept their values where the file's differ."),
+            "%n contact kept its values where the file's differ.", keptDiffering));
     if (const int there = plan.count(ImportOutcome::AlreadyThere))
-        sentences.append(CountedText(there, "was", "were") + QStringLiteral(" already there."));
+        sentences.append(ui::countedText(
+            "ImportWording", QT_TRANSLATE_N_NOOP("ImportWording", "%n were already there."),
+            "%n was already there.", there));
     if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
-        sentences.append(QStringLiteral("%1 did not fit: the slot holds %2.")
-                             .arg(notFitting)
+        sentences.append(ui::countedText("ImportWording",
+                                         QT_TRANSLATE_N_NOOP("ImportWording",
+                                                             "%n did not fit: the slot holds %1."),
+                                         "%n did not fit: the slot holds %1.", notFitting)
                              .arg(book::RecordCount));
     if (const int nameless = plan.count(ImportOutcome::NoName))
-        sentences.append(
-            nameless == 1
-                ? QStringLiteral("1 was not imported: it has no name.")
-                : QStringLiteral("%1 were not imported: they have no name.").arg(nameless));
+        sentences.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording", "%n were not imported: they have no name."),
+            "%n was not imported: it has no name.", nameless));
     return sentences.join(QLatin1Char(' '));
 }

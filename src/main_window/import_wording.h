@@ -34,8 +34,5 @@ QString ImportPreviewSummary(const QString& fileName, const interchange::ImportP
 // "Imported 120 contacts: 117 new, 3 completed. 15 did not fit: the slot holds 500."
 QString ImportSummaryMessage(const interchange::ImportPlan& plan);
 
-// "1 contact", "3 contacts": a count with its noun.
-QString CountedText(int count, const char* one, const char* many);
-
 // What the preview says will happen to a contact ("new", "completes the existing contact").
 QString OutcomeText(interchange::ImportOutcome outcome);

@@ -13,6 +13,7 @@
 #include "main_window/dialogs.h"
 #include "main_window/import_wording.h"
 #include "main_window/slot_sync.h"
+#include "ui/counted_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,12 +29,15 @@ namespace {
 
 QString reasonWithLine(const book::Result& result) {
     if (result.line > 0)
-        return result.reason + QStringLiteral(" (line %1)").arg(result.line);
+        //: A reason a file could not be read, and the line of the file it was found at.
+        return QCoreApplication::translate("InterchangeCommands", "%1 (line %2)")
+            .arg(result.reason, QString::number(result.line));
     return result.reason;
 }
 
 QString cannotImport(const QString& path, const book::Result& result) {
-    return QStringLiteral("%1 could not be imported: %2. Nothing was changed.")
+    return QCoreApplication::translate("InterchangeCommands",
+                                       "%1 could not be imported: %2. Nothing was changed.")
         .arg(QDir::toNativeSeparators(path), reasonWithLine(result));
 }
 
@@ -41,8 +45,7 @@ QString cannotImport(const QString& path, const book::Result& result) {
 
 void Contacts::But_Import_Click() {
     if (!book.Authorized) {
-        services.ShowMessage(
-            QStringLiteral("You are not authorized to import contacts\rinto this file."));
+        services.ShowMessage(tr("You are not authorized to import contacts\rinto this file."));
         return;
     }
     // The import refreshes the list and empties the boxes; the plan is made for the table as it
@@ -50,9 +53,9 @@ void Contacts::But_Import_Click() {
     if (!OfferToStoreEdits())
         return;
     const QString path = services.ChooseFileToOpen(
-        QStringLiteral("Import contacts"),
-        QStringLiteral("Contacts (*.vcf *.vcard *.csv *.CON *.con);;vCard files (*.vcf *.vcard);;"
-                       "CSV files (*.csv);;Dexmoor contact files (*.CON *.con);;All files (*)"));
+        tr("Import contacts"),
+        tr("Contacts (*.vcf *.vcard *.csv *.CON *.con);;vCard files (*.vcf *.vcard);;"
+           "CSV files (*.csv);;Dexmoor contact files (*.CON *.con);;All files (*)"));
     if (!path.isEmpty())
         ImportFile(path);
 }
@@ -99,7 +102,7 @@ void Contacts::ImportFile(const QString& path) {
     }
     if (table.value.rows.isEmpty()) {
         services.ShowMessage(
-            QStringLiteral("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
+            tr("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (interchange::DetectCsvDialect(table.value.header) == interchange::CsvDialect::Unknown) {
@@ -123,13 +126,13 @@ void Contacts::importContactFile(const QString& path) {
         return;
     }
     if (!passwordLine.isEmpty()) {
-        const std::optional<QString> answer = services.AskPassword(
-            QStringLiteral("Enter the password of ") + QFileInfo(path).fileName());
+        const std::optional<QString> answer =
+            services.AskPassword(tr("Enter the password of %1").arg(QFileInfo(path).fileName()));
         if (!answer)
             return; // cancelled: nothing is imported, and nothing needs saying
         if (!book::PasswordMatches(passwordLine, *answer)) {
-            services.ShowMessage(QStringLiteral("That is not the password of %1. Nothing was "
-                                                "imported.")
+            services.ShowMessage(tr("That is not the password of %1. Nothing was "
+                                    "imported.")
                                      .arg(QDir::toNativeSeparators(path)));
             return;
         }
@@ -142,9 +145,9 @@ interchange::ImportPlan Contacts::planImport(const QList<interchange::FoundConta
     constexpr int ShownFrom = 2000;
     if (found.size() < ShownFrom)
         return interchange::PlanImport(book.table, found);
-    QProgressDialog progress(QStringLiteral("Reading the contacts..."), QString(), 0,
+    QProgressDialog progress(tr("Reading the contacts..."), QString(), 0,
                              static_cast<int>(found.size()), this);
-    progress.setWindowTitle(QStringLiteral("Import contacts"));
+    progress.setWindowTitle(tr("Import contacts"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     return interchange::PlanImport(book.table, found,
@@ -155,7 +158,7 @@ void Contacts::showImportPreview(const QString& path,
                                  const QList<interchange::FoundContact>& found) {
     if (found.isEmpty()) {
         services.ShowMessage(
-            QStringLiteral("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
+            tr("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     const interchange::ImportPlan plan = planImport(found);
@@ -193,7 +196,7 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
     menu.addAction(redoAction);
     menu.addAction(addDetailsAction);
     menu.addSeparator();
-    QAction* asVCard = menu.addAction(QStringLiteral("Export contacts as &vCard..."));
+    QAction* asVCard = menu.addAction(tr("Export contacts as &vCard..."));
     asVCard->setObjectName(QStringLiteral("Action_ExportVCard"));
     connect(asVCard, &QAction::triggered, this, &Contacts::ExportContactsAsVCard);
     QAction* asVCard40 = menu.addAction(tr("Export contacts as vCard &4.0..."));
@@ -204,7 +207,7 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
                            return interchange::WriteContactsVCards(records, QStringLiteral("4.0"));
                        });
     });
-    QAction* asCsv = menu.addAction(QStringLiteral("Export contacts as &CSV..."));
+    QAction* asCsv = menu.addAction(tr("Export contacts as &CSV..."));
     asCsv->setObjectName(QStringLiteral("Action_ExportCsv"));
     connect(asCsv, &QAction::triggered, this, &Contacts::ExportContactsAsCsv);
     // Other address books' own columns, which their importers take without a column mapping.
@@ -223,31 +226,29 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
 }
 
 void Contacts::ExportContactsAsVCard() {
-    exportContacts(QStringLiteral("vcf"), QStringLiteral("vCard files (*.vcf)"),
+    exportContacts(tr("vcf"), tr("vCard files (*.vcf)"),
                    [](const QList<book::ContactRecord>& records) {
                        return interchange::WriteContactsVCards(records);
                    });
 }
 
 void Contacts::ExportContactsAsCsv() {
-    exportContacts(QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)"),
-                   interchange::WriteContactsCsv);
+    exportContacts(tr("csv"), tr("CSV files (*.csv)"), interchange::WriteContactsCsv);
 }
 
 void Contacts::exportContacts(const QString& extension, const QString& filter,
                               QByteArray (*write)(const QList<book::ContactRecord>&)) {
     if (!book.Authorized) {
-        services.ShowMessage(
-            QStringLiteral("You are not authorized to export the\rcontacts of this file."));
+        services.ShowMessage(tr("You are not authorized to export the\rcontacts of this file."));
         return;
     }
     if (book.table.RecordsInUse().isEmpty()) {
-        services.ShowMessage(QStringLiteral("The slot holds no contacts to export."));
+        services.ShowMessage(tr("The slot holds no contacts to export."));
         return;
     }
     const QString& storedName = book.SlotNames(book.CurrentSlot);
     const QString slotName = storedName.isEmpty() ? book.FileBase : storedName;
-    const QString path = services.ChooseFileToSave(QStringLiteral("Export contacts"),
+    const QString path = services.ChooseFileToSave(tr("Export contacts"),
                                                    slotName + QLatin1Char('.') + extension, filter);
     if (path.isEmpty())
         return;
@@ -276,12 +277,12 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
     options.ownerOnly = !book.Password.isEmpty();
     const book::Result written = book::WriteFileSafely(path, write(records), options);
     if (!written) {
-        services.ShowMessage(QStringLiteral("Could not export to %1: %2. Nothing was written.")
+        services.ShowMessage(tr("Could not export to %1: %2. Nothing was written.")
                                  .arg(QDir::toNativeSeparators(path), written.reason));
         return;
     }
     services.ShowMessage(
-        QStringLiteral("Exported %1 to %2.")
-            .arg(CountedText(static_cast<int>(records.size()), "contact", "contacts"),
-                 QDir::toNativeSeparators(path)));
+        ui::countedText("Contacts", QT_TRANSLATE_N_NOOP("Contacts", "Exported %n contacts to %1."),
+                        "Exported %n contact to %1.", static_cast<int>(records.size()))
+            .arg(QDir::toNativeSeparators(path)));
 }
