@@ -96,8 +96,8 @@ void AutoSync::setOn(int slot, bool on) {
         written = SaveSidecar(path, *loaded.value);
     }
     if (!written) {
-        services.ShowMessage(
-            sync.failureText(tr("change how %1 syncs").arg(book.slotDisplayName(slot)), written));
+        services.ShowMessage(sync.failureText(
+            tr("Could not change how %1 syncs").arg(book.slotDisplayName(slot)), written));
         return;
     }
     if (!on) {
@@ -164,7 +164,7 @@ void AutoSync::run() {
     const QString name = book.currentSlotName();
     const LoadedSidecar loaded = LoadSidecar(sync.sidecarPath());
     if (!loaded) {
-        tellFailure(sync.failureText(tr("sync %1").arg(name), loaded.result));
+        tellFailure(sync.failureText(tr("Could not sync %1").arg(name), loaded.result));
         return;
     }
     if (!loaded.value || !loaded.value->link.syncAutomatically) {
@@ -216,9 +216,10 @@ void AutoSync::run() {
 void AutoSync::planned(const book::ContactTable& stored, const book::Made<SyncPlan>& made) {
     if (!made) {
         stop();
-        tellFailure(sync.failureText(
-            tr("sync %1 with %2").arg(book.currentSlotName(), startSidecar.link.displayName),
-            made.result));
+        tellFailure(
+            sync.failureText(tr("Could not sync %1 with %2")
+                                 .arg(book.currentSlotName(), startSidecar.link.displayName),
+                             made.result));
         return;
     }
     if (made.value.needsPreview(stored)) {
@@ -240,7 +241,7 @@ void AutoSync::planned(const book::ContactTable& stored, const book::Made<SyncPl
 void AutoSync::synced(const book::Made<SyncOutcome>& outcome) {
     stop();
     const QString doing =
-        tr("sync %1 with %2").arg(book.currentSlotName(), startSidecar.link.displayName);
+        tr("Could not sync %1 with %2").arg(book.currentSlotName(), startSidecar.link.displayName);
     if (!outcome) {
         tellFailure(sync.failureText(doing, outcome.result));
         return;

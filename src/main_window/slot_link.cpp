@@ -25,8 +25,8 @@ void SlotSync::LinkSlot(int slot) {
     }
     if (existing.value) {
         if (services.AskYesNoCancel(
-                QStringLiteral("%1 is linked to %2. Link it to another address "
-                               "book instead?")
+                tr("%1 is linked to %2. Link it to another address "
+                   "book instead?")
                     .arg(book.currentSlotName(), existing.value->link.displayName)) !=
             ui::Answer::Yes) {
             return;
@@ -44,11 +44,12 @@ void SlotSync::LinkSlot(int slot) {
 bool SlotSync::askToReplaceUnreadableSidecar(const book::Result& read) {
     QString reason = read.reason;
     if (read.line > 0) {
-        reason += QStringLiteral(" (line %1)").arg(read.line);
+        //: A reason a file could not be read, and the line of the file it was found at.
+        reason = tr("%1 (line %2)").arg(reason, QString::number(read.line));
     }
     return services.AskYesNoCancel(
-               QStringLiteral("%1 has a link to an address book, kept in %2, but that file could "
-                              "not be read: %3. Link %1 anew and replace that file?")
+               tr("%1 has a link to an address book, kept in %2, but that file could "
+                  "not be read: %3. Link %1 anew and replace that file?")
                    .arg(book.currentSlotName(), QDir::toNativeSeparators(sidecarPath()), reason)) ==
            ui::Answer::Yes;
 }
@@ -56,21 +57,21 @@ bool SlotSync::askToReplaceUnreadableSidecar(const book::Result& read) {
 void SlotSync::discover(const LinkForm& form) {
     const QUrl server = client().serverUrlFromText(form.server);
     if (const book::Result allowed = client().checkTransport(server); !allowed) {
-        tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), allowed);
+        tellFailure(tr("Could not link %1").arg(book.currentSlotName()), allowed);
         return;
     }
     client().setAccount({server, form.user, form.password});
-    begin(QStringLiteral("Looking for address books..."));
+    begin(tr("Looking for address books..."));
     client().discoverAddressBooks([this, form](const book::Made<QList<AddressBookInfo>>& found) {
         end();
         if (!found) {
-            tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), found.result);
+            tellFailure(tr("Could not link %1").arg(book.currentSlotName()), found.result);
             emit finished();
             return;
         }
         if (found.value.isEmpty()) {
-            services.ShowMessage(QStringLiteral("The server has no address book for %1. Make one "
-                                                "there first, then link again.")
+            services.ShowMessage(tr("The server has no address book for %1. Make one "
+                                    "there first, then link again.")
                                      .arg(form.user));
             emit finished();
             return;
@@ -96,7 +97,7 @@ void SlotSync::linkChosen(const LinkForm& form, const AddressBookInfo& addressBo
     QDir().mkpath(services.DataFolder());
     const book::Result saved = SaveSidecar(sidecarPath(), sidecar);
     if (!saved) {
-        tellFailure(QStringLiteral("link %1").arg(book.currentSlotName()), saved);
+        tellFailure(tr("Could not link %1").arg(book.currentSlotName()), saved);
         emit finished();
         return;
     }
@@ -106,15 +107,13 @@ void SlotSync::linkChosen(const LinkForm& form, const AddressBookInfo& addressBo
                               [this, alive, slotName, addressBook](const book::Result& stored) {
                                   if (!alive)
                                       return;
-                                  QString text =
-                                      QStringLiteral("%1 is linked to %2. \"Sync now\" on its "
-                                                     "button's menu brings both in step.")
-                                          .arg(slotName, addressBook.displayName);
+                                  QString text = tr("%1 is linked to %2. \"Sync now\" on its "
+                                                    "button's menu brings both in step.")
+                                                     .arg(slotName, addressBook.displayName);
                                   if (!stored) {
-                                      text +=
-                                          QStringLiteral("\rNo secret store is running on this "
-                                                         "desktop, so the password was not kept: "
-                                                         "Dexmoor asks for it at each sync.");
+                                      text += tr("\rNo secret store is running on this "
+                                                 "desktop, so the password was not kept: "
+                                                 "Dexmoor asks for it at each sync.");
                                   }
                                   services.ShowMessage(text);
                                   emit finished();
@@ -126,14 +125,16 @@ void SlotSync::UnlinkSlot(int slot) {
         return;
     }
     const book::Made<std::optional<Sidecar>> existing = LoadSidecar(sidecarPath());
-    const QString name =
-        existing.value ? existing.value->link.displayName : QStringLiteral("its address book");
-    QString question = QStringLiteral("Unlink %1 from %2? Its contacts stay here and on the "
-                                      "server; they are no longer synced.")
+    const QString name = existing.value
+                             ? existing.value->link.displayName
+                             //: Stands for an address book's name where it could not be read.
+                             : tr("its address book");
+    QString question = tr("Unlink %1 from %2? Its contacts stay here and on the "
+                          "server; they are no longer synced.")
                            .arg(book.currentSlotName(), name);
     if (!existing) {
-        question += QStringLiteral("\rIts link is kept in %1, which could not be read (%2); "
-                                   "unlinking removes that file.")
+        question += tr("\rIts link is kept in %1, which could not be read (%2); "
+                       "unlinking removes that file.")
                         .arg(QDir::toNativeSeparators(sidecarPath()), existing.result.reason);
     }
     if (services.AskYesNoCancel(question) != ui::Answer::Yes) {
@@ -141,8 +142,8 @@ void SlotSync::UnlinkSlot(int slot) {
     }
     QFile sidecarFile(sidecarPath());
     if (sidecarFile.exists() && !sidecarFile.remove()) {
-        services.ShowMessage(QStringLiteral("%1 could not be unlinked: %2 could not be removed "
-                                            "(%3). It stays linked.")
+        services.ShowMessage(tr("%1 could not be unlinked: %2 could not be removed "
+                                "(%3). It stays linked.")
                                  .arg(book.currentSlotName(),
                                       QDir::toNativeSeparators(sidecarPath()),
                                       sidecarFile.errorString()));

@@ -40,10 +40,10 @@ void SlotMenus::showMenu(int slot, const QPoint& position) {
     menu.setObjectName(QStringLiteral("SlotMenu"));
     const SlotState state = stateOf(slot);
     const bool linked = state.linked;
-    QAction* link = menu.addAction(QStringLiteral("&Link to a CardDAV address book..."));
+    QAction* link = menu.addAction(tr("&Link to a CardDAV address book..."));
     link->setObjectName(QStringLiteral("Action_Link"));
     QAction* sync = menu.addAction(state.syncWaits ? tr("&Sync now: see what waits for you...")
-                                                   : QStringLiteral("&Sync now"));
+                                                   : tr("&Sync now"));
     sync->setObjectName(QStringLiteral("Action_Sync"));
     sync->setEnabled(linked);
     QAction* automatic = menu.addAction(tr("Sync &automatically"));
@@ -51,7 +51,8 @@ void SlotMenus::showMenu(int slot, const QPoint& position) {
     automatic->setCheckable(true);
     automatic->setChecked(state.automatic);
     automatic->setEnabled(linked);
-    QAction* unlink = menu.addAction(QStringLiteral("&Unlink"));
+    //: A menu command: ends the slot's link to its address book.
+    QAction* unlink = menu.addAction(tr("&Unlink"));
     unlink->setObjectName(QStringLiteral("Action_Unlink"));
     unlink->setEnabled(linked);
     connect(link, &QAction::triggered, this, [this, slot] { emit linkChosen(slot); });

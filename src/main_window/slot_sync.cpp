@@ -11,6 +11,7 @@
 #include "main_window/sync_progress.h"
 #include "main_window/sync_wording.h"
 #include "sync/details_migration.h"
+#include "ui/counted_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +26,9 @@ using namespace cardsync;
 namespace {
 
 QString reasonOf(const book::Result& result) {
-    return result.reason.isEmpty() ? QStringLiteral("something went wrong") : result.reason;
+    return result.reason.isEmpty()
+               ? QCoreApplication::translate("SyncFailures", "something went wrong")
+               : result.reason;
 }
 
 } // namespace
@@ -61,8 +64,8 @@ ServerConnection& SlotSync::client() {
         // A run by itself asks nothing: it stops there, and Sync now asks.
         return !background &&
                this->services.AskYesNoCancel(
-                   QStringLiteral("The server %1 sends Dexmoor on to another server, %2. Follow it "
-                                  "there, with your user name and password?")
+                   tr("The server %1 sends Dexmoor on to another server, %2. Follow it "
+                      "there, with your user name and password?")
                        .arg(from.host(), to.toDisplayString(QUrl::RemoveUserInfo))) ==
                    ui::Answer::Yes;
     });
@@ -104,7 +107,7 @@ QString SlotSync::contactFilePath() const {
 // as its click does (asking to save the one open now).
 bool SlotSync::openSlot(int slot) {
     if (running) {
-        services.ShowMessage(QStringLiteral("A sync is running. Wait for it to end first."));
+        services.ShowMessage(tr("A sync is running. Wait for it to end first."));
         return false;
     }
     automatic->settleBeforeChange();
@@ -115,10 +118,9 @@ bool SlotSync::openSlot(int slot) {
         }
     }
     if (!book.Authorized) {
-        services.ShowMessage(
-            QStringLiteral("%1 is locked by its password. Open it with its password "
-                           "first; then it can be linked and synced.")
-                .arg(book.currentSlotName()));
+        services.ShowMessage(tr("%1 is locked by its password. Open it with its password "
+                                "first; then it can be linked and synced.")
+                                 .arg(book.currentSlotName()));
         return false;
     }
     return true;
@@ -130,14 +132,13 @@ void SlotSync::SyncSlot(int slot) {
     }
     const book::Made<std::optional<Sidecar>> loaded = LoadSidecar(sidecarPath());
     if (!loaded) {
-        tellFailure(QStringLiteral("sync %1").arg(book.currentSlotName()), loaded.result);
+        tellFailure(tr("Could not sync %1").arg(book.currentSlotName()), loaded.result);
         return;
     }
     if (!loaded.value) {
-        services.ShowMessage(
-            QStringLiteral("%1 is not linked to an address book. Choose \"Link to a "
-                           "CardDAV address book...\" first.")
-                .arg(book.currentSlotName()));
+        services.ShowMessage(tr("%1 is not linked to an address book. Choose \"Link to a "
+                                "CardDAV address book...\" first.")
+                                 .arg(book.currentSlotName()));
         return;
     }
     // A sync starts from what is stored: edits in the boxes are stored or dropped, then unsaved
@@ -152,9 +153,9 @@ void SlotSync::SyncSlot(int slot) {
             interchange::ReadSlotFiles(contactFile, stored, [](const QString&) {});
         if (!read) {
             services.ShowMessage(
-                QStringLiteral("%1 was not synced: its file %2 could not be read "
-                               "through (line %3), and a sync from part of it would "
-                               "delete the rest on the server.")
+                tr("%1 was not synced: its file %2 could not be read "
+                   "through (line %3), and a sync from part of it would "
+                   "delete the rest on the server.")
                     .arg(book.currentSlotName(), QDir::toNativeSeparators(contactFile))
                     .arg(read.line));
             return;
@@ -166,8 +167,7 @@ void SlotSync::SyncSlot(int slot) {
     }
     const Sidecar sidecar = *loaded.value;
     // From here on the window waits under the progress dialog: nothing may change the slot.
-    begin(QStringLiteral("Syncing %1 with %2...")
-              .arg(book.currentSlotName(), sidecar.link.displayName));
+    begin(tr("Syncing %1 with %2...").arg(book.currentSlotName(), sidecar.link.displayName));
     // The secret store answers later: by then this object may be gone with its window.
     QPointer<SlotSync> alive(this);
     credentials.readPassword(SecretKeyOf(sidecar.link), [this, alive, sidecar, stored](
@@ -177,7 +177,7 @@ void SlotSync::SyncSlot(int slot) {
         QString password = secret.value;
         if (!secret) {
             password = services
-                           .AskPassword(QStringLiteral("Server password of %1 on %2")
+                           .AskPassword(tr("Server password of %1 on %2")
                                             .arg(sidecar.link.user, sidecar.link.server.host()))
                            .value_or(QString());
             if (password.isEmpty()) {
@@ -213,7 +213,7 @@ void SlotSync::planned(const Sidecar& sidecar, const book::ContactTable& stored,
     if (!made) {
         end();
         tellFailure(
-            QStringLiteral("sync %1 with %2").arg(book.currentSlotName(), sidecar.link.displayName),
+            tr("Could not sync %1 with %2").arg(book.currentSlotName(), sidecar.link.displayName),
             made.result);
         emit finished();
         return;
@@ -223,7 +223,7 @@ void SlotSync::planned(const Sidecar& sidecar, const book::ContactTable& stored,
         progress->hide();
         if (!dialogs.ReviewSyncPlan(sidecar.link.displayName, plan)) {
             end();
-            services.ShowMessage(QStringLiteral("Nothing was synced: %1 and %2 stay as they were.")
+            services.ShowMessage(tr("Nothing was synced: %1 and %2 stay as they were.")
                                      .arg(book.currentSlotName(), sidecar.link.displayName));
             emit finished();
             return;
@@ -240,7 +240,7 @@ void SlotSync::synced(const Sidecar& sidecar, const book::Made<SyncOutcome>& out
     end();
     if (!outcome) {
         tellFailure(
-            QStringLiteral("sync %1 with %2").arg(book.currentSlotName(), sidecar.link.displayName),
+            tr("Could not sync %1 with %2").arg(book.currentSlotName(), sidecar.link.displayName),
             outcome.result);
         emit finished();
         return;
@@ -271,22 +271,24 @@ std::optional<QString> SlotSync::keepOutcome(const Sidecar& sidecar, const SyncO
                 entry.record > 0
                     ? QCoreApplication::translate("SlotSync", "record %1").arg(entry.record)
                     : QCoreApplication::translate("SlotSync", "entry %1").arg(entry.entry);
-            entries.append(QStringLiteral("%1 (%2)").arg(which, entry.reason));
+            //: An entry of the record of the last sync, and why it could not be read.
+            entries.append(
+                tr("%1 (%2)", "an entry and why it could not be read").arg(which, entry.reason));
         }
         text +=
             QLatin1Char('\r') +
-            QCoreApplication::translate(
-                "SlotSync", "%1 could not be read in %2: %3. Those contacts were paired with "
-                            "their cards on the server again by their names.")
-                .arg(sidecar.unread.size() == 1
-                         ? QCoreApplication::translate("SlotSync", "1 entry")
-                         : QCoreApplication::translate("SlotSync", "%1 entries")
-                               .arg(sidecar.unread.size()),
-                     QDir::toNativeSeparators(sidecarPath()), entries.join(QStringLiteral("; ")));
+            ui::countedText("SlotSync",
+                            QT_TR_N_NOOP("%n entries could not be read in %1: %2. Those contacts "
+                                         "were paired with their cards on the server again by "
+                                         "their names."),
+                            "%n entry could not be read in %1: %2. Those contacts were paired "
+                            "with their cards on the server again by their names.",
+                            static_cast<int>(sidecar.unread.size()))
+                .arg(QDir::toNativeSeparators(sidecarPath()), entries.join(QStringLiteral("; ")));
     }
     if (const book::Result written = SaveSidecar(sidecarPath(), outcome.sidecar); !written) {
-        text += QStringLiteral("\rThe record of this sync could not be written (%1); the next sync "
-                               "compares both sides again.")
+        text += tr("\rThe record of this sync could not be written (%1); the next sync "
+                   "compares both sides again.")
                     .arg(reasonOf(written));
     }
     return text;
@@ -297,9 +299,9 @@ bool SlotSync::offerToCancel() {
     if (!running) {
         return true;
     }
-    if (services.AskYesNoCancel(
-            QStringLiteral("A sync is running. Cancel it? Nothing of it is kept "
-                           "here; the next sync picks up where it stopped.")) != ui::Answer::Yes) {
+    if (services.AskYesNoCancel(tr("A sync is running. Cancel it? Nothing of it is kept "
+                                   "here; the next sync picks up where it stopped.")) !=
+        ui::Answer::Yes) {
         return false;
     }
     cancel();
@@ -327,22 +329,22 @@ void SlotSync::end() {
     progress->end();
 }
 
-void SlotSync::tellFailure(const QString& doing, const book::Result& result) {
-    services.ShowMessage(failureText(doing, result));
+void SlotSync::tellFailure(const QString& couldNot, const book::Result& result) {
+    services.ShowMessage(failureText(couldNot, result));
 }
 
-QString SlotSync::failureText(const QString& doing, const book::Result& result) const {
-    QString text = QStringLiteral("Could not %1: %2").arg(doing, reasonOf(result));
-    if (!result.subject.isEmpty()) {
-        text += QStringLiteral(" (%1)").arg(result.subject);
-    }
-    text += QStringLiteral(".\rNothing here was changed.");
+QString SlotSync::failureText(const QString& couldNot, const book::Result& result) const {
     if (cancelled) {
-        text =
-            QStringLiteral("The sync was cancelled. Nothing here was changed; the next sync picks "
-                           "up where it stopped.");
+        return tr("The sync was cancelled. Nothing here was changed; the next sync picks "
+                  "up where it stopped.");
     }
-    return text;
+    //: %1 says what could not be done ("Could not sync WORK"), %2 why.
+    QString reason = tr("%1: %2", "a failure and its reason").arg(couldNot, reasonOf(result));
+    if (!result.subject.isEmpty()) {
+        //: A failure's reason and what it concerns (a server's address, a card).
+        reason = tr("%1 (%2)", "a failure and what it concerns").arg(reason, result.subject);
+    }
+    return tr("%1.\rNothing here was changed.").arg(reason);
 }
 
 void Contacts::enableSync(Credentials& credentials) {

@@ -66,8 +66,10 @@ private:
     void begin(const QString& label);
     void end();
     void cancel();
-    void tellFailure(const QString& doing, const book::Result& result);
-    QString failureText(const QString& doing, const book::Result& result) const;
+    // "Could not sync WORK: the reason.\rNothing here was changed.", from the whole opening
+    // phrase (`couldNot`) and the result's reason.
+    void tellFailure(const QString& couldNot, const book::Result& result);
+    QString failureText(const QString& couldNot, const book::Result& result) const;
     cardsync::ServerConnection& client();
     // A session over the slot as stored, with the link's account on the client.
     std::unique_ptr<cardsync::SyncSession> newSession(const cardsync::Sidecar& sidecar,

@@ -101,7 +101,7 @@ QTableWidgetItem* wordsItem(const QString& words) {
 SyncPreview::SyncPreview(const QString& addressBookName, cardsync::SyncPlan& plan, QWidget* parent)
     : QDialog(parent), plan(plan) {
     setObjectName(QStringLiteral("SyncPreview"));
-    setWindowTitle(QStringLiteral("Sync with %1").arg(addressBookName));
+    setWindowTitle(tr("Sync with %1").arg(addressBookName));
     resize(720, 420);
     auto* layout = new QVBoxLayout(this);
     Label_Summary = new QLabel(this);
@@ -111,9 +111,9 @@ SyncPreview::SyncPreview(const QString& addressBookName, cardsync::SyncPlan& pla
 
     Table_SyncPlan = new QTableWidget(0, ColumnCount, this);
     Table_SyncPlan->setObjectName(QStringLiteral("Table_SyncPlan"));
-    Table_SyncPlan->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Here"),
-                                               QStringLiteral("On the server"),
-                                               QStringLiteral("Your choice")});
+    //: Column headers: the contact's name, its values here, on the server, and the choice.
+    Table_SyncPlan->setHorizontalHeaderLabels({tr("Name", "column of contact names"), tr("Here"),
+                                               tr("On the server"), tr("Your choice")});
     Table_SyncPlan->verticalHeader()->hide();
     // Only the choices are editable: F2 moves into a choice's list.
     Table_SyncPlan->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -169,7 +169,7 @@ SyncPreview::SyncPreview(const QString& addressBookName, cardsync::SyncPlan& pla
         PreviewSummary(Table_SyncPlan->rowCount(), unchanged, conflicts, plan.firstSync));
 
     auto* buttons = new QDialogButtonBox(this);
-    But_Sync = buttons->addButton(QStringLiteral("&Sync"), QDialogButtonBox::AcceptRole);
+    But_Sync = buttons->addButton(tr("&Sync"), QDialogButtonBox::AcceptRole);
     But_Sync->setObjectName(QStringLiteral("But_Sync"));
     But_CancelSync = buttons->addButton(QDialogButtonBox::Cancel);
     But_CancelSync->setObjectName(QStringLiteral("But_CancelSync"));

@@ -15,7 +15,7 @@ void SyncProgress::begin(const QString& label) {
     dialog = new QProgressDialog(window);
     dialog->setObjectName(QStringLiteral("SyncProgress"));
     // Not "Dexmoor": that is the title of the prompts that wait for an answer.
-    dialog->setWindowTitle(QStringLiteral("Dexmoor: sync"));
+    dialog->setWindowTitle(tr("Dexmoor: sync"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);
     dialog->setAutoClose(false);
