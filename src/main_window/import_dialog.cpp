@@ -19,7 +19,7 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
     : QDialog(parent), review(review) {
     const QStringList& columnNames = review.columnNames;
     setObjectName(QStringLiteral("ImportDialog"));
-    setWindowTitle(QStringLiteral("Import contacts"));
+    setWindowTitle(tr("Import contacts"));
     auto* layout = new QVBoxLayout(this);
 
     Label_ImportSummary = new QLabel(this);
@@ -28,15 +28,16 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
     layout->addWidget(Label_ImportSummary);
 
     if (!columnNames.isEmpty()) {
-        auto* columns = new QGroupBox(QStringLiteral("The file's columns are not ones Dexmoor "
-                                                     "knows. Choose the column for each field:"),
+        auto* columns = new QGroupBox(tr("The file's columns are not ones Dexmoor "
+                                         "knows. Choose the column for each field:"),
                                       this);
         auto* form = new QFormLayout(columns);
         for (int field = 1; field <= book::FieldCount; ++field) {
             auto* box = new QComboBox(columns);
             box->setObjectName(QStringLiteral("Column_") +
                                QString::fromLatin1(book::FieldInfo(field).boxName).mid(5));
-            box->addItem(QStringLiteral("(none)"));
+            //: A field that takes no column of the file.
+            box->addItem(tr("(none)"));
             box->addItems(columnNames);
             box->setCurrentIndex(review.firstChoice[field - 1] + 1);
             form->addRow(book::FieldLabel(field) + QLatin1Char(':'), box);
@@ -47,7 +48,7 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
     }
 
     Check_TakeAllFileValues =
-        new QCheckBox(QStringLiteral("Take the file's &values wherever they differ"), this);
+        new QCheckBox(tr("Take the file's &values wherever they differ"), this);
     Check_TakeAllFileValues->setObjectName(QStringLiteral("Check_TakeAllFileValues"));
     layout->addWidget(Check_TakeAllFileValues);
     connect(Check_TakeAllFileValues, &QCheckBox::toggled, this, [this](bool take) {
@@ -60,8 +61,9 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
     Table_Preview->setObjectName(QStringLiteral("Table_Preview"));
     Table_Preview->setColumnCount(4);
     Table_Preview->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("What happens"), QStringLiteral("File's values"),
-         QStringLiteral("Details")});
+        //: Column headers of the import preview.
+        {tr("Name", "column of contact names"), tr("What happens"), tr("File's values"),
+         tr("Details")});
     connect(Table_Preview, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != TakeColumn || item->row() >= currentPlan.contacts.size())
             return;
@@ -78,8 +80,7 @@ ImportDialog::ImportDialog(const ImportReview& review, QWidget* parent)
     layout->addWidget(Table_Preview, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    But_ImportContacts =
-        buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    But_ImportContacts = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     But_ImportContacts->setObjectName(QStringLiteral("But_ImportContacts"));
     But_CancelImport = buttons->addButton(QDialogButtonBox::Cancel);
     But_CancelImport->setObjectName(QStringLiteral("But_CancelImport"));
@@ -117,7 +118,8 @@ void ImportDialog::showPlan() {
         auto* take = new QTableWidgetItem();
         if (rows[row].offersFileValues) {
             // The text names the box for a screen reader and for the eye alike.
-            take->setText(QStringLiteral("take"));
+            //: A check box in a row of the import preview: take the file's values (a verb).
+            take->setText(tr("take"));
             take->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             take->setCheckState(rows[row].takesFileValues ? Qt::Checked : Qt::Unchecked);
             anyOffered = true;

@@ -33,10 +33,10 @@ QDialogButtonBox* okCancel(QDialog* dialog, const QString& okText) {
 LinkDialog::LinkDialog(const QString& slotName, const LinkForm& suggestion, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("LinkDialog"));
-    setWindowTitle(QStringLiteral("Link %1 to a CardDAV address book").arg(slotName));
+    setWindowTitle(tr("Link %1 to a CardDAV address book").arg(slotName));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("The address of your contacts server (https), and your "
-                                            "user name and password there."),
+    auto* intro = new QLabel(tr("The address of your contacts server (https), and your "
+                                "user name and password there."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -46,11 +46,12 @@ LinkDialog::LinkDialog(const QString& slotName, const LinkForm& suggestion, QWid
     Text_User = lineEdit("Text_User", suggestion.user, this);
     Text_ServerPassword = lineEdit("Text_ServerPassword", QString(), this);
     Text_ServerPassword->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&Server:"), Text_Server);
-    form->addRow(QStringLiteral("&User name:"), Text_User);
-    form->addRow(QStringLiteral("&Password:"), Text_ServerPassword);
+    //: The address of the CardDAV server.
+    form->addRow(tr("&Server:"), Text_Server);
+    form->addRow(tr("&User name:"), Text_User);
+    form->addRow(tr("&Password:"), Text_ServerPassword);
     layout->addLayout(form);
-    buttons = okCancel(this, QStringLiteral("&Find address books"));
+    buttons = okCancel(this, tr("&Find address books"));
     layout->addWidget(buttons);
     auto enableOk = [this] {
         buttons->button(QDialogButtonBox::Ok)
@@ -70,9 +71,9 @@ LinkForm LinkDialog::form() const {
 AddressBookDialog::AddressBookDialog(const QStringList& displayNames, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AddressBookDialog"));
-    setWindowTitle(QStringLiteral("Choose an address book"));
+    setWindowTitle(tr("Choose an address book"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("&Address books on the server:"), this);
+    auto* label = new QLabel(tr("&Address books on the server:"), this);
     List_AddressBooks = new QListWidget(this);
     List_AddressBooks->setObjectName(QStringLiteral("List_AddressBooks"));
     List_AddressBooks->addItems(displayNames);
@@ -80,7 +81,8 @@ AddressBookDialog::AddressBookDialog(const QStringList& displayNames, QWidget* p
     label->setBuddy(List_AddressBooks);
     layout->addWidget(label);
     layout->addWidget(List_AddressBooks);
-    layout->addWidget(okCancel(this, QStringLiteral("&Link")));
+    //: A button (a verb): links the slot to the chosen address book.
+    layout->addWidget(okCancel(this, tr("&Link")));
     connect(List_AddressBooks, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
