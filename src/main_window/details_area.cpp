@@ -215,7 +215,8 @@ void DetailsArea::addDateRow(const QString& caption, const QString& objectName, 
     auto* box = new QLineEdit(date.toString(DateFormat), content);
     box->setObjectName(objectName);
     box->setAccessibleName(caption);
-    box->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+    //: How a date is typed: year, month and day, as digits (the box reads this order only).
+    box->setPlaceholderText(tr("yyyy-mm-dd"));
     box->setReadOnly(readOnly);
     // A date that cannot be read is none: emptied, the date is removed.
     connect(box, &QLineEdit::textEdited, this, [this, &date](const QString& text) {

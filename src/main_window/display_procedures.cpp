@@ -3,6 +3,7 @@
 #include "main_window/contacts.h"
 #include "main_window/details_area.h"
 #include "main_window/slot_sync.h"
+#include "ui/counted_text.h"
 #include "ui/list_note.h"
 #include "ui/readable_colour.h"
 
@@ -21,8 +22,6 @@ namespace {
 const QColor UnlockedTextColour(255, 0, 0);
 const QColor CountColour(0x00, 0x00, 0x80);      // dark blue
 const QColor SlotButtonColour(0xC0, 0xC0, 0xC0); // light grey
-const QString WrongPasswordText =
-    QStringLiteral("Wrong password. Click the slot button to try again.");
 
 // A "&" in a caption would mark an access key; a slot name shows it as typed.
 QString captionShowing(QString text) {
@@ -52,20 +51,21 @@ void Contacts::ShowListedRecords(const QList<int>& recordNumbers) {
     book.ListedCount = static_cast<qint16>(sorted.size());
     Label_CNUmber->setText(QString::number(book.ListedCount));
     // A bare number means nothing to a screen reader's listener.
-    Label_CNUmber->setAccessibleName(book.ListedCount == 1
-                                         ? QStringLiteral("1 contact")
-                                         : QStringLiteral("%1 contacts").arg(book.ListedCount));
+    Label_CNUmber->setAccessibleName(ui::countedText("Contacts",
+                                                     QT_TRANSLATE_N_NOOP("Contacts", "%n contacts"),
+                                                     "%n contact", book.ListedCount));
     // A wrong password shows no message box; the empty list itself says why it is empty.
     showWrongPasswordNote(!book.Authorized);
 }
 
 void Contacts::showWrongPasswordNote(bool show) {
+    const QString wrongPassword = tr("Wrong password. Click the slot button to try again.");
     if (!wrongPasswordNote) {
-        wrongPasswordNote = new ui::ListNote(WrongPasswordText, List_Names);
+        wrongPasswordNote = new ui::ListNote(wrongPassword, List_Names);
         wrongPasswordNote->setObjectName(QStringLiteral("List_Names_Note"));
     }
     wrongPasswordNote->setVisible(show);
-    List_Names->setAccessibleDescription(show ? WrongPasswordText : QString());
+    List_Names->setAccessibleDescription(show ? wrongPassword : QString());
 }
 
 void Contacts::RefreshSlotButtons() {
@@ -77,15 +77,17 @@ void Contacts::RefreshSlotButtons() {
         button->setText(captionShowing(book.SlotNames(slot)));
         // Said as what the button opens; a bare caption says nothing of an unnamed slot.
         const QString name = book.SlotNames(slot);
-        button->setAccessibleName(
-            name.isEmpty() ? book::SlotNumberName(slot)
-                           : QStringLiteral("%1: %2").arg(book::SlotNumberName(slot), name));
+        button->setAccessibleName(name.isEmpty()
+                                      ? book::SlotNumberName(slot)
+                                      //: A slot button's name for a screen reader: "Slot 2: WORK".
+                                      : tr("%1: %2").arg(book::SlotNumberName(slot), name));
         // The open slot's button says so, to the eye and to a screen reader.
         const bool open = slot == book.CurrentSlot;
         QFont font = button->font();
         font.setBold(open);
         button->setFont(font);
-        button->setAccessibleDescription(open ? QStringLiteral("open") : QString());
+        //: Said of the slot button whose slot is open now (an adjective, not the command).
+        button->setAccessibleDescription(open ? tr("open", "slot state") : QString());
     }
     if (sync)
         sync->autoSync()->markSlotButtons();

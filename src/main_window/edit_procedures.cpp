@@ -47,8 +47,8 @@ bool Contacts::OfferToStoreEdits() {
     if (!hasUnstoredEdits())
         return true;
     const QString name = Text_Name->text();
-    const QString question = name.isEmpty() ? QStringLiteral("Store the changes to this contact?")
-                                            : QStringLiteral("Store the changes to %1?").arg(name);
+    const QString question = name.isEmpty() ? tr("Store the changes to this contact?")
+                                            : tr("Store the changes to %1?").arg(name);
     switch (services.AskYesNoCancel(question)) {
     case ui::Answer::Yes:
         return storeBoxes() == StoreOutcome::Stored;

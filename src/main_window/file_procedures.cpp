@@ -12,6 +12,7 @@
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
 #include "sync/details_migration.h"
+#include "ui/counted_text.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,22 +28,30 @@ namespace {
 QString unreadableFileMessage(const QString& path, const book::Result& read, bool authorized) {
     QString whatIsOpen;
     if (read.line == 0)
-        whatIsOpen = QStringLiteral("The slot is open without contacts.");
+        whatIsOpen =
+            QCoreApplication::translate("FileProcedures", "The slot is open without contacts.");
     else if (authorized)
-        whatIsOpen = QStringLiteral("Reading stopped at line %1; the contacts read before it are "
-                                    "open.")
-                         .arg(read.line);
+        whatIsOpen =
+            QCoreApplication::translate(
+                "FileProcedures", "Reading stopped at line %1; the contacts read before it are "
+                                  "open.")
+                .arg(read.line);
     else
-        whatIsOpen = QStringLiteral("Reading stopped at line %1.").arg(read.line);
-    return QStringLiteral("%1 could not be read: %2. %3 Before the file is saved over, it is "
-                          "kept as %4.")
+        whatIsOpen = QCoreApplication::translate("FileProcedures", "Reading stopped at line %1.")
+                         .arg(read.line);
+    return QCoreApplication::translate(
+               "FileProcedures",
+               "%1 could not be read: %2. %3 Before the file is saved over, it is "
+               "kept as %4.")
         .arg(QDir::toNativeSeparators(path), read.reason, whatIsOpen,
              QFileInfo(book::DamagedCopyPath(path)).fileName());
 }
 
 QString unopenableFileMessage(const QString& path, const QString& why) {
-    return QStringLiteral("%1 cannot be opened: %2. The slot is open without contacts, and it "
-                          "cannot be saved until the file can be opened.")
+    return QCoreApplication::translate(
+               "FileProcedures",
+               "%1 cannot be opened: %2. The slot is open without contacts, and it "
+               "cannot be saved until the file can be opened.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -56,7 +65,8 @@ bool isThere(const QString& path) {
 QString whyUnopenable(const QString& path) {
     const QString missing = book::MissingLinkTarget(path);
     if (!missing.isEmpty())
-        return Contacts::tr("it is a symbolic link to %1, which does not exist")
+        return QCoreApplication::translate("FileProcedures",
+                                           "it is a symbolic link to %1, which does not exist")
             .arg(QDir::toNativeSeparators(missing));
     return book::WhyFileCannotBeOpened(path);
 }
@@ -65,8 +75,10 @@ QString leftoverSavesMessage(const QStringList& kept) {
     QStringList shown;
     for (const QString& path : kept)
         shown.append(QDir::toNativeSeparators(path));
-    return QStringLiteral("A save that was cut short left %1. It is newer than the contact file "
-                          "and may hold the last changes, so it is kept there.")
+    return QCoreApplication::translate(
+               "FileProcedures",
+               "A save that was cut short left %1. It is newer than the contact file "
+               "and may hold the last changes, so it is kept there.")
         .arg(shown.join(QStringLiteral(", ")));
 }
 
@@ -90,14 +102,14 @@ QString disagreementSentence(const book::SlotDisagreement& apart, const book::Co
     const QString named =
         book::IsSafeFileBase(apart.fileBase)
             ? contactFileName(apart.fileBase)
-            : QCoreApplication::translate("Contacts", "a file name that cannot be used");
+            : QCoreApplication::translate("FileProcedures", "a file name that cannot be used");
     const QString opened = contactFileName(book.FileBase);
     if (!apart.slot)
-        return QCoreApplication::translate("Contacts",
+        return QCoreApplication::translate("FileProcedures",
                                            "They name %1 as the open file but not its slot, so %2 "
                                            "is open instead, with its own file %3.")
             .arg(named, book.currentSlotName(), opened);
-    return QCoreApplication::translate("Contacts",
+    return QCoreApplication::translate("FileProcedures",
                                        "The open file they name, %1, is not the file of %2, the "
                                        "slot they name as open, so %3 is open instead, with its "
                                        "own file %4.")
@@ -112,17 +124,18 @@ QString unreadSettingsMessage(const QString& path, const book::SettingsReadResul
     QStringList sentences;
     if (read.stopped.ok) {
         sentences.append(QCoreApplication::translate(
-                             "Contacts", "The settings in %1 do not agree on the open slot.")
+                             "FileProcedures", "The settings in %1 do not agree on the open slot.")
                              .arg(shownPath));
     } else {
-        sentences.append(
-            QCoreApplication::translate("Contacts", "The settings in %1 could not be read: %2.")
-                .arg(shownPath, read.stopped.reason));
+        sentences.append(QCoreApplication::translate("FileProcedures",
+                                                     "The settings in %1 could not be read: %2.")
+                             .arg(shownPath, read.stopped.reason));
         // Line 0: the file could not be opened at all; line 1: nothing in it could be used.
         sentences.append(
             read.stopped.line <= 1
-                ? QCoreApplication::translate("Contacts", "None of them is used.")
-                : QCoreApplication::translate("Contacts", "What comes before line %1 is used.")
+                ? QCoreApplication::translate("FileProcedures", "None of them is used.")
+                : QCoreApplication::translate("FileProcedures",
+                                              "What comes before line %1 is used.")
                       .arg(read.stopped.line));
     }
     if (read.disagreement)
@@ -130,7 +143,7 @@ QString unreadSettingsMessage(const QString& path, const book::SettingsReadResul
     if (!read.stopped.ok && read.stopped.line > 0)
         sentences.append(
             QCoreApplication::translate(
-                "Contacts", "Before the settings are written again, the file is kept as %1.")
+                "FileProcedures", "Before the settings are written again, the file is kept as %1.")
                 .arg(QFileInfo(book::DamagedCopyPath(path)).fileName()));
     return sentences.join(QLatin1Char(' '));
 }
@@ -143,14 +156,14 @@ QString companionReadingMessage(const QString& contactFile,
     const QString companion = QDir::toNativeSeparators(book::CompanionFilePath(contactFile));
     if (!reading.damaged) {
         sentences.append(
-            QCoreApplication::translate("Contacts",
+            QCoreApplication::translate("FileProcedures",
                                         "%1 could not be read: %2. The contacts open with what "
                                         "%3 holds, without their further numbers, addresses "
                                         "and other details.")
                 .arg(companion, reading.damaged.reason, QDir::toNativeSeparators(contactFile)));
         sentences.append(
             reading.copiedAside
-                ? QCoreApplication::translate("Contacts",
+                ? QCoreApplication::translate("FileProcedures",
                                               "The file is kept as %1 before anything is saved.")
                       .arg(QFileInfo(book::DamagedCopyPath(book::CompanionFilePath(contactFile)))
                                .fileName())
@@ -159,32 +172,31 @@ QString companionReadingMessage(const QString& contactFile,
     if (reading.setAsideCount > 0) {
         const QString file = QDir::toNativeSeparators(contactFile);
         const QString what =
-            reading.setAsideCount == 1
-                ? QCoreApplication::translate("Contacts", "1 contact in %1 changed outside "
-                                                          "Dexmoor: it shows what the file holds "
-                                                          "now.")
-                      .arg(file)
-                : QCoreApplication::translate("Contacts", "%1 contacts in %2 changed outside "
-                                                          "Dexmoor: they show what the file "
-                                                          "holds now.")
-                      .arg(reading.setAsideCount)
-                      .arg(file);
+            ui::countedText("FileProcedures",
+                            QT_TRANSLATE_N_NOOP("FileProcedures",
+                                                "%n contacts in %1 changed outside Dexmoor: they "
+                                                "show what the file holds now."),
+                            "%n contact in %1 changed outside Dexmoor: it shows what the file "
+                            "holds now.",
+                            reading.setAsideCount)
+                .arg(file);
         sentences.append(what);
-        sentences.append(reading.setAsideFailed
-                             ? QCoreApplication::translate(
-                                   "Contacts", "What Dexmoor kept for them beyond that is in %1.")
-                                   .arg(QDir::toNativeSeparators(reading.setAsidePath))
-                             : QCoreApplication::translate(
-                                   "Contacts", "What Dexmoor kept for them beyond that stays in %1 "
-                                               "until the next save (%2).")
-                                   .arg(companion, reading.setAsideFailed.reason));
+        sentences.append(
+            reading.setAsideFailed
+                ? QCoreApplication::translate("FileProcedures",
+                                              "What Dexmoor kept for them beyond that is in %1.")
+                      .arg(QDir::toNativeSeparators(reading.setAsidePath))
+                : QCoreApplication::translate("FileProcedures",
+                                              "What Dexmoor kept for them beyond that stays in %1 "
+                                              "until the next save (%2).")
+                      .arg(companion, reading.setAsideFailed.reason));
     }
     return sentences.join(QLatin1Char(' '));
 }
 
 QString unwrittenSettingsMessage(const QString& path, const QString& reason) {
     return QCoreApplication::translate(
-               "Contacts",
+               "FileProcedures",
                "The settings in %1 could not be written: %2. The window's place, the open slot, "
                "the lock box and the slot names of this run are not kept for the next start.")
         .arg(QDir::toNativeSeparators(path), reason);
@@ -225,7 +237,8 @@ void Contacts::LoadSettings() {
 }
 
 void Contacts::LoadContactFile() {
-    setWindowTitle(QStringLiteral("Dexmoor (") + book.currentSlotName() + QStringLiteral(")"));
+    //: The main window's title: the program and the open slot.
+    setWindowTitle(tr("Dexmoor (%1)").arg(book.currentSlotName()));
     // Nothing of the slot that was open before may show through a short or failed read, nor be
     // saved into this slot's file.
     book.table.ClearAll();
@@ -300,7 +313,7 @@ void Contacts::CheckPassword() {
         return;
     // A cancelled prompt is a wrong answer.
     const std::optional<QString> answer =
-        services.AskPassword(QStringLiteral("Enter the password for ") + book.currentSlotName());
+        services.AskPassword(tr("Enter the password for %1").arg(book.currentSlotName()));
     if (!answer || !book::PasswordMatches(book.Password, *answer)) {
         book.Authorized = false;
         return;
@@ -317,12 +330,12 @@ bool Contacts::SaveContactFile() {
     const QString path = contactFilePath();
     book::Result saved = book::Result::success();
     if (!QDir().mkpath(services.DataFolder()))
-        saved = book::Result::failure(QStringLiteral("the folder %1 cannot be created")
+        saved = book::Result::failure(tr("the folder %1 cannot be created")
                                           .arg(QDir::toNativeSeparators(services.DataFolder())));
     // A file that is there but cannot be read would be lost under the new one.
     if (saved && isThere(path) && !book::FileExists(path))
         saved = book::Result::failure(
-            QStringLiteral("the file is there but cannot be opened (%1), so it is not written over")
+            tr("the file is there but cannot be opened (%1), so it is not written over")
                 .arg(whyUnopenable(path)));
     const bool damaged = damagedContactFile == path;
     if (saved && damaged && !damagedCopyKept) {
@@ -344,9 +357,9 @@ bool Contacts::SaveContactFile() {
 }
 
 QString Contacts::failedSaveMessage(const QString& path, const QString& reason) const {
-    return QStringLiteral("Could not save %1 to %2: %3. Nothing on disk was changed.")
+    return tr("Could not save %1 to %2: %3. Nothing on disk was changed.")
         .arg(book.currentSlotName(), QDir::toNativeSeparators(path),
-             reason.isEmpty() ? QStringLiteral("the file could not be written") : reason);
+             reason.isEmpty() ? tr("the file could not be written") : reason);
 }
 
 void Contacts::TidyLeftoverSaves() {
@@ -358,8 +371,7 @@ void Contacts::TidyLeftoverSaves() {
 bool Contacts::ConfirmSaveChanges() {
     if (!book.Changed)
         return true;
-    switch (services.AskYesNoCancel(QStringLiteral("Save changes to ") + book.currentSlotName() +
-                                    QStringLiteral("?"))) {
+    switch (services.AskYesNoCancel(tr("Save changes to %1?").arg(book.currentSlotName()))) {
     case ui::Answer::Yes:
         // A save that failed keeps the changes, and the user where they are.
         if (!SaveContactFile())

@@ -2,6 +2,7 @@
 #include "main_window/auto_sync.h"
 #include "main_window/contacts.h"
 #include "main_window/slot_sync.h"
+#include "ui/counted_text.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,14 +12,13 @@
 namespace {
 
 // What Update and Delete first ask: nothing while the file's password was not given, and a name
-// to act on.
+// to act on, or the message that asks for one.
 std::optional<QString> nameToActOn(const book::ContactBook& book, ui::WindowServices& services,
-                                   const QLineEdit& nameBox, const char* command) {
+                                   const QLineEdit& nameBox, const QString& nameMissing) {
     if (!book.Authorized)
         return std::nullopt;
     if (nameBox.text().isEmpty()) {
-        services.ShowMessage(
-            QStringLiteral(" Please enter a Contact Name to %1 ").arg(QLatin1String(command)));
+        services.ShowMessage(nameMissing);
         return std::nullopt;
     }
     return nameBox.text();
@@ -56,7 +56,8 @@ std::optional<int> Contacts::recordActedOn(const QString& name) const {
 Contacts::StoreOutcome Contacts::storeBoxes() {
     if (sync) // Update and every offer to store: the record is found in a sync's result
         sync->autoSync()->settleBeforeChange();
-    const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Update");
+    const std::optional<QString> name =
+        nameToActOn(book, services, *Text_Name, tr(" Please enter a Contact Name to Update "));
     if (!name)
         return StoreOutcome::Refused;
     // The details go with the boxes they were shown in; boxes typed into empty leave a
@@ -104,9 +105,9 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     if (shownRecord && book.table.record(*shownRecord).inUse()) {
         const QString oldName = book.table.field(*shownRecord, book::Name);
         const QString question =
-            acted ? QStringLiteral("Rename %1 to %2? No keeps %1 and puts these details into the "
-                                   "contact %2 that exists.")
-                  : QStringLiteral("Rename %1 to %2? No keeps %1 and adds %2 as a new contact.");
+            acted ? tr("Rename %1 to %2? No keeps %1 and puts these details into the "
+                       "contact %2 that exists.")
+                  : tr("Rename %1 to %2? No keeps %1 and adds %2 as a new contact.");
         switch (services.AskYesNoCancel(question.arg(oldName, *name))) {
         case ui::Answer::Yes:
             renamed = shownRecord;
@@ -120,8 +121,8 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     if (acted) {
         // The boxes were not filled from that contact: its own details would be lost unasked.
         if (services.AskYesNoCancel(
-                QStringLiteral("A contact named %1 exists. Replace its details with these?")
-                    .arg(*name)) != ui::Answer::Yes)
+                tr("A contact named %1 exists. Replace its details with these?").arg(*name)) !=
+            ui::Answer::Yes)
             return StoreOutcome::NotStored;
         if (!renamed) {
             storeDetails(*acted);
@@ -154,9 +155,13 @@ Contacts::StoreOutcome Contacts::storeBoxes() {
     }
     // Emptying the boxes here would throw away what the user typed.
     services.ShowMessage(
-        QStringLiteral("%1 holds %2 contacts, as many as a slot can. Delete "
-                       "one to make room for \"%3\".")
-            .arg(book.currentSlotName(), QString::number(book::RecordCount), *name));
+        ui::countedText("Contacts",
+                        QT_TRANSLATE_N_NOOP("Contacts", "%1 holds %n contacts, as many as a slot "
+                                                        "can. Delete one to make room for \"%2\"."),
+                        "%1 holds %n contact, as many as a slot can. Delete one to make room for "
+                        "\"%2\".",
+                        book::RecordCount)
+            .arg(book.currentSlotName(), *name));
     return StoreOutcome::NotStored;
 }
 
@@ -170,7 +175,8 @@ void Contacts::But_Update_Click() {
 void Contacts::But_Delete_Click() {
     if (sync) // a sync by itself ends first: the record acted on is found in its result
         sync->autoSync()->settleBeforeChange();
-    const std::optional<QString> name = nameToActOn(book, services, *Text_Name, "Delete");
+    const std::optional<QString> name =
+        nameToActOn(book, services, *Text_Name, tr(" Please enter a Contact Name to Delete "));
     if (!name)
         return;
     const std::optional<int> record = recordActedOn(*name);
@@ -178,9 +184,9 @@ void Contacts::But_Delete_Click() {
     // happens.
     if (hasUnstoredEdits()) {
         const QString question =
-            record ? QStringLiteral("Delete %1? The changes typed into the boxes are dropped.")
-                   : QStringLiteral("No contact is named %1. Empty the boxes? The changes typed "
-                                    "into them are dropped.");
+            record ? tr("Delete %1? The changes typed into the boxes are dropped.")
+                   : tr("No contact is named %1. Empty the boxes? The changes typed "
+                        "into them are dropped.");
         if (services.AskYesNoCancel(question.arg(*name)) != ui::Answer::Yes)
             return;
     }

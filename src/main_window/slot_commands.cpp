@@ -30,15 +30,13 @@ void Contacts::CurrentFileName_KeyPress(int characterCode) {
     // A name the settings file cannot hold would cost every setting at the next close. It holds
     // one name a line, so a pasted line break is refused as well.
     if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'))) {
-        services.ShowMessage(
-            QStringLiteral("The slot was not renamed: a name cannot hold a line break."));
+        services.ShowMessage(tr("The slot was not renamed: a name cannot hold a line break."));
         return;
     }
     const QString unstorable = book::UnstorableCharacters(name);
     if (!unstorable.isEmpty()) {
-        services.ShowMessage(QStringLiteral("The slot was not renamed: a name cannot hold "
-                                            "these characters: ") +
-                             unstorable);
+        services.ShowMessage(tr("The slot was not renamed: a name cannot hold these characters: %1")
+                                 .arg(unstorable));
         return;
     }
     book.setCurrentSlotName(name);
@@ -49,8 +47,9 @@ void Contacts::But_Save_Click() {
     if (!SaveContactFile())
         return; // the user was told; the changes stay marked as unsaved
     forgetUndoStep();
-    services.ShowMessage(book.currentSlotName() + QStringLiteral(" listing saved as ") +
-                         book.FileBase + QStringLiteral(".Con"));
+    //: %1 is the slot's name, %2 its file's name without the extension (".Con" is not translated).
+    services.ShowMessage(
+        tr("%1 listing saved as %2.Con").arg(book.currentSlotName(), book.FileBase));
     book.Changed = false;
     if (sync)
         sync->autoSync()->saved();
@@ -58,8 +57,7 @@ void Contacts::But_Save_Click() {
 
 void Contacts::But_Password_Click() {
     if (!book.Authorized) {
-        services.ShowMessage(
-            QStringLiteral("You are not authorized to change the\rpassword on this file."));
+        services.ShowMessage(tr("You are not authorized to change the\rpassword on this file."));
         return;
     }
     const std::optional<QString> answer = askNewPassword();
@@ -68,8 +66,8 @@ void Contacts::But_Password_Click() {
     // The file keeps only a verifier of the password, never the password itself.
     const std::optional<QString> verifier = book::MakePasswordVerifier(*answer);
     if (!verifier) {
-        services.ShowMessage(QStringLiteral("The password could not be set: there was not enough "
-                                            "memory. The old password stays."));
+        services.ShowMessage(tr("The password could not be set: there was not enough "
+                                "memory. The old password stays."));
         return;
     }
     book.Password = *verifier;
@@ -78,28 +76,27 @@ void Contacts::But_Password_Click() {
 
 std::optional<QString> Contacts::askNewPassword() {
     const QString slot = book.currentSlotName();
-    const std::optional<QString> first =
-        services.AskPassword(QStringLiteral("Enter new password for ") + slot +
-                             QStringLiteral("\r(or press ENTER for no password)"));
+    const std::optional<QString> first = services.AskPassword(
+        tr("Enter new password for %1\r(or press ENTER for no password)").arg(slot));
     if (!first)
         return std::nullopt;
     // The file keeps only a verifier: a typo in a single answer would lock the slot for good.
-    const std::optional<QString> second = services.AskPassword(
-        QStringLiteral("Enter the new password for ") + slot + QStringLiteral(" again"));
+    const std::optional<QString> second =
+        services.AskPassword(tr("Enter the new password for %1 again").arg(slot));
     if (!second)
         return std::nullopt;
     // Compared as the password check compares them: letter case aside.
     if (first->toUpper() != second->toUpper()) {
-        services.ShowMessage(
-            QStringLiteral("The two passwords differ. The password was not changed."));
+        services.ShowMessage(tr("The two passwords differ. The password was not changed."));
         return std::nullopt;
     }
     return first;
 }
 
 void Contacts::But_About_Click() {
-    services.ShowMessage(QStringLiteral("Dexmoor " DEXMOOR_VERSION
-                                        "\rA small address book of six contact lists."
-                                        "\r\rThe contact files are kept in\r") +
-                         QDir::toNativeSeparators(services.DataFolder()));
+    //: The About message: %1 is the program's version, %2 the folder of the contact files.
+    services.ShowMessage(
+        tr("Dexmoor %1\rA small address book of six contact lists."
+           "\r\rThe contact files are kept in\r%2")
+            .arg(QStringLiteral(DEXMOOR_VERSION), QDir::toNativeSeparators(services.DataFolder())));
 }
