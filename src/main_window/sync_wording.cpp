@@ -2,6 +2,7 @@
 #include "main_window/sync_wording.h"
 
 #include "book/fields.h"
+#include "ui/counted_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,42 +11,34 @@ using cardsync::Step;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SyncPreview", text);
-}
-
-QString counted(int count, const QString& one, const QString& many) {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
 QString detailLabel(book::DetailKind kind) {
     switch (kind) {
     case book::DetailKind::Phones:
-        return tr("Other numbers");
+        return QCoreApplication::translate("SyncWording", "Other numbers");
     case book::DetailKind::Emails:
-        return tr("Other e-mail addresses");
+        return QCoreApplication::translate("SyncWording", "Other e-mail addresses");
     case book::DetailKind::Addresses:
-        return tr("Other addresses");
+        return QCoreApplication::translate("SyncWording", "Other addresses");
     case book::DetailKind::WebSites:
-        return tr("Web sites");
+        return QCoreApplication::translate("SyncWording", "Web sites");
     case book::DetailKind::Birthday:
-        return tr("Birthday");
+        return QCoreApplication::translate("SyncWording", "Birthday");
     case book::DetailKind::Anniversary:
-        return tr("Anniversary");
+        return QCoreApplication::translate("SyncWording", "Anniversary");
     case book::DetailKind::Nickname:
-        return tr("Nickname");
+        return QCoreApplication::translate("SyncWording", "Nickname");
     case book::DetailKind::JobTitle:
-        return tr("Job title");
+        return QCoreApplication::translate("SyncWording", "Job title");
     case book::DetailKind::Department:
-        return tr("Department");
+        return QCoreApplication::translate("SyncWording", "Department");
     case book::DetailKind::Note:
-        return tr("Note");
+        return QCoreApplication::translate("SyncWording", "Note");
     case book::DetailKind::Photo:
-        return tr("Photo");
+        return QCoreApplication::translate("SyncWording", "Photo");
     case book::DetailKind::Uid:
-        return tr("UID");
+        return QCoreApplication::translate("SyncWording", "UID");
     case book::DetailKind::Kept:
-        return tr("Other details");
+        return QCoreApplication::translate("SyncWording", "Other details");
     }
     return {};
 }
@@ -57,8 +50,11 @@ QString labelledValues(const QList<book::LabelledValue>& values) {
         QStringList lines = value.value.split(QLatin1Char('\n'));
         lines.removeAll(QString());
         const QString text = lines.join(QStringLiteral(", "));
-        texts.append(value.label.isEmpty() ? text
-                                           : QStringLiteral("%1 (%2)").arg(text, value.label));
+        //: A value and its label: "555 1234 (cell)".
+        texts.append(value.label.isEmpty()
+                         ? text
+                         : QCoreApplication::translate("SyncWording", "%1 (%2)", "value and label")
+                               .arg(text, value.label));
     }
     return texts.join(QStringLiteral("; "));
 }
@@ -88,11 +84,14 @@ QString detailValue(const book::ContactDetails& details, book::DetailKind kind) 
     case book::DetailKind::Photo:
         return details.photo.isEmpty()
                    ? QString()
-                   : tr("a picture of %1 KB").arg((details.photo.size() + 1023) / 1024);
+                   : QCoreApplication::translate("SyncWording", "a picture of %1 KB")
+                         .arg((details.photo.size() + 1023) / 1024);
     case book::DetailKind::Uid:
         return details.uid;
     case book::DetailKind::Kept:
-        return details.kept.isEmpty() ? QString() : tr("%1 more").arg(details.kept.size());
+        return details.kept.isEmpty()
+                   ? QString()
+                   : QCoreApplication::translate("SyncWording", "%1 more").arg(details.kept.size());
     }
     return {};
 }
@@ -103,13 +102,19 @@ QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::
     QStringList values;
     for (int field : contact.merge.conflicts) {
         const QString& value = side[field - 1];
-        values.append(book::FieldLabel(field) + QLatin1Char(' ') +
-                      (value.isEmpty() ? QStringLiteral("(empty)") : value));
+        //: A field's label and its value: "Voice # 222".
+        values.append(QCoreApplication::translate("SyncWording", "%1 %2", "label and value")
+                          .arg(book::FieldLabel(field),
+                               value.isEmpty()
+                                   ? QCoreApplication::translate("SyncWording", "(empty)")
+                                   : value));
     }
     for (book::DetailKind kind : contact.detailsMerge.conflicts) {
         const QString value = detailValue(sideDetails, kind);
-        values.append(detailLabel(kind) + QLatin1Char(' ') +
-                      (value.isEmpty() ? tr("(empty)") : value));
+        values.append(QCoreApplication::translate("SyncWording", "%1 %2", "label and value")
+                          .arg(detailLabel(kind), value.isEmpty() ? QCoreApplication::translate(
+                                                                        "SyncWording", "(empty)")
+                                                                  : value));
     }
     return values.join(QStringLiteral(", "));
 }
@@ -119,34 +124,44 @@ QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::
 StepWords DescribeStep(const cardsync::PlannedContact& contact) {
     switch (contact.step) {
     case Step::Receive:
-        return {QStringLiteral("added"), {}};
+        //: What a sync does to a contact on one side (here or on the server): it is added.
+        return {QCoreApplication::translate("SyncWording", "added"), {}};
     case Step::UpdateHere:
-        return {QStringLiteral("updated"), {}};
+        //: What a sync does to a contact on one side: its values change.
+        return {QCoreApplication::translate("SyncWording", "updated"), {}};
     case Step::Send:
-        return {{}, QStringLiteral("added")};
+        return {{}, QCoreApplication::translate("SyncWording", "added")};
     case Step::SendChange:
-        return {{}, QStringLiteral("updated")};
+        return {{}, QCoreApplication::translate("SyncWording", "updated")};
     case Step::MergeBoth:
-        return {QStringLiteral("updated"), QStringLiteral("updated")};
+        return {QCoreApplication::translate("SyncWording", "updated"),
+                QCoreApplication::translate("SyncWording", "updated")};
     case Step::Conflict:
-        return {QStringLiteral("yours: ") +
-                    conflictValues(contact, contact.mine, contact.mineDetails),
-                (contact.keptConflict ? QStringLiteral("kept aside at the last sync: ")
-                                      : QStringLiteral("the server's: ")) +
-                    conflictValues(contact, contact.theirs, contact.theirsDetails)};
+        //: A conflict's values here: "yours: Voice # 222".
+        return {QCoreApplication::translate("SyncWording", "yours: %1")
+                    .arg(conflictValues(contact, contact.mine, contact.mineDetails)),
+                (contact.keptConflict
+                     ? QCoreApplication::translate("SyncWording", "kept aside at the last sync: %1")
+                     : QCoreApplication::translate("SyncWording", "the server's: %1"))
+                    .arg(conflictValues(contact, contact.theirs, contact.theirsDetails))};
     case Step::DeleteHere:
-        return {QStringLiteral("deleted (deleted on the server)"), {}};
+        return {QCoreApplication::translate("SyncWording", "deleted (deleted on the server)"), {}};
     case Step::DeleteThere:
-        return {{}, QStringLiteral("deleted (deleted here)")};
+        return {{}, QCoreApplication::translate("SyncWording", "deleted (deleted here)")};
     case Step::RestoreHere:
-        return {QStringLiteral("comes back (changed on the server after it was deleted here)"), {}};
+        return {QCoreApplication::translate(
+                    "SyncWording", "comes back (changed on the server after it was deleted here)"),
+                {}};
     case Step::SendAgain:
-        return {{}, QStringLiteral("made again (changed here after it was deleted there)")};
+        return {{},
+                QCoreApplication::translate(
+                    "SyncWording", "made again (changed here after it was deleted there)")};
     case Step::LeftThere:
-        return {QStringLiteral("not taken: no free record"), QStringLiteral("left untouched")};
+        return {QCoreApplication::translate("SyncWording", "not taken: no free record"),
+                QCoreApplication::translate("SyncWording", "left untouched")};
     case Step::NotFetched:
-        return {QCoreApplication::translate("SyncPreview", "left as it was"),
-                QCoreApplication::translate("SyncPreview", "too large to fetch: left out")};
+        return {QCoreApplication::translate("SyncWording", "left as it was"),
+                QCoreApplication::translate("SyncWording", "too large to fetch: left out")};
     case Step::Unchanged:
     case Step::Forget:
         break;
@@ -155,74 +170,93 @@ StepWords DescribeStep(const cardsync::PlannedContact& contact) {
 }
 
 QString SyncSummaryMessage(const QString& addressBookName, const cardsync::SyncSummary& summary) {
+    // How many contacts each kind of change touched, in English for many and for one.
+    const struct {
+        int count;
+        const char* plural;
+        const char* singular;
+    } changes[] = {
+        //: A sync's count of contacts taken from the server.
+        {summary.received, QT_TRANSLATE_N_NOOP("SyncWording", "%n received"), "%n received"},
+        //: A sync's count of contacts sent to the server.
+        {summary.sent, QT_TRANSLATE_N_NOOP("SyncWording", "%n sent"), "%n sent"},
+        {summary.deletedHere, QT_TRANSLATE_N_NOOP("SyncWording", "%n deleted here"),
+         "%n deleted here"},
+        {summary.deletedThere, QT_TRANSLATE_N_NOOP("SyncWording", "%n deleted on the server"),
+         "%n deleted on the server"},
+        {summary.keptAsYours, QT_TRANSLATE_N_NOOP("SyncWording", "%n conflicts kept as yours"),
+         "%n conflict kept as yours"},
+        {summary.takenFromServer,
+         QT_TRANSLATE_N_NOOP("SyncWording", "%n conflicts taken from the server"),
+         "%n conflict taken from the server"}};
     QStringList parts;
-    if (summary.received) {
-        parts.append(
-            counted(summary.received, QStringLiteral("received"), QStringLiteral("received")));
+    for (const auto& change : changes) {
+        if (change.count) {
+            parts.append(
+                ui::countedText("SyncWording", change.plural, change.singular, change.count));
+        }
     }
-    if (summary.sent) {
-        parts.append(counted(summary.sent, QStringLiteral("sent"), QStringLiteral("sent")));
-    }
-    if (summary.deletedHere) {
-        parts.append(counted(summary.deletedHere, QStringLiteral("deleted here"),
-                             QStringLiteral("deleted here")));
-    }
-    if (summary.deletedThere) {
-        parts.append(counted(summary.deletedThere, QStringLiteral("deleted on the server"),
-                             QStringLiteral("deleted on the server")));
-    }
-    if (summary.keptAsYours) {
-        parts.append(counted(summary.keptAsYours, QStringLiteral("conflict kept as yours"),
-                             QStringLiteral("conflicts kept as yours")));
-    }
-    if (summary.takenFromServer) {
-        parts.append(counted(summary.takenFromServer,
-                             QStringLiteral("conflict taken from the server"),
-                             QStringLiteral("conflicts taken from the server")));
-    }
+    //: %1 is the address book's name, %2 the list of what changed ("2 received, 1 sent").
     QString text =
-        QStringLiteral("Synced with ") + addressBookName + QStringLiteral(": ") +
-        (parts.isEmpty() ? QStringLiteral("nothing to change") : parts.join(QStringLiteral(", "))) +
-        QLatin1Char('.');
+        QCoreApplication::translate("SyncWording", "Synced with %1: %2.")
+            .arg(addressBookName,
+                 parts.isEmpty() ? QCoreApplication::translate("SyncWording", "nothing to change")
+                                 : parts.join(QStringLiteral(", ")));
     if (!summary.leftThere.isEmpty()) {
         QStringList names = summary.leftThere.mid(0, 10);
         if (summary.leftThere.size() > names.size()) {
-            names.append(
-                QStringLiteral("and %1 more").arg(summary.leftThere.size() - names.size()));
+            //: Ends a list of names that is cut short.
+            names.append(QCoreApplication::translate("SyncWording", "and %1 more")
+                             .arg(summary.leftThere.size() - names.size()));
         }
-        text += QStringLiteral("\r%1 left on the server, untouched, for want of free records or a "
-                               "name: %2.")
-                    .arg(counted(summary.leftThere.size(), QStringLiteral("contact"),
-                                 QStringLiteral("contacts")),
-                         names.join(QStringLiteral(", ")));
+        text += QLatin1Char('\r') +
+                ui::countedText("SyncWording",
+                                QT_TRANSLATE_N_NOOP("SyncWording",
+                                                    "%n contacts left on the server, untouched, "
+                                                    "for want of free records or a name: %1."),
+                                "%n contact left on the server, untouched, for want of free "
+                                "records or a name: %1.",
+                                static_cast<int>(summary.leftThere.size()))
+                    .arg(names.join(QStringLiteral(", ")));
     }
     if (!summary.notFetched.isEmpty()) {
-        text += (summary.notFetched.size() == 1
-                     ? tr("\r1 card could not be fetched and was left out, to be tried again at "
-                          "the next sync: %1.")
-                     : tr("\r%1 cards could not be fetched and were left out, to be tried again "
-                          "at the next sync: %2.")
-                           .arg(summary.notFetched.size()))
+        text += QLatin1Char('\r') +
+                ui::countedText("SyncWording",
+                                QT_TRANSLATE_N_NOOP("SyncWording",
+                                                    "%n cards could not be fetched and were left "
+                                                    "out, to be tried again at the next sync: %1."),
+                                "%n card could not be fetched and was left out, to be tried again "
+                                "at the next sync: %1.",
+                                static_cast<int>(summary.notFetched.size()))
                     .arg(summary.notFetched.join(QStringLiteral("; ")));
     }
     return text;
 }
 
 QString PreviewSummary(int changing, int unchanged, int conflicts, bool firstSync) {
+    //: The sync preview's first sentence: %1 says how many contacts change ("3 contacts change"),
+    //: %2 how many stay ("1 stays as it is").
     QString summary =
-        (changing == 1 ? tr("1 contact changes;") : tr("%1 contacts change;").arg(changing)) +
-        QLatin1Char(' ') +
-        (unchanged == 1 ? tr("1 stays as it is.") : tr("%1 stay as they are.").arg(unchanged));
-    if (conflicts == 1) {
-        summary += QLatin1Char(' ') + tr("1 changed on both sides: choose whose values to keep.");
-    } else if (conflicts > 1) {
-        summary +=
-            QLatin1Char(' ') +
-            tr("%1 changed on both sides: choose, for each, whose values to keep.").arg(conflicts);
+        QCoreApplication::translate("SyncWording", "%1; %2.")
+            .arg(ui::countedText("SyncWording",
+                                 QT_TRANSLATE_N_NOOP("SyncWording", "%n contacts change"),
+                                 "%n contact changes", changing),
+                 ui::countedText("SyncWording",
+                                 QT_TRANSLATE_N_NOOP("SyncWording", "%n stay as they are"),
+                                 "%n stays as it is", unchanged));
+    if (conflicts > 0) {
+        summary += QLatin1Char(' ') +
+                   ui::countedText(
+                       "SyncWording",
+                       QT_TRANSLATE_N_NOOP(
+                           "SyncWording",
+                           "%n changed on both sides: choose, for each, whose values to keep."),
+                       "%n changed on both sides: choose whose values to keep.", conflicts);
     }
     if (firstSync) {
-        summary.prepend(tr("This is the first sync: contacts here and on the server are "
-                           "paired by Name.") +
+        summary.prepend(QCoreApplication::translate("SyncWording",
+                                                    "This is the first sync: contacts here and on "
+                                                    "the server are paired by Name.") +
                         QLatin1Char(' '));
     }
     return summary;
@@ -231,15 +265,15 @@ QString PreviewSummary(int changing, int unchanged, int conflicts, bool firstSyn
 QString SideChoiceText(cardsync::Side side) {
     switch (side) {
     case cardsync::Side::KeepMine:
-        return tr("Keep mine");
+        return QCoreApplication::translate("SyncWording", "Keep mine");
     case cardsync::Side::TakeServers:
-        return tr("Take the server's");
+        return QCoreApplication::translate("SyncWording", "Take the server's");
     case cardsync::Side::Undecided:
         break;
     }
-    return tr("Keep mine (ask again next time)");
+    return QCoreApplication::translate("SyncWording", "Keep mine (ask again next time)");
 }
 
 QString LeftAloneText() {
-    return tr("left as it is");
+    return QCoreApplication::translate("SyncWording", "left as it is");
 }
