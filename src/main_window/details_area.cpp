@@ -54,6 +54,7 @@ void DetailsArea::setNote(const QString& note) {
 }
 
 void DetailsArea::addPhone() {
+    //: The label of a phone number or e-mail address added by hand (not home, not work).
     current.phones.append({tr("other"), {}});
     rebuild();
 }
@@ -107,6 +108,7 @@ void DetailsArea::rebuild() {
         grid->addWidget(caption, row, 0);
         grid->addWidget(picture, row, 1, 1, 2);
         if (!readOnly) {
+            //: A button (a verb): removes the photo.
             auto* remove = new QPushButton(tr("Remove"), content);
             remove->setObjectName(QStringLiteral("But_RemovePhoto"));
             connect(remove, &QPushButton::clicked, this, [this] {
@@ -119,6 +121,7 @@ void DetailsArea::rebuild() {
         }
         ++row;
     }
+    //: The caption of the contact's free-text note (a noun).
     grid->addWidget(new QLabel(tr("Note"), content), row, 0, Qt::AlignTop);
     noteBox = new QPlainTextEdit(current.note, content);
     noteBox->setObjectName(QStringLiteral("Text_Note"));
