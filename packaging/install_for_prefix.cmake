@@ -7,7 +7,7 @@
 #   program, as Debian's packages do.
 # Given: DEXMOOR_DESKTOP_TEMPLATE, DEXMOOR_DESKTOP_FILE (where to write it before installing),
 # DEXMOOR_APP_ID, DEXMOOR_OBJCOPY, DEXMOOR_BINDIR and DEXMOOR_DATADIR (relative to the prefix, or
-# absolute), DEXMOOR_NETWORK_LIBRARY (relative to the prefix).
+# absolute), DEXMOOR_NETWORK_LIBRARY and DEXMOOR_PRINT_LIBRARY (relative to the prefix).
 
 # An install script runs without the project's policies; this file's own scope takes them.
 cmake_policy(VERSION 3.21)
@@ -39,7 +39,8 @@ configure_file("${DEXMOOR_DESKTOP_TEMPLATE}" "${DEXMOOR_DESKTOP_FILE}" @ONLY)
 file(INSTALL DESTINATION "${full_DATADIR}/applications" TYPE FILE FILES "${DEXMOOR_DESKTOP_FILE}")
 
 if(CMAKE_INSTALL_DO_STRIP AND DEXMOOR_OBJCOPY)
-  foreach(file "${full_BINDIR}/dexmoor" "${CMAKE_INSTALL_PREFIX}/${DEXMOOR_NETWORK_LIBRARY}")
+  foreach(file "${full_BINDIR}/dexmoor" "${CMAKE_INSTALL_PREFIX}/${DEXMOOR_NETWORK_LIBRARY}"
+               "${CMAKE_INSTALL_PREFIX}/${DEXMOOR_PRINT_LIBRARY}")
     execute_process(COMMAND "${DEXMOOR_OBJCOPY}" --remove-section=.comment "$ENV{DESTDIR}${file}"
                     COMMAND_ERROR_IS_FATAL ANY)
   endforeach()

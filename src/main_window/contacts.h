@@ -5,6 +5,7 @@
 #include "book/undo_history.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/import_plan.h"
+#include "print/print_job.h"
 #include "search_window/search.h"
 #include "ui/window_services.h"
 
@@ -118,6 +119,12 @@ public:
     void ExportContactsAsVCard();
     void ExportContactsAsCsv();
 
+    // Printing (print_commands.cpp), from the name list's menu and Ctrl+P: the listed contacts,
+    // in the list's order, in the print dialog's layout; or the same pages as a PDF, in the
+    // layout last chosen in this run.
+    void PrintListedContacts();
+    void ExportListedAsPdf();
+
     // Linking the slots to CardDAV address books (slot_sync): the slot buttons get their
     // context menu. Without it the slots are never synced.
     void enableSync(cardsync::Credentials& credentials);
@@ -210,6 +217,16 @@ private:
     reviewImport(const QString& path, const QStringList& columnNames,
                  const interchange::ColumnChoice& firstChoice,
                  std::function<interchange::ImportPlan(const interchange::ColumnChoice&)> planner);
+    // The open slot's name as the user reads it: its own name, or its file's.
+    QString slotTitle() const;
+    // What printing the listed contacts hands the print part; nothing when there is nothing to
+    // print (the user has been told).
+    std::optional<print::PrintJob> listedContactsJob();
+    void writePdf(const print::PrintJob& job);
+    print::PrintChoice printChoice{print::Layout::PhoneList, print::LocaleSheet(), 1};
+    // Writes what was exported, safely and owner-only in a slot with a password; false when it
+    // could not be made or written (the user has been told).
+    bool writeExportedFile(const QString& path, const book::Made<QByteArray>& bytes);
     void exportContacts(const QString& extension, const QString& filter,
                         QByteArray (*write)(const QList<book::ContactRecord>&));
 

@@ -3,6 +3,7 @@
 
 #include "interchange/csv_contacts.h"
 #include "interchange/import_plan.h"
+#include "print/print_job.h"
 #include "sync/sync_plan.h"
 
 #include <QString>
@@ -11,10 +12,11 @@
 #include <optional>
 
 // The dialogs that show or gather more than a sentence: the link form, the choice of an address
-// book, the sync preview and the import preview. The simple prompts (a message, a question, a
-// password, a file) are the window services'. The program shows real dialogs (qt_dialogs); tests
-// answer from a script (scripted_dialogs), which stops the test at a dialog it was not told of.
-// Everything crosses this interface as plain data, so the windows' handlers never touch a dialog.
+// book, the sync preview, the import preview and the print dialog. The simple prompts (a message, a
+// question, a password, a file) are the window services'. The program shows real dialogs
+// (qt_dialogs); tests answer from a script (scripted_dialogs), which stops the test at a dialog it
+// was not told of. Everything crosses this interface as plain data, so the windows' handlers never
+// touch a dialog.
 
 struct LinkForm {
     QString server;
@@ -45,4 +47,7 @@ public:
     virtual bool ReviewSyncPlan(const QString& addressBookName, cardsync::SyncPlan& plan) = 0;
     // Shows what the import will do; the plan to carry out, or nothing when cancelled.
     virtual std::optional<interchange::ImportPlan> ReviewImport(const ImportReview& review) = 0;
+    // The print dialog over the listed contacts: prints from there, or says that the user asked
+    // for a PDF.
+    virtual print::PrintOutcome ShowPrintDialog(const print::PrintJob& job) = 0;
 };

@@ -222,6 +222,13 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
         exportContacts(QStringLiteral("csv"), tr("CSV files (*.csv)"),
                        interchange::WriteOutlookCsv);
     });
+    menu.addSeparator();
+    QAction* print = menu.addAction(tr("Pr&int...\tCtrl+P"));
+    print->setObjectName(QStringLiteral("Action_Print"));
+    connect(print, &QAction::triggered, this, &Contacts::PrintListedContacts);
+    QAction* asPdf = menu.addAction(tr("Export as P&DF..."));
+    asPdf->setObjectName(QStringLiteral("Action_ExportPdf"));
+    connect(asPdf, &QAction::triggered, this, &Contacts::ExportListedAsPdf);
     menu.exec(List_Names->viewport()->mapToGlobal(position));
 }
 
@@ -246,8 +253,7 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
         services.ShowMessage(tr("The slot holds no contacts to export."));
         return;
     }
-    const QString& storedName = book.SlotNames(book.CurrentSlot);
-    const QString slotName = storedName.isEmpty() ? book.FileBase : storedName;
+    const QString slotName = slotTitle();
     const QString path = services.ChooseFileToSave(tr("Export contacts"),
                                                    slotName + QLatin1Char('.') + extension, filter);
     if (path.isEmpty())
@@ -272,17 +278,25 @@ void Contacts::exportContacts(const QString& extension, const QString& filter,
             book.Changed = false;
     }
     const QList<book::ContactRecord> records = interchange::RecordsInUse(book.table);
-    // The contacts of a slot with a password stay readable by their owner alone.
-    book::SafeWriteOptions options;
-    options.ownerOnly = !book.Password.isEmpty();
-    const book::Result written = book::WriteFileSafely(path, write(records), options);
-    if (!written) {
-        services.ShowMessage(tr("Could not export to %1: %2. Nothing was written.")
-                                 .arg(QDir::toNativeSeparators(path), written.reason));
+    if (!writeExportedFile(path, {write(records), book::Result::success()}))
         return;
-    }
     services.ShowMessage(
         ui::countedText("Contacts", QT_TRANSLATE_N_NOOP("Contacts", "Exported %n contacts to %1."),
                         "Exported %n contact to %1.", static_cast<int>(records.size()))
             .arg(QDir::toNativeSeparators(path)));
+}
+
+bool Contacts::writeExportedFile(const QString& path, const book::Made<QByteArray>& bytes) {
+    book::Result written = bytes.result;
+    if (written) {
+        // The contacts of a slot with a password stay readable by their owner alone.
+        book::SafeWriteOptions options;
+        options.ownerOnly = !book.Password.isEmpty();
+        written = book::WriteFileSafely(path, bytes.value, options);
+    }
+    if (!written) {
+        services.ShowMessage(tr("Could not export to %1: %2. Nothing was written.")
+                                 .arg(QDir::toNativeSeparators(path), written.reason));
+    }
+    return written.ok;
 }

@@ -4,6 +4,7 @@
 #include "main_window/import_dialog.h"
 #include "main_window/link_dialog.h"
 #include "main_window/sync_preview.h"
+#include "print/printing.h"
 
 std::optional<LinkForm> QtDialogs::AskLink(const QString& slotName, const LinkForm& suggestion) {
     LinkDialog dialog(slotName, suggestion, parent);
@@ -34,4 +35,8 @@ std::optional<interchange::ImportPlan> QtDialogs::ReviewImport(const ImportRevie
         return std::nullopt;
     }
     return dialog.plan();
+}
+
+print::PrintOutcome QtDialogs::ShowPrintDialog(const print::PrintJob& job) {
+    return print::LoadedPrinting().showPrintDialog(job);
 }

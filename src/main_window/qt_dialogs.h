@@ -15,6 +15,8 @@ public:
     int ChooseAddressBook(const QStringList& displayNames) override;
     bool ReviewSyncPlan(const QString& addressBookName, cardsync::SyncPlan& plan) override;
     std::optional<interchange::ImportPlan> ReviewImport(const ImportReview& review) override;
+    // Loads the print part at its first use.
+    print::PrintOutcome ShowPrintDialog(const print::PrintJob& job) override;
 
 private:
     QPointer<QWidget> parent;

@@ -36,6 +36,10 @@ public:
     };
     QList<ShownImport> shownImports;
 
+    // For each print dialog: what the user did there; every job it was shown.
+    QQueue<print::PrintOutcome> printOutcomes;
+    QList<print::PrintJob> printJobs;
+
     void queueImport(bool import = true, const QMap<int, QString>& columns = {},
                      const QList<int>& takeFileValues = {}) {
         importAnswers.enqueue({import, columns, takeFileValues});
@@ -99,6 +103,14 @@ public:
             return std::nullopt;
         }
         return plan;
+    }
+
+    print::PrintOutcome ShowPrintDialog(const print::PrintJob& job) override {
+        printJobs.append(job);
+        if (printOutcomes.isEmpty()) {
+            qFatal("The print dialog was shown without a scripted answer");
+        }
+        return printOutcomes.dequeue();
     }
 
 private:

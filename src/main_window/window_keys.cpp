@@ -35,6 +35,7 @@ void Contacts::createShortcuts() {
     key(QKeySequence::Save, [this] { But_Save_Click(); });
     key(QKeySequence::New, [this] { NewContact(); });
     key(QKeySequence::Find, [this] { openSearchForTyping(); });
+    key(QKeySequence::Print, [this] { PrintListedContacts(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { CloseMainWindow(); });
     key(QKeySequence(Qt::Key_F1), [this] { But_About_Click(); });
     key(

@@ -1,45 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/server_connection.h"
 
+#include "book/part_library.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <dlfcn.h>
 #include <type_traits>
+
+// A package build names no build folder.
+#ifndef DEXMOOR_NETWORK_BUILD_FOLDER
+#define DEXMOOR_NETWORK_BUILD_FOLDER ""
+#endif
 
 namespace cardsync {
 
 namespace {
 
 // The library's entry points, loaded once at the first need; it stays loaded for the rest of the
-// run. A build tree's programs find it by their run path, an installed program in its folder
-// beside the program's own.
-void* loadNetworkLibrary() {
-    if (void* library = ::dlopen(DEXMOOR_NETWORK_LIBRARY, RTLD_NOW | RTLD_LOCAL))
-        return library;
-#ifdef DEXMOOR_NETWORK_BUILD_FOLDER
-    if (void* library = ::dlopen(DEXMOOR_NETWORK_BUILD_FOLDER "/" DEXMOOR_NETWORK_LIBRARY,
-                                 RTLD_NOW | RTLD_LOCAL))
-        return library;
-#endif
-    const QString installed =
-        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
-        QStringLiteral("/" DEXMOOR_NETWORK_LIBRARY_FROM_PROGRAM "/" DEXMOOR_NETWORK_LIBRARY);
-    return ::dlopen(QFile::encodeName(installed).constData(), RTLD_NOW | RTLD_LOCAL);
-}
-
+// run.
 struct NetworkLibrary {
     DexmoorConnectToCardDav connect = nullptr;
     DexmoorOpenSecretStore openSecretStore = nullptr;
     QString failure;
 
     NetworkLibrary() {
-        void* library = loadNetworkLibrary();
+        const book::PartLibrary loaded =
+            book::LoadPartLibrary(DEXMOOR_NETWORK_LIBRARY, DEXMOOR_NETWORK_BUILD_FOLDER,
+                                  DEXMOOR_NETWORK_LIBRARY_FROM_PROGRAM);
+        void* library = loaded.handle;
         if (!library) {
             failure = QCoreApplication::translate("Sync", "the network part of Dexmoor cannot "
                                                           "be loaded (%1)")
-                          .arg(QString::fromLocal8Bit(::dlerror()));
+                          .arg(loaded.failure);
             return;
         }
         connect = reinterpret_cast<DexmoorConnectToCardDav>(
