@@ -34,6 +34,7 @@ PrintDialog::PrintDialog(const print::PrintJob& job, QWidget* parent)
     for (const print::LabelSheet& sheet : print::LabelSheets)
         Combo_Sheet->addItem(print::SheetName(sheet));
     Combo_Sheet->setCurrentIndex(job.choice.sheet);
+    Combo_Sheet->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     Spin_FirstLabel = new QSpinBox(this);
     Spin_FirstLabel->setObjectName(QStringLiteral("Spin_FirstLabel"));
@@ -73,7 +74,7 @@ PrintDialog::PrintDialog(const print::PrintJob& job, QWidget* parent)
     Preview_Pages->setObjectName(QStringLiteral("Preview_Pages"));
     Preview_Pages->setAccessibleName(tr("Preview of the pages"));
     Preview_Pages->setZoomMode(QPrintPreviewWidget::FitInView);
-    Preview_Pages->setMinimumSize(420, 460);
+    Preview_Pages->setMinimumSize(480, 560);
     connect(Preview_Pages, &QPrintPreviewWidget::paintRequested, this, &PrintDialog::paintPreview);
 
     auto* columns = new QHBoxLayout(this);

@@ -133,6 +133,7 @@ void TestPackage::packageHoldsTheInstalledFiles_data() {
     QTest::newRow("the program") << "./usr/bin/dexmoor";
     // Where the program looks for it, beside its own folder.
     QTest::newRow("the network part") << QStringLiteral("./usr/" DEXMOOR_NETWORK_LIBRARY);
+    QTest::newRow("the print part") << QStringLiteral("./usr/" DEXMOOR_PRINT_LIBRARY);
     QTest::newRow("the desktop entry") << "./usr/share/applications/" + AppId + ".desktop";
     QTest::newRow("the metainfo") << "./usr/share/metainfo/" + AppId + ".metainfo.xml";
     QTest::newRow("the manual page") << "./usr/share/man/man1/dexmoor.1.gz";
@@ -168,6 +169,7 @@ void TestPackage::packageNamesWhatTheProgramNeeds_data() {
     QTest::newRow("the password library, loaded at the first password") << "libsodium23";
     QTest::newRow("the network library, found in the network part") << "libqt6network6";
     QTest::newRow("the secret store's library, found in the network part") << "libqt6keychain1";
+    QTest::newRow("the print library, found in the print part") << "libqt6printsupport6";
     QTest::newRow("the toolkit's platform plugins") << "qt6-qpa-plugins";
     QTest::newRow("the window's font") << "fonts-liberation2";
 }

@@ -213,7 +213,15 @@ void TestPrintedPages::labelsPrintWhereTheSheetHasThem() {
     const QString pdf = writePdf(NumberedJob(count, Layout::Labels, Paper::A4, sheet, firstLabel));
     QVERIFY(!pdf.isEmpty());
     const QList<QList<Word>> pages = wordsOfPages(pdf);
-    const print::LabelSheet& labels = print::LabelSheets[sheet];
+    // The sheets as their makers measure them, in millimetres.
+    struct Sheet {
+        int columns, rows;
+        double labelWidth, labelHeight, left, top, columnPitch, rowPitch;
+    };
+    constexpr double In = 25.4;
+    const Sheet labels = sheet == 0
+                             ? Sheet{3, 7, 63.5, 38.1, 7.2, 15.1, 66.0, 38.1}
+                             : Sheet{3, 10, 2.625 * In, In, 0.19 * In, 0.5 * In, 2.75 * In, In};
     const int perSheet = labels.columns * labels.rows;
     QCOMPARE(pages.size(), (firstLabel - 1 + count + perSheet - 1) / perSheet);
     constexpr double Tolerance = 1; // millimetre

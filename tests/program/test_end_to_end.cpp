@@ -15,6 +15,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <sys/prctl.h>
@@ -71,6 +73,7 @@ private slots:
     void aSaveOverTheFileSizeLimitIsReported();
     void questionsComeBeforeAnythingIsLost();
     void aSlotLinkedAndSyncedThroughItsMenu();
+    void printingIsLoadedAtTheFirstPrint();
 
 private:
     QStringList xdotool(const QStringList& arguments);
@@ -529,6 +532,70 @@ void TestEndToEnd::aSlotLinkedAndSyncedThroughItsMenu() {
     QCOMPARE(sidecar.value->cards.size(), 2);
     QVERIFY(!FileBytes(book::SyncFilePath(syncedFile)).contains(server.password().toUtf8()));
     QVERIFY(FileBytes(book::SyncFilePath(syncedFile)).contains("BDAY:1815-12-10"));
+}
+
+namespace {
+
+// The file names of the libraries mapped into a running process.
+QStringList librariesOf(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    QStringList names;
+    if (!maps.open(QIODevice::ReadOnly))
+        return names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString name =
+            QFileInfo(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1))).fileName();
+        if (name.contains(QLatin1String(".so")) && !names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+bool anyStartsWith(const QStringList& names, const QString& start) {
+    return std::any_of(names.begin(), names.end(),
+                       [&start](const QString& name) { return name.startsWith(start); });
+}
+
+} // namespace
+
+// A plain start loads neither the print part nor Qt Print Support, nor the network part; Ctrl+P
+// loads the print part and shows its dialog over the window.
+void TestEndToEnd::printingIsLoadedAtTheFirstPrint() {
+    QTemporaryDir root;
+    book::ContactTable table;
+    table.setField(1, book::Name, QStringLiteral("Ada Lovelace"));
+    table.setField(1, book::Voice, QStringLiteral("555 1815"));
+    const QString folder = root.filePath("data/Dexmoor");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(
+        book::WriteContactFile(book::ContactFilePath(folder, book::DefaultFileBase()), {}, table)
+            .ok);
+    QProcess program;
+    startProgram(program, root.path());
+    const std::optional<QString> window = waitForWindow(MainWindowName, program.processId());
+    QVERIFY2(window, "the main window did not appear");
+    const QStringList atStart = librariesOf(program.processId());
+    QVERIFY2(anyStartsWith(atStart, QStringLiteral("libQt6Widgets")),
+             qPrintable(atStart.join(' ')));
+    for (const char* library :
+         {"libdexmoor-print", "libQt6PrintSupport", "libdexmoor-network", "libQt6Network"})
+        QVERIFY2(!anyStartsWith(atStart, QLatin1String(library)),
+                 qPrintable(QStringLiteral("%1 is loaded at start").arg(QLatin1String(library))));
+
+    focus(*window);
+    key("ctrl+p");
+    const std::optional<QString> dialog =
+        waitForWindow(QStringLiteral("^Print DEFAULT$"), program.processId());
+    QVERIFY2(dialog, "the print dialog did not appear");
+    const QStringList printing = librariesOf(program.processId());
+    QVERIFY(anyStartsWith(printing, QStringLiteral("libdexmoor-print")));
+    QVERIFY(anyStartsWith(printing, QStringLiteral("libQt6PrintSupport")));
+    focus(*dialog);
+    key("Escape");
+    QVERIFY(waitUntilGone(*dialog));
+    focus(*window);
+    key("alt+e");
+    QVERIFY(waitForEnd(program, 0));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
