@@ -3,6 +3,8 @@
 
 #include "sync/failed.h"
 
+#include <QCoreApplication>
+
 namespace cardsync {
 
 namespace {
@@ -63,21 +65,27 @@ book::Result StatusFailure(const HttpAnswer& answer) {
     QString reason;
     switch (answer.status) {
     case 401:
-        reason = QStringLiteral("the server did not accept the user name or password");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "the server did not accept the user name or password");
         break;
     case 403:
-        reason = QStringLiteral("the server does not allow this for this user");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "the server does not allow this for this user");
         break;
     case 404:
     case 410:
-        reason = QStringLiteral("there is no such address book on the server");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "there is no such address book on the server");
         break;
     default:
+        const QString more = bodyReason(answer.body);
+        //: %1 and %2 are the status code and its phrase ("404 Not Found"), %3 what the server
+        //: said besides
         reason =
-            QStringLiteral("the server answered %1 %2").arg(answer.status).arg(answer.reasonPhrase);
-        if (const QString more = bodyReason(answer.body); !more.isEmpty()) {
-            reason += QStringLiteral(": ") + more;
-        }
+            (more.isEmpty()
+                 ? QCoreApplication::translate("CardDavClient", "the server answered %1 %2")
+                 : QCoreApplication::translate("CardDavClient", "the server answered %1 %2: %3"))
+                .arg(QString::number(answer.status), answer.reasonPhrase, more);
     }
     return book::Result::failure(reason, 0, subject);
 }
@@ -134,8 +142,9 @@ void CardDavClient::discoverAddressBooks(Callback<QList<AddressBookInfo>> done) 
     principalFrom(wellKnown, [principalFrom, server, done]() {
         principalFrom(server, [server, done]() {
             done(Failed<QList<AddressBookInfo>>(book::Result::failure(
-                QStringLiteral("the server does not offer CardDAV at this address"), 0,
-                server.toDisplayString(QUrl::RemoveUserInfo))));
+                QCoreApplication::translate("CardDavClient",
+                                            "the server does not offer CardDAV at this address"),
+                0, server.toDisplayString(QUrl::RemoveUserInfo))));
         });
     });
 }
@@ -154,8 +163,9 @@ void CardDavClient::findHomeSet(const QUrl& principal, Callback<QList<AddressBoo
                      }
                  }
                  done(Failed<QList<AddressBookInfo>>(book::Result::failure(
-                     QStringLiteral("the server names no address books for this user"), 0,
-                     from.toDisplayString(QUrl::RemoveUserInfo))));
+                     QCoreApplication::translate("CardDavClient",
+                                                 "the server names no address books for this user"),
+                     0, from.toDisplayString(QUrl::RemoveUserInfo))));
              });
 }
 
@@ -358,12 +368,14 @@ void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const 
         } else if (answer.result &&
                    (answer.status == 400 || answer.status == 403 || answer.status == 409 ||
                     answer.status == 413 || answer.status == 415)) {
-            QString reason = QStringLiteral("the server would not take the card (%1 %2)")
-                                 .arg(answer.status)
-                                 .arg(answer.reasonPhrase);
-            if (const QString more = bodyReason(answer.body); !more.isEmpty()) {
-                reason += QStringLiteral(": ") + more;
-            }
+            const QString more = bodyReason(answer.body);
+            const QString reason =
+                (more.isEmpty()
+                     ? QCoreApplication::translate("CardDavClient",
+                                                   "the server would not take the card (%1 %2)")
+                     : QCoreApplication::translate(
+                           "CardDavClient", "the server would not take the card (%1 %2): %3"))
+                    .arg(QString::number(answer.status), answer.reasonPhrase, more);
             done(Failed<CardWrite>(book::Result::failure(
                 reason, 0, answer.url.toDisplayString(QUrl::RemoveUserInfo))));
         } else {

@@ -37,8 +37,9 @@ struct NetworkLibrary {
     NetworkLibrary() {
         void* library = loadNetworkLibrary();
         if (!library) {
-            failure = QCoreApplication::translate("Sync", "the network part of Dexmoor cannot "
-                                                          "be loaded (%1)")
+            failure = QCoreApplication::translate("ServerConnection",
+                                                  "the network part of Dexmoor cannot "
+                                                  "be loaded (%1)")
                           .arg(QString::fromLocal8Bit(::dlerror()));
             return;
         }
@@ -47,8 +48,9 @@ struct NetworkLibrary {
         openSecretStore =
             reinterpret_cast<DexmoorOpenSecretStore>(::dlsym(library, "dexmoor_open_secret_store"));
         if (!connect || !openSecretStore)
-            failure = QCoreApplication::translate("Sync", "the network part of Dexmoor is not "
-                                                          "the one this program was built with");
+            failure = QCoreApplication::translate("ServerConnection",
+                                                  "the network part of Dexmoor is not "
+                                                  "the one this program was built with");
     }
 };
 
