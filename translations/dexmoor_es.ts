@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>the server answered %1 %2</source>
-        <extracomment>%1 and %2 are the status code and its phrase (&quot;404 Not Found&quot;), %3 what the server said besides</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the server answered %1 %2: %3</source>
+        <extracomment>%1 and %2 are the status and its phrase (&quot;404 Not Found&quot;), %3 what the server said besides</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -308,10 +308,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>record %1%2, field %3, holds characters that cannot be stored: %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the file goes on after line %1, the last line of a contact file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -321,6 +317,15 @@
     </message>
     <message>
         <source>the password cannot be stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1, field %2, holds characters that cannot be stored: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 (&quot;%2&quot;), field %3, holds characters that cannot be stored: %4</source>
+        <extracomment>%2 is the contact&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -532,15 +537,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds that may have a fraction (&quot;1.5&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -602,6 +604,13 @@
     <message>
         <source>the server redirects too often or to no valid address</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,14 +1065,6 @@
 <context>
     <name>Slots</name>
     <message>
-        <source> (line %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2%3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not save %1: %2. Nothing on disk was changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,6 +1074,14 @@
     </message>
     <message>
         <source>The slots %1 are all named &quot;%2&quot;: name one by its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2 (line %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -104,9 +104,9 @@ void LoadProgramLanguage() {
     if (loaded.choice.language.isEmpty())
         return;
     const QString& language = loaded.choice.language;
-    if (!loaded.own->load(QStringLiteral("dexmoor_") + language, programTranslationsFolder()))
-        return;
-    // Qt's own buttons and dialogs; a system without them shows those in English.
+    // Either may be missing: its texts are then shown in English.
+    (void)loaded.own->load(QStringLiteral("dexmoor_") + language, programTranslationsFolder());
+    // Qt's own buttons and dialogs.
     (void)loaded.toolkit->load(QStringLiteral("qtbase_") + language,
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

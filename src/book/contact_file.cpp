@@ -137,12 +137,17 @@ QString undecodableReason(int line) {
 
 QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
     const QString name = table.field(recordNumber, Name);
-    const QString who = name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name);
+    const QString record = QString::number(recordNumber);
+    const QString characters = UnstorableCharacters(table.field(recordNumber, fieldNumber));
+    if (name.isEmpty())
+        return QCoreApplication::translate(
+                   "ContactFile", "record %1, field %2, holds characters that cannot be stored: %3")
+            .arg(record, FieldLabel(fieldNumber), characters);
+    //: %2 is the contact's name
     return QCoreApplication::translate(
-               "ContactFile", "record %1%2, field %3, holds characters that cannot be stored: %4")
-        .arg(recordNumber)
-        .arg(who, FieldLabel(fieldNumber),
-             UnstorableCharacters(table.field(recordNumber, fieldNumber)));
+               "ContactFile",
+               "record %1 (\"%2\"), field %3, holds characters that cannot be stored: %4")
+        .arg(record, name, FieldLabel(fieldNumber), characters);
 }
 
 // Encodes a line with its line end at `out`, which has room for both: the whole file's bytes

@@ -85,13 +85,14 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
     const book::Made<interchange::ImportRead> read = interchange::ReadImportFile(request.file);
     if (!read) {
         return CommandResult::failed(
-            (read.result.line > 0
-                 ? QCoreApplication::translate(
-                       "ImportCommand",
-                       "%1 could not be imported: %2 (line %3). Nothing was changed.")
-                 : QCoreApplication::translate(
-                       "ImportCommand", "%1 could not be imported: %2. Nothing was changed."))
-                .arg(shownPath, read.result.reason, QString::number(read.result.line)));
+            read.result.line > 0
+                ? QCoreApplication::translate(
+                      "ImportCommand",
+                      "%1 could not be imported: %2 (line %3). Nothing was changed.")
+                      .arg(shownPath, read.result.reason, QString::number(read.result.line))
+                : QCoreApplication::translate("ImportCommand",
+                                              "%1 could not be imported: %2. Nothing was changed.")
+                      .arg(shownPath, read.result.reason));
     }
     if (!read.value.passwordLine.isEmpty()) {
         if (!request.sourcePassword)

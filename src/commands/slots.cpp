@@ -23,11 +23,13 @@ book::Result FileSlotStore::load() {
     if (read)
         return read;
     // Part of a file is not the slot: a command neither shows it nor stores over it.
-    const QString where = read.line > 0
-                              ? QCoreApplication::translate("Slots", " (line %1)").arg(read.line)
-                              : QString();
-    return book::Result::failure(QCoreApplication::translate("Slots", "%1 could not be read: %2%3.")
-                                     .arg(QDir::toNativeSeparators(path), read.reason, where));
+    const QString shown = QDir::toNativeSeparators(path);
+    if (read.line > 0)
+        return book::Result::failure(
+            QCoreApplication::translate("Slots", "%1 could not be read: %2 (line %3).")
+                .arg(shown, read.reason, QString::number(read.line)));
+    return book::Result::failure(
+        QCoreApplication::translate("Slots", "%1 could not be read: %2.").arg(shown, read.reason));
 }
 
 book::Result FileSlotStore::store(const book::ContactTable& table, const QString& passwordLine) {

@@ -39,6 +39,17 @@ QString bodyReason(const QByteArray& body) {
 }
 
 // The answer's multi-status; a failure names the address it came from.
+// A reason that names the answer's status and phrase ("404 Not Found"), with what the server
+// said besides when it said anything: `plain` has %1 and %2, `withWords` %3 as well.
+QString statusReason(const HttpAnswer& answer, const char* plain, const char* withWords) {
+    const QString status = QString::number(answer.status);
+    const QString words = bodyReason(answer.body);
+    return words.isEmpty() ? QCoreApplication::translate("CardDavClient", plain)
+                                 .arg(status, answer.reasonPhrase)
+                           : QCoreApplication::translate("CardDavClient", withWords)
+                                 .arg(status, answer.reasonPhrase, words);
+}
+
 book::Made<Multistatus> parseAnswer(const HttpAnswer& answer) {
     book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
     if (!parsed) {
@@ -78,14 +89,11 @@ book::Result StatusFailure(const HttpAnswer& answer) {
                                              "there is no such address book on the server");
         break;
     default:
-        const QString more = bodyReason(answer.body);
-        //: %1 and %2 are the status code and its phrase ("404 Not Found"), %3 what the server
-        //: said besides
         reason =
-            (more.isEmpty()
-                 ? QCoreApplication::translate("CardDavClient", "the server answered %1 %2")
-                 : QCoreApplication::translate("CardDavClient", "the server answered %1 %2: %3"))
-                .arg(QString::number(answer.status), answer.reasonPhrase, more);
+            statusReason(answer, QT_TRANSLATE_NOOP("CardDavClient", "the server answered %1 %2"),
+                         //: %1 and %2 are the status and its phrase ("404 Not Found"), %3 what the
+                         //: server said besides
+                         QT_TRANSLATE_NOOP("CardDavClient", "the server answered %1 %2: %3"));
     }
     return book::Result::failure(reason, 0, subject);
 }
@@ -368,14 +376,11 @@ void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const 
         } else if (answer.result &&
                    (answer.status == 400 || answer.status == 403 || answer.status == 409 ||
                     answer.status == 413 || answer.status == 415)) {
-            const QString more = bodyReason(answer.body);
-            const QString reason =
-                (more.isEmpty()
-                     ? QCoreApplication::translate("CardDavClient",
-                                                   "the server would not take the card (%1 %2)")
-                     : QCoreApplication::translate(
-                           "CardDavClient", "the server would not take the card (%1 %2): %3"))
-                    .arg(QString::number(answer.status), answer.reasonPhrase, more);
+            const QString reason = statusReason(
+                answer,
+                QT_TRANSLATE_NOOP("CardDavClient", "the server would not take the card (%1 %2)"),
+                QT_TRANSLATE_NOOP("CardDavClient",
+                                  "the server would not take the card (%1 %2): %3"));
             done(Failed<CardWrite>(book::Result::failure(
                 reason, 0, answer.url.toDisplayString(QUrl::RemoveUserInfo))));
         } else {
