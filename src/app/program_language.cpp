@@ -47,14 +47,16 @@ ProgramTranslators& translators() {
     return loaded;
 }
 
+// An installed program finds them by the way from its own folder; a build tree's program, which
+// has none there, where they are compiled.
 QString programTranslationsFolder() {
+    const QString installed = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
+                              QStringLiteral("/" DEXMOOR_TRANSLATIONS_FROM_PROGRAM);
 #ifdef DEXMOOR_TRANSLATIONS_BUILD_FOLDER
-    if (QFileInfo::exists(QStringLiteral(DEXMOOR_TRANSLATIONS_BUILD_FOLDER)))
+    if (!QFileInfo::exists(installed))
         return QStringLiteral(DEXMOOR_TRANSLATIONS_BUILD_FOLDER);
 #endif
-    // An installed program finds them by the way from its own folder.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
-           QStringLiteral("/" DEXMOOR_TRANSLATIONS_FROM_PROGRAM);
+    return installed;
 }
 
 } // namespace
