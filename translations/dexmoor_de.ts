@@ -711,20 +711,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 contact</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported %1 of %2 to %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 has a password and was not searched.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported 1 contact of %1 to %2.</source>
+        <extracomment>%1 is the slot, %2 the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n contacts of %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -66,13 +66,16 @@ CommandResult RunExport(const CommandRequest& request, Slots& allSlots, int slot
             QCoreApplication::translate("ExportCommand", "Could not export to %1: %2. Nothing was "
                                                          "written.")
                 .arg(QDir::toNativeSeparators(request.file), written.reason));
-    const QString count =
-        records.size() == 1
-            ? QCoreApplication::translate("ExportCommand", "1 contact")
-            : QCoreApplication::translate("ExportCommand", "%1 contacts").arg(records.size());
+    const QString file = QDir::toNativeSeparators(request.file);
+    const QString label = SlotLabel(allSlots, slot);
+    const int count = static_cast<int>(records.size());
+    //: %1 is the slot, %2 the file
     result.output =
-        QCoreApplication::translate("ExportCommand", "Exported %1 of %2 to %3.")
-            .arg(count, SlotLabel(allSlots, slot), QDir::toNativeSeparators(request.file))
+        (count == 1
+             ? QCoreApplication::translate("ExportCommand", "Exported 1 contact of %1 to %2.")
+             : QCoreApplication::translate("ExportCommand", "Exported %n contacts of %1 to %2.",
+                                           nullptr, count))
+            .arg(label, file)
             .toUtf8() +
         '\n';
     return result;
