@@ -235,6 +235,28 @@
         <extracomment>the program&apos;s name and its options stay as they are typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>slot</source>
+        <extracomment>what --help calls an option&apos;s value, as in &quot;--export &lt;slot&gt;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file...]</source>
+        <extracomment>as in the usage line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandRequests</name>
@@ -274,6 +296,7 @@
     <name>ContactBook</name>
     <message>
         <source>Slot %1</source>
+        <extracomment>one of the six contact lists, called by its number</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -83,31 +83,32 @@ std::optional<QString> displayProblem(const QByteArray& display) {
 struct CommandOption {
     commands::Command command;
     const char* name;
-    const char* valueName; // empty: the option takes no value
+    const char* valueName; // what --help calls its value; empty: the option takes no value
     const char* description;
     bool takesFile;
 };
 
 const CommandOption CommandOptions[] = {
-    {commands::Command::Export, "export", "slot",
+    //: what --help calls an option's value, as in "--export <slot>"
+    {commands::Command::Export, "export", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Export the slot's contacts to the file that follows: CSV "
                                       "for a name ending in .csv, else vCard; - for the standard "
                                       "output."),
      true},
-    {commands::Command::Import, "import", "slot",
+    {commands::Command::Import, "import", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Import the contacts of the file that follows into the "
                                       "slot: new contacts and completions, as the import preview "
                                       "would."),
      true},
-    {commands::Command::Sync, "sync", "slot",
+    {commands::Command::Sync, "sync", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Sync a linked slot with its address book."), false},
     {commands::Command::SyncAll, "sync-all", "",
      QT_TRANSLATE_NOOP("CommandLine", "Sync every linked slot that has no password, asking "
                                       "nothing."),
      false},
-    {commands::Command::List, "list", "slot",
+    {commands::Command::List, "list", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "List the names of the slot's contacts."), false},
-    {commands::Command::Query, "query", "text",
+    {commands::Command::Query, "query", QT_TRANSLATE_NOOP("CommandLine", "text"),
      QT_TRANSLATE_NOOP("CommandLine", "Find e-mail addresses by name or address in every slot "
                                       "without a password, as mail programs ask."),
      false},
@@ -195,7 +196,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], QStringList* filesT
         QCommandLineOption option(QString::fromLatin1(command.name),
                                   translated(command.description));
         if (*command.valueName)
-            option.setValueName(QString::fromLatin1(command.valueName));
+            option.setValueName(translated(command.valueName));
         parser.addOption(option);
     }
     const QCommandLineOption dryRun(
@@ -206,17 +207,18 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], QStringList* filesT
         translated(QT_TRANSLATE_NOOP(
             "CommandLine", "With --query: mutt (a first line, then the addresses) or plain (the "
                            "addresses alone).")),
-        QStringLiteral("format"));
+        translated(QT_TRANSLATE_NOOP("CommandLine", "format")));
     parser.addOption(dryRun);
     parser.addOption(format);
     parser.addPositionalArgument(
-        QStringLiteral("file"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "file")),
         translated(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Files of contacts (vCard, CSV or another slot's .CON) to import into the "
             "open slot, each through the import preview; a running Dexmoor takes them. "
             "With --export or --import: the one file of the command.")),
-        QStringLiteral("[file...]"));
+        //: as in the usage line
+        translated(QT_TRANSLATE_NOOP("CommandLine", "[file...]")));
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
