@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/command_run.h"
+#include "app/program_language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,6 +16,12 @@ namespace app {
 namespace {
 
 const char* const Version = DEXMOOR_VERSION;
+
+// The command line is read before the application object exists, which QCoreApplication::translate
+// needs: its texts are marked for the translations and worded here.
+QString translated(const char* text) {
+    return CommandLineText("CommandLine", text);
+}
 
 void printLine(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -60,55 +67,57 @@ std::optional<QByteArray> xDisplayToOpen(const QCommandLineParser& parser) {
 // served by one line that says what is missing.
 std::optional<QString> displayProblem(const QByteArray& display) {
     if (display.isEmpty())
-        return QStringLiteral("Dexmoor cannot start: no display was found (DISPLAY is not set).");
+        return translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "Dexmoor cannot start: no display was found (DISPLAY is not set)."));
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed)
-        return QStringLiteral("Dexmoor cannot start: the display \"%1\" cannot be reached.")
+        return translated(
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "Dexmoor cannot start: the display \"%1\" cannot be reached."))
             .arg(QString::fromLocal8Bit(display));
     return std::nullopt;
-}
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
 }
 
 struct CommandOption {
     commands::Command command;
     const char* name;
-    const char* valueName; // empty: the option takes no value
+    const char* valueName; // what --help calls its value; empty: the option takes no value
     const char* description;
     bool takesFile;
 };
 
 const CommandOption CommandOptions[] = {
-    {commands::Command::Export, "export", "slot",
+    //: what --help calls an option's value, as in "--export <slot>"
+    {commands::Command::Export, "export", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Export the slot's contacts to the file that follows: CSV "
                                       "for a name ending in .csv, else vCard; - for the standard "
                                       "output."),
      true},
-    {commands::Command::Import, "import", "slot",
+    {commands::Command::Import, "import", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Import the contacts of the file that follows into the "
                                       "slot: new contacts and completions, as the import preview "
                                       "would."),
      true},
-    {commands::Command::Sync, "sync", "slot",
+    {commands::Command::Sync, "sync", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "Sync a linked slot with its address book."), false},
     {commands::Command::SyncAll, "sync-all", "",
      QT_TRANSLATE_NOOP("CommandLine", "Sync every linked slot that has no password, asking "
                                       "nothing."),
      false},
-    {commands::Command::List, "list", "slot",
+    {commands::Command::List, "list", QT_TRANSLATE_NOOP("CommandLine", "slot"),
      QT_TRANSLATE_NOOP("CommandLine", "List the names of the slot's contacts."), false},
-    {commands::Command::Query, "query", "text",
+    {commands::Command::Query, "query", QT_TRANSLATE_NOOP("CommandLine", "text"),
      QT_TRANSLATE_NOOP("CommandLine", "Find e-mail addresses by name or address in every slot "
                                       "without a password, as mail programs ask."),
      false},
 };
 
 int wrongUse(const QString& message) {
-    printLine(stderr, QStringLiteral("dexmoor: %1\nTry \"dexmoor --help\".").arg(message));
+    printLine(stderr, QStringLiteral("dexmoor: %1\n%2")
+                          .arg(message, translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                                     "Try \"dexmoor --help\"."))));
     return commands::WrongUse;
 }
 
@@ -121,7 +130,8 @@ std::optional<int> runCommand(const QCommandLineParser& parser, const QCommandLi
         if (!parser.isSet(QString::fromLatin1(command.name)))
             continue;
         if (request)
-            return wrongUse(translated("give one command at a time"));
+            return wrongUse(
+                translated(QT_TRANSLATE_NOOP("CommandLine", "give one command at a time")));
         request.emplace();
         request->command = command.command;
         takesFile = command.takesFile;
@@ -134,17 +144,22 @@ std::optional<int> runCommand(const QCommandLineParser& parser, const QCommandLi
         return std::nullopt;
     const QStringList positional = parser.positionalArguments();
     if (takesFile && positional.size() != 1)
-        return wrongUse(translated("name one file after the slot"));
+        return wrongUse(
+            translated(QT_TRANSLATE_NOOP("CommandLine", "name one file after the slot")));
     if (!takesFile && !positional.isEmpty())
-        return wrongUse(QStringLiteral("unexpected argument \"%1\"").arg(positional.constFirst()));
+        return wrongUse(translated(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\""))
+                            .arg(positional.constFirst()));
     if (parser.isSet(dryRun) && request->command != commands::Command::Import)
-        return wrongUse(translated("--dry-run goes with --import"));
+        return wrongUse(
+            translated(QT_TRANSLATE_NOOP("CommandLine", "--dry-run goes with --import")));
     if (parser.isSet(format) && request->command != commands::Command::Query)
-        return wrongUse(translated("--format goes with --query"));
+        return wrongUse(translated(QT_TRANSLATE_NOOP("CommandLine", "--format goes with --query")));
     const QString formatName = parser.value(format);
     if (parser.isSet(format) && formatName != QLatin1String("plain") &&
         formatName != QLatin1String("mutt"))
-        return wrongUse(translated("--format is mutt or plain, not \"%1\"").arg(formatName));
+        return wrongUse(
+            translated(QT_TRANSLATE_NOOP("CommandLine", "--format is mutt or plain, not \"%1\""))
+                .arg(formatName));
     request->dryRun = parser.isSet(dryRun);
     request->plain = formatName == QLatin1String("plain");
     if (takesFile) {
@@ -167,51 +182,61 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], QStringList* filesT
     QCommandLineParser parser;
     // The toolkit's own options start with one dash ("-platform offscreen").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A small address book of six contact lists."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and end."));
+    parser.setApplicationDescription(
+        translated(QT_TRANSLATE_NOOP("CommandLine", "A small address book of six contact lists.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show this help and end.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        translated(QT_TRANSLATE_NOOP("CommandLine", "Show the version and end.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const CommandOption& command : CommandOptions) {
         QCommandLineOption option(QString::fromLatin1(command.name),
                                   translated(command.description));
         if (*command.valueName)
-            option.setValueName(QString::fromLatin1(command.valueName));
+            option.setValueName(translated(command.valueName));
         parser.addOption(option);
     }
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    translated("With --import: print the plan only."));
+    const QCommandLineOption dryRun(
+        QStringLiteral("dry-run"),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "With --import: print the plan only.")));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        translated("With --query: mutt (a first line, then the addresses) or plain (the "
-                   "addresses alone)."),
-        QStringLiteral("format"));
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "With --query: mutt (a first line, then the addresses) or plain (the "
+                           "addresses alone).")),
+        translated(QT_TRANSLATE_NOOP("CommandLine", "format")));
     parser.addOption(dryRun);
     parser.addOption(format);
     parser.addPositionalArgument(
-        QStringLiteral("file"),
-        translated("Files of contacts (vCard, CSV or another slot's .CON) to import into the "
-                   "open slot, each through the import preview; a running Dexmoor takes them. "
-                   "With --export or --import: the one file of the command."),
-        QStringLiteral("[file...]"));
+        translated(QT_TRANSLATE_NOOP("CommandLine", "file")),
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Files of contacts (vCard, CSV or another slot's .CON) to import into the "
+            "open slot, each through the import preview; a running Dexmoor takes them. "
+            "With --export or --import: the one file of the command.")),
+        //: as in the usage line
+        translated(QT_TRANSLATE_NOOP("CommandLine", "[file...]")));
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
-        printLine(stderr,
-                  QStringLiteral("dexmoor: %1\nTry \"dexmoor --help\".").arg(parser.errorText()));
-        return 2;
+        return wrongUse(parser.errorText());
     }
     if (const std::optional<int> exitCode = runCommand(parser, dryRun, format, argc, argv))
         return exitCode;
     if (parser.isSet(dryRun) || parser.isSet(format))
-        return wrongUse(translated("--dry-run and --format go with a command"));
+        return wrongUse(translated(
+            QT_TRANSLATE_NOOP("CommandLine", "--dry-run and --format go with a command")));
     if (parser.isSet(help)) {
         // The usage line names the program as a user types it, not by the path it was run from.
         QString text = parser.helpText();
         const int firstLineEnd = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, firstLineEnd, QStringLiteral("Usage: dexmoor [options] [file...]"));
+        //: the program's name and its options stay as they are typed
+        text.replace(
+            0, firstLineEnd,
+            translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: dexmoor [options] [file...]")));
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }

@@ -53,8 +53,8 @@ void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& 
             return;
         }
         refused.reason =
-            QCoreApplication::translate("Instance", "The running Dexmoor does not know this "
-                                                    "command.");
+            QCoreApplication::translate("CommandRequests", "The running Dexmoor does not know this "
+                                                           "command.");
     } else if (request.kind == RequestKind::OpenFiles && openFiles) {
         openFiles(request.paths);
         InstanceAnswer taken;
@@ -63,7 +63,7 @@ void ServeRequest(const InstanceRequest& request, const RequestListener::Reply& 
         return;
     } else {
         refused.reason = QCoreApplication::translate(
-            "Instance", "The running Dexmoor does not open files sent to it yet.");
+            "CommandRequests", "The running Dexmoor does not open files sent to it yet.");
     }
     reply(refused);
 }

@@ -2,6 +2,7 @@
 #include "app/command_run.h"
 
 #include "app/command_requests.h"
+#include "app/program_language.h"
 #include "app/single_instance.h"
 #include "app/terminal_password.h"
 #include "book/data_folder.h"
@@ -73,9 +74,10 @@ bool answerNeed(CommandRequest& request, const CommandResult& result) {
 int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dexmoor"));
+    InstallProgramLanguage();
     if (!book::InitPasswordVerifier()) {
         print(CommandResult::failed(QCoreApplication::translate(
-            "Commands", "dexmoor: its password library failed to start.")));
+            "CommandRun", "dexmoor: its password library failed to start.")));
         return commands::NothingDone;
     }
     const QString dataFolder = book::ChooseDataFolder();
@@ -91,7 +93,7 @@ int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
         throughRunningCopy = instance->claim() == SingleInstance::Claim::AlreadyRunning;
         if (!throughRunningCopy)
             instance->refuseAll(QCoreApplication::translate(
-                "Instance", "A Dexmoor command is changing the contact files right now."));
+                "CommandRun", "A Dexmoor command is changing the contact files right now."));
     }
 
     for (;;) {
@@ -100,8 +102,8 @@ int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
             const std::optional<InstanceAnswer> answer = instance->ask(RequestOf(request), -1);
             result = answer ? ResultOf(*answer)
                             : CommandResult::failed(QCoreApplication::translate(
-                                  "Commands", "Another Dexmoor holds the contact files but does "
-                                              "not answer; nothing was changed."));
+                                  "CommandRun", "Another Dexmoor holds the contact files but does "
+                                                "not answer; nothing was changed."));
         } else {
             result = runHere(request, allSlots, credentials);
         }
@@ -112,14 +114,14 @@ int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
         if (!HasTerminal()) {
             print(CommandResult::failed(
                 QCoreApplication::translate(
-                    "Commands", "%1 is needed: it is asked at a terminal, and there is none "
-                                "here. Nothing was done.")
+                    "CommandRun", "%1 is needed: it is asked at a terminal, and there is none "
+                                  "here. Nothing was done.")
                     .arg(result.prompt.trimmed().chopped(1))));
             return commands::NothingDone;
         }
         if (!answerNeed(request, result)) {
             print(CommandResult::failed(QCoreApplication::translate(
-                "Commands", "No password was given; nothing was done.")));
+                "CommandRun", "No password was given; nothing was done.")));
             return commands::NothingDone;
         }
     }

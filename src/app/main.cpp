@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/program_language.h"
 #include "app/program_start.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = app::HandleCommandLine(argc, argv, &filesToOpen))
         return *exitCode;
     QApplication app(argc, argv);
+    app::InstallProgramLanguage();
     app::ProgramStart start;
     start.openFiles(filesToOpen);
     if (const std::optional<int> exitCode = start.prepare())

@@ -6,6 +6,7 @@
 #include "ui/application_font.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -49,7 +50,8 @@ std::optional<int> ProgramStart::prepare() {
         if (answer && answer->done && !filesToOpen.isEmpty())
             return 0; // the running copy took them
         if (answer && answer->done) {
-            services.ShowMessage(QStringLiteral("Dexmoor is already running."));
+            services.ShowMessage(
+                QCoreApplication::translate("ProgramStart", "Dexmoor is already running."));
             return 1;
         }
         // Refused, or not answered: a command holds the files (one waiting at a terminal
@@ -62,12 +64,13 @@ std::optional<int> ProgramStart::prepare() {
         }
         if (!claimed) {
             services.ShowMessage(
-                answer ? QCoreApplication::translate("Instance",
-                                                     "%1 Dexmoor waited for it to end, and ends "
-                                                     "now: start it again when the command has "
-                                                     "ended.")
-                             .arg(answer->reason)
-                       : QStringLiteral("Dexmoor is already running."));
+                answer
+                    ? QCoreApplication::translate("ProgramStart",
+                                                  "%1 Dexmoor waited for it to end, and ends "
+                                                  "now: start it again when the command has "
+                                                  "ended.")
+                          .arg(answer->reason)
+                    : QCoreApplication::translate("ProgramStart", "Dexmoor is already running."));
             return 1;
         }
     }

@@ -93,7 +93,7 @@ private:
             return;
         const std::optional<int> length = AnnouncedLength(received);
         if (!length || received.size() > 4 + *length) {
-            refuse(QCoreApplication::translate("Instance", "The request was not understood."));
+            refuse(QCoreApplication::translate("RequestSocket", "The request was not understood."));
             return;
         }
         if (received.size() < 4 + *length)
@@ -101,7 +101,7 @@ private:
         notifier.setEnabled(false);
         const std::optional<InstanceRequest> request = DecodeRequest(received.mid(4));
         if (!request) {
-            refuse(QCoreApplication::translate("Instance", "The request was not understood."));
+            refuse(QCoreApplication::translate("RequestSocket", "The request was not understood."));
             return;
         }
         QPointer<Connection> self(this);

@@ -41,7 +41,7 @@ SingleInstance::SingleInstance(const QString& dataFolder, const QString& serverN
             }
             InstanceAnswer refused;
             refused.reason = QCoreApplication::translate(
-                "Instance", "This copy of Dexmoor does not take such requests.");
+                "SingleInstance", "This copy of Dexmoor does not take such requests.");
             reply(refused);
         });
 }

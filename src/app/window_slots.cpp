@@ -16,17 +16,17 @@ namespace {
 QString whyOpenSlotIsBusy(const Contacts& window, const book::ContactBook& book) {
     const QString name = book.currentSlotName();
     if (book.Changed || window.hasUnstoredEdits())
-        return QCoreApplication::translate("Commands",
+        return QCoreApplication::translate("WindowSlots",
                                            "%1 is open in the Dexmoor window with changes not "
                                            "yet saved. Save them there (or take them back) "
                                            "first; nothing was changed.")
             .arg(name);
     if (QApplication::activeModalWidget())
-        return QCoreApplication::translate("Commands",
+        return QCoreApplication::translate("WindowSlots",
                                            "The Dexmoor window is waiting for an answer. Answer "
                                            "it first; nothing was changed.");
     if (window.slotSync() && window.slotSync()->busy())
-        return QCoreApplication::translate("Commands",
+        return QCoreApplication::translate("WindowSlots",
                                            "%1 is being synced in the Dexmoor window. Try again "
                                            "when that has ended; nothing was changed.")
             .arg(name);
@@ -55,14 +55,14 @@ public:
         // Marked unsaved first, so that Undo leaves the slot to be saved again.
         book.Changed = true;
         window.recordUndoStep(
-            QCoreApplication::translate("Contacts", "change from the command line"));
+            QCoreApplication::translate("WindowSlots", "change from the command line"));
         book.table = table;
         book.Password = passwordLine;
         window.RefreshNameList();
         window.hideSearchWindow();
         if (!window.SaveContactFile())
             return book::Result::failure(
-                QCoreApplication::translate("Commands",
+                QCoreApplication::translate("WindowSlots",
                                             "%1 was changed in the Dexmoor window but could not "
                                             "be saved; the window says why.")
                     .arg(book.currentSlotName()));
@@ -76,8 +76,8 @@ private:
     book::Result check() const {
         if (book.CurrentSlot != slot)
             return book::Result::failure(QCoreApplication::translate(
-                "Commands", "The Dexmoor window opened another slot meanwhile; "
-                            "nothing was changed."));
+                "WindowSlots", "The Dexmoor window opened another slot meanwhile; "
+                               "nothing was changed."));
         const QString busy = whyOpenSlotIsBusy(window, book);
         return busy.isEmpty() ? book::Result::success() : book::Result::failure(busy);
     }
@@ -97,7 +97,7 @@ public:
     book::Result store(const book::ContactTable& table, const QString& passwordLine) override {
         if (book.CurrentSlot == slot)
             return book::Result::failure(
-                QCoreApplication::translate("Commands",
+                QCoreApplication::translate("WindowSlots",
                                             "%1 was opened in the Dexmoor window meanwhile; "
                                             "nothing was changed here.")
                     .arg(book.slotDisplayName(slot)));

@@ -124,6 +124,7 @@ void SortForNameList(QList<int>& recordNumbers, const ContactTable& table) {
 }
 
 QString SlotNumberName(int slot) {
+    //: one of the six contact lists, called by its number
     return QCoreApplication::translate("ContactBook", "Slot %1").arg(slot);
 }
 

@@ -8,6 +8,7 @@
 #include "book/safe_write.h"
 #include "book/storable_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -74,7 +75,9 @@ private:
 };
 
 QString readErrorReason(const QString& deviceReason, int line) {
-    return QStringLiteral("line %1 could not be read: %2").arg(line).arg(deviceReason);
+    return QCoreApplication::translate("ContactFile", "line %1 could not be read: %2")
+        .arg(line)
+        .arg(deviceReason);
 }
 
 // Everything the device holds, in as few reads as its size allows. A read that fails keeps the
@@ -103,35 +106,48 @@ QByteArray readWhole(QIODevice& device, QString& failure) {
 
 QString endedReason(int line) {
     if (line == 1)
-        return QStringLiteral("the file is empty");
+        return QCoreApplication::translate("ContactFile", "the file is empty");
     const int lastLine = line - 1;
     if (lastLine == 1)
-        return QStringLiteral("the file ends after line 1, before the first record");
+        return QCoreApplication::translate("ContactFile",
+                                           "the file ends after line 1, before the first record");
     if (FieldOf(lastLine) == StoredFieldCount)
-        return QStringLiteral("the file ends after line %1, after record %2 of %3")
+        return QCoreApplication::translate("ContactFile",
+                                           "the file ends after line %1, after record %2 of %3")
             .arg(lastLine)
             .arg(RecordOf(lastLine))
             .arg(RecordCount);
-    return QStringLiteral("the file ends after line %1, inside record %2")
+    return QCoreApplication::translate("ContactFile",
+                                       "the file ends after line %1, inside record %2")
         .arg(lastLine)
         .arg(RecordOf(lastLine));
 }
 
 QString cutLineReason(int line) {
-    return QStringLiteral("line %1 has no line end: the file was cut short").arg(line);
+    return QCoreApplication::translate("ContactFile",
+                                       "line %1 has no line end: the file was cut short")
+        .arg(line);
 }
 
 QString undecodableReason(int line) {
-    return QStringLiteral("line %1 holds a byte that no stored text contains").arg(line);
+    return QCoreApplication::translate("ContactFile",
+                                       "line %1 holds a byte that no stored text contains")
+        .arg(line);
 }
 
 QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
     const QString name = table.field(recordNumber, Name);
-    const QString who = name.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(name);
-    return QStringLiteral("record %1%2, field %3, holds characters that cannot be stored: %4")
-        .arg(recordNumber)
-        .arg(who, FieldLabel(fieldNumber),
-             UnstorableCharacters(table.field(recordNumber, fieldNumber)));
+    const QString record = QString::number(recordNumber);
+    const QString characters = UnstorableCharacters(table.field(recordNumber, fieldNumber));
+    if (name.isEmpty())
+        return QCoreApplication::translate(
+                   "ContactFile", "record %1, field %2, holds characters that cannot be stored: %3")
+            .arg(record, FieldLabel(fieldNumber), characters);
+    //: %2 is the contact's name
+    return QCoreApplication::translate(
+               "ContactFile",
+               "record %1 (\"%2\"), field %3, holds characters that cannot be stored: %4")
+        .arg(record, name, FieldLabel(fieldNumber), characters);
 }
 
 // Encodes a line with its line end at `out`, which has room for both: the whole file's bytes
@@ -243,8 +259,9 @@ Result ReadContactFile(QIODevice& device, ContactTable& table,
                            readErrorReason(failure, ContactFileLineCount + 1));
     if (next != bytes.size())
         return readFailure(ContactFileLineCount + 1,
-                           QStringLiteral("the file goes on after line %1, the last line of a "
-                                          "contact file")
+                           QCoreApplication::translate(
+                               "ContactFile", "the file goes on after line %1, the last line of a "
+                                              "contact file")
                                .arg(ContactFileLineCount));
     return {};
 }
@@ -253,8 +270,9 @@ Result ReadContactFile(const QString& path, ContactTable& table,
                        const PasswordCallback& onPasswordLine, QByteArray* fileBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return readFailure(0,
-                           QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
+        return readFailure(
+            0, QCoreApplication::translate("ContactFile", "the file cannot be opened: %1")
+                   .arg(file.errorString()));
     return ReadContactFile(file, table, onPasswordLine, fileBytes);
 }
 
@@ -273,7 +291,10 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
     char* out = bytes.data();
     // The password line is not named in the reason: its characters are not for a message.
     if (!encodeLineAt(out, password))
-        return {{}, Result::failure(QStringLiteral("the password cannot be stored"), 1)};
+        return {
+            {},
+            Result::failure(
+                QCoreApplication::translate("ContactFile", "the password cannot be stored"), 1)};
     for (int r = 1; r <= RecordCount; ++r) {
         for (int f = 1; f <= StoredFieldCount; ++f) {
             const QString& text = table.field(r, f);

@@ -100,10 +100,12 @@ Result KeepDamagedCopy(const QString& path) {
         return Result::success(); // gone meanwhile: nothing left to lose
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(QStringLiteral("the damaged file could not be read to keep a copy "
-                                              "(%1)")
-                                   .arg(file.errorString()),
-                               0, path);
+        return Result::failure(
+            QCoreApplication::translate("DataFolder",
+                                        "the damaged file could not be read to keep a copy "
+                                        "(%1)")
+                .arg(file.errorString()),
+            0, path);
     return KeepDamagedCopy(path, file.readAll(), false);
 }
 
@@ -113,7 +115,8 @@ Result KeepDamagedCopy(const QString& path, const QByteArray& contents, bool own
     options.ownerOnly = ownerOnly;
     const Result written = WriteFileSafely(copyPath, contents, options);
     if (!written)
-        return Result::failure(QStringLiteral("the damaged file could not be kept as %1 (%2)")
+        return Result::failure(QCoreApplication::translate(
+                                   "DataFolder", "the damaged file could not be kept as %1 (%2)")
                                    .arg(QDir::toNativeSeparators(copyPath), written.reason),
                                0, path);
     return Result::success();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/fields.h"
 
+#include <QCoreApplication>
+
 namespace book {
 
 namespace {
@@ -49,7 +51,12 @@ static_assert(linesFollowEachOther(), "the lines of one vCard property stand tog
 } // namespace
 
 QString FieldLabel(int fieldNumber) {
-    return QString::fromLatin1(FieldInfo(fieldNumber).label);
+    return QCoreApplication::translate("Fields", FieldInfo(fieldNumber).label);
+}
+
+QString FieldCaption(int fieldNumber) {
+    const char* caption = FieldInfo(fieldNumber).caption;
+    return *caption ? QCoreApplication::translate("Fields", caption) : QString();
 }
 
 } // namespace book

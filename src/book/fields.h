@@ -45,19 +45,36 @@ struct FieldDescription {
     const char* csvHeader; // its column in Dexmoor's own CSV export
 };
 
+// The labels and captions are marked for the translations; FieldLabel and FieldCaption word them.
 constexpr std::array<FieldDescription, 11> Fields{{
-    {Name, "Name", "Name", "Text_Name", NamesGroup, "FN", 0, "Name"},
-    {ContactPerson, "Contact", "Contact", "Text_Contact", NamesGroup, "N", 0, "Contact"},
-    {Voice, "Voice #", "Voice #", "Text_Voice", PhonesGroup, "TEL;TYPE=VOICE", 0, "Voice"},
-    {Fax, "Fax #", "Fax #", "Text_Fax", PhonesGroup, "TEL;TYPE=FAX", 0, "Fax"},
-    {Data, "Data #", "Data #", "Text_Data", PhonesGroup, "TEL;TYPE=MODEM", 0, "Data"},
-    {Address1, "Street Address", "Street Address", "Text_Address1", AddressGroup, "ADR", 0,
+    {Name, QT_TRANSLATE_NOOP("Fields", "Name"), QT_TRANSLATE_NOOP("Fields", "Name"), "Text_Name",
+     NamesGroup, "FN", 0, "Name"},
+    //: the person to ask for at a company
+    {ContactPerson, QT_TRANSLATE_NOOP("Fields", "Contact"), QT_TRANSLATE_NOOP("Fields", "Contact"),
+     "Text_Contact", NamesGroup, "N", 0, "Contact"},
+    //: the number to call; # stands for "number"
+    {Voice, QT_TRANSLATE_NOOP("Fields", "Voice #"), QT_TRANSLATE_NOOP("Fields", "Voice #"),
+     "Text_Voice", PhonesGroup, "TEL;TYPE=VOICE", 0, "Voice"},
+    {Fax, QT_TRANSLATE_NOOP("Fields", "Fax #"), QT_TRANSLATE_NOOP("Fields", "Fax #"), "Text_Fax",
+     PhonesGroup, "TEL;TYPE=FAX", 0, "Fax"},
+    //: the number of a modem or data line
+    {Data, QT_TRANSLATE_NOOP("Fields", "Data #"), QT_TRANSLATE_NOOP("Fields", "Data #"),
+     "Text_Data", PhonesGroup, "TEL;TYPE=MODEM", 0, "Data"},
+    {Address1, QT_TRANSLATE_NOOP("Fields", "Street Address"),
+     QT_TRANSLATE_NOOP("Fields", "Street Address"), "Text_Address1", AddressGroup, "ADR", 0,
      "Street Address 1"},
-    {Address2, "Street Address 2", "", "Text_Address2", AddressGroup, "ADR", 1, "Street Address 2"},
-    {Address3, "Street Address 3", "", "Text_Address3", AddressGroup, "ADR", 2, "Street Address 3"},
-    {Products1, "Products", "Products", "Text_Products1", ProductsGroup, "NOTE", 0, "Products 1"},
-    {Products2, "Products 2", "", "Text_Products2", ProductsGroup, "NOTE", 1, "Products 2"},
-    {Internet, "Internet Address", "Internet Address", "Text_Internet", InternetGroup, "EMAIL", 0,
+    {Address2, QT_TRANSLATE_NOOP("Fields", "Street Address 2"), "", "Text_Address2", AddressGroup,
+     "ADR", 1, "Street Address 2"},
+    {Address3, QT_TRANSLATE_NOOP("Fields", "Street Address 3"), "", "Text_Address3", AddressGroup,
+     "ADR", 2, "Street Address 3"},
+    //: the products or services a contact deals in
+    {Products1, QT_TRANSLATE_NOOP("Fields", "Products"), QT_TRANSLATE_NOOP("Fields", "Products"),
+     "Text_Products1", ProductsGroup, "NOTE", 0, "Products 1"},
+    {Products2, QT_TRANSLATE_NOOP("Fields", "Products 2"), "", "Text_Products2", ProductsGroup,
+     "NOTE", 1, "Products 2"},
+    //: an e-mail address
+    {Internet, QT_TRANSLATE_NOOP("Fields", "Internet Address"),
+     QT_TRANSLATE_NOOP("Fields", "Internet Address"), "Text_Internet", InternetGroup, "EMAIL", 0,
      "Internet Address"},
 }};
 
@@ -85,6 +102,8 @@ constexpr FieldSpan PropertyFields(int fieldNumber) {
     return {first, count};
 }
 
+// The field's label and the caption above its box, in the program's language.
 QString FieldLabel(int fieldNumber);
+QString FieldCaption(int fieldNumber);
 
 } // namespace book

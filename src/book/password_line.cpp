@@ -6,6 +6,7 @@
 #include "book/password_verifier.h"
 #include "book/safe_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,7 +57,8 @@ Result StorePasswordVerifier(const QString& path, const QString& verifier) {
         return file.result;
     const std::optional<QByteArray> line = EncodeLine(verifier);
     if (!line)
-        return Result::failure(QStringLiteral("the password cannot be stored"), 1, path);
+        return Result::failure(
+            QCoreApplication::translate("PasswordLine", "the password cannot be stored"), 1, path);
     SafeWriteOptions options;
     options.ownerOnly = true;
     return WriteFileSafely(path, WithPasswordLine(file.value, *line), options);
@@ -68,7 +70,8 @@ Result KeepDamagedContactFile(const QString& path) {
     Made<QByteArray> file = readWhole(path);
     if (!file)
         return Result::failure(
-            QStringLiteral("the damaged file could not be read to keep a copy (%1)")
+            QCoreApplication::translate("PasswordLine",
+                                        "the damaged file could not be read to keep a copy (%1)")
                 .arg(file.result.reason),
             0, path);
     QByteArray& bytes = file.value;
@@ -78,7 +81,9 @@ Result KeepDamagedContactFile(const QString& path) {
         const std::optional<QByteArray> line = verifier ? EncodeLine(*verifier) : std::nullopt;
         if (!line)
             return Result::failure(
-                QStringLiteral("the damaged file's password could not be made safe for its copy"),
+                QCoreApplication::translate(
+                    "PasswordLine",
+                    "the damaged file's password could not be made safe for its copy"),
                 1, path);
         bytes = WithPasswordLine(bytes, *line);
     }

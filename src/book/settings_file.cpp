@@ -191,10 +191,15 @@ Result WriteSettings(QIODevice& device, const SettingsRecord& settings) {
         const std::optional<QByteArray> encoded = EncodeCodePage(lines[line - 1]);
         if (!encoded)
             return Result::failure(
-                QStringLiteral("line %1 holds characters that cannot be stored").arg(line), line);
+                QCoreApplication::translate("SettingsFile",
+                                            "line %1 holds characters that cannot be stored")
+                    .arg(line),
+                line);
         // A line break inside a text would shift every later line.
         if (encoded->contains('\n') || encoded->contains('\r'))
-            return Result::failure(QStringLiteral("line %1 holds a line break").arg(line), line);
+            return Result::failure(
+                QCoreApplication::translate("SettingsFile", "line %1 holds a line break").arg(line),
+                line);
         bytes += *encoded;
         bytes += "\r\n";
     }

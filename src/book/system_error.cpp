@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/system_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -13,30 +14,34 @@ namespace book {
 QString SystemErrorText(int error) {
     switch (error) {
     case 0:
-        return QStringLiteral("the system gave no reason");
+        return QCoreApplication::translate("SystemError", "the system gave no reason");
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SystemError", "the disk is full");
     case EDQUOT:
-        return QStringLiteral("your disk quota is used up");
+        return QCoreApplication::translate("SystemError", "your disk quota is used up");
     case EFBIG:
-        return QStringLiteral("the file would be larger than the system allows");
+        return QCoreApplication::translate("SystemError",
+                                           "the file would be larger than the system allows");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("SystemError", "the disk is read-only");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission was refused");
+        return QCoreApplication::translate("SystemError", "permission was refused");
     case ENOENT:
-        return QStringLiteral("the folder does not exist");
+        return QCoreApplication::translate("SystemError", "the folder does not exist");
     case ENOTDIR:
-        return QStringLiteral("a part of the path is a file, not a folder");
+        return QCoreApplication::translate("SystemError",
+                                           "a part of the path is a file, not a folder");
     case EISDIR:
-        return QStringLiteral("a folder has that name");
+        return QCoreApplication::translate("SystemError", "a folder has that name");
     case EIO:
-        return QStringLiteral("the disk reported an error while writing");
+        return QCoreApplication::translate("SystemError",
+                                           "the disk reported an error while writing");
     case ENAMETOOLONG:
-        return QStringLiteral("the name is too long for the disk");
+        return QCoreApplication::translate("SystemError", "the name is too long for the disk");
     case ELOOP:
-        return QStringLiteral("a link in the path leads round in a circle");
+        return QCoreApplication::translate("SystemError",
+                                           "a link in the path leads round in a circle");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

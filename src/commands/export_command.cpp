@@ -46,7 +46,7 @@ CommandResult RunExport(const CommandRequest& request, Slots& allSlots, int slot
     const QList<book::ContactRecord> records = interchange::RecordsInUse(store.table());
     if (records.isEmpty())
         return CommandResult::failed(
-            QCoreApplication::translate("Commands", "%1 holds no contacts to export.")
+            QCoreApplication::translate("ExportCommand", "%1 holds no contacts to export.")
                 .arg(SlotLabel(allSlots, slot)));
     const bool csv =
         QFileInfo(request.file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
@@ -63,16 +63,19 @@ CommandResult RunExport(const CommandRequest& request, Slots& allSlots, int slot
     const book::Result written = book::WriteFileSafely(request.file, bytes, options);
     if (!written)
         return CommandResult::failed(
-            QCoreApplication::translate("Commands", "Could not export to %1: %2. Nothing was "
-                                                    "written.")
+            QCoreApplication::translate("ExportCommand", "Could not export to %1: %2. Nothing was "
+                                                         "written.")
                 .arg(QDir::toNativeSeparators(request.file), written.reason));
-    const QString count =
-        records.size() == 1
-            ? QCoreApplication::translate("Commands", "1 contact")
-            : QCoreApplication::translate("Commands", "%1 contacts").arg(records.size());
+    const QString file = QDir::toNativeSeparators(request.file);
+    const QString label = SlotLabel(allSlots, slot);
+    const int count = static_cast<int>(records.size());
+    //: %1 is the slot, %2 the file
     result.output =
-        QCoreApplication::translate("Commands", "Exported %1 of %2 to %3.")
-            .arg(count, SlotLabel(allSlots, slot), QDir::toNativeSeparators(request.file))
+        (count == 1
+             ? QCoreApplication::translate("ExportCommand", "Exported 1 contact of %1 to %2.")
+             : QCoreApplication::translate("ExportCommand", "Exported %n contacts of %1 to %2.",
+                                           nullptr, count))
+            .arg(label, file)
             .toUtf8() +
         '\n';
     return result;
@@ -108,8 +111,8 @@ CommandResult RunQuery(const CommandRequest& request, Slots& allSlots) {
         // A query never asks: a slot with a password keeps its contacts to itself.
         if (!store.passwordLine().isEmpty()) {
             result.errors +=
-                QCoreApplication::translate("Commands", "%1 has a password and was not "
-                                                        "searched.")
+                QCoreApplication::translate("ExportCommand", "%1 has a password and was not "
+                                                             "searched.")
                     .arg(SlotLabel(allSlots, slot)) +
                 QLatin1Char('\n');
             continue;

@@ -50,7 +50,7 @@ QByteArray planLines(const interchange::ImportPlan& plan) {
 QString summary(const interchange::ImportPlan& plan, const QString& slotLabel) {
     const auto count = [&plan](ImportOutcome outcome) { return plan.count(outcome); };
     QString text =
-        QCoreApplication::translate("Commands", "Imported into %1: %2 new, %3 completed.")
+        QCoreApplication::translate("ImportCommand", "Imported into %1: %2 new, %3 completed.")
             .arg(slotLabel)
             .arg(count(ImportOutcome::New))
             .arg(count(ImportOutcome::Completes));
@@ -59,13 +59,13 @@ QString summary(const interchange::ImportPlan& plan, const QString& slotLabel) {
             text += QLatin1Char(' ') + sentence.arg(number);
     };
     add(count(ImportOutcome::Differs),
-        QCoreApplication::translate("Commands", "Kept with their values here: %1."));
+        QCoreApplication::translate("ImportCommand", "Kept with their values here: %1."));
     add(count(ImportOutcome::AlreadyThere),
-        QCoreApplication::translate("Commands", "Already there: %1."));
+        QCoreApplication::translate("ImportCommand", "Already there: %1."));
     add(count(ImportOutcome::DoesNotFit),
-        QCoreApplication::translate("Commands", "Did not fit, the slot being full: %1."));
+        QCoreApplication::translate("ImportCommand", "Did not fit, the slot being full: %1."));
     add(count(ImportOutcome::NoName),
-        QCoreApplication::translate("Commands", "Left out for want of a name: %1."));
+        QCoreApplication::translate("ImportCommand", "Left out for want of a name: %1."));
     return text + QLatin1Char('\n');
 }
 
@@ -84,30 +84,32 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
     const QString shownPath = QDir::toNativeSeparators(request.file);
     const book::Made<interchange::ImportRead> read = interchange::ReadImportFile(request.file);
     if (!read) {
-        const QString where =
-            read.result.line > 0
-                ? QCoreApplication::translate("Commands", " (line %1)").arg(read.result.line)
-                : QString();
         return CommandResult::failed(
-            QCoreApplication::translate("Commands",
-                                        "%1 could not be imported: %2%3. Nothing was changed.")
-                .arg(shownPath, read.result.reason, where));
+            read.result.line > 0
+                ? QCoreApplication::translate(
+                      "ImportCommand",
+                      "%1 could not be imported: %2 (line %3). Nothing was changed.")
+                      .arg(shownPath, read.result.reason, QString::number(read.result.line))
+                : QCoreApplication::translate("ImportCommand",
+                                              "%1 could not be imported: %2. Nothing was changed.")
+                      .arg(shownPath, read.result.reason));
     }
     if (!read.value.passwordLine.isEmpty()) {
         if (!request.sourcePassword)
-            return CommandResult::needs(Need::SourcePassword,
-                                        QCoreApplication::translate("Commands", "Password of %1: ")
-                                            .arg(QFileInfo(request.file).fileName()));
+            return CommandResult::needs(
+                Need::SourcePassword,
+                QCoreApplication::translate("ImportCommand", "Password of %1: ")
+                    .arg(QFileInfo(request.file).fileName()));
         if (!book::PasswordMatches(read.value.passwordLine, *request.sourcePassword))
             return CommandResult::failed(
-                QCoreApplication::translate("Commands",
+                QCoreApplication::translate("ImportCommand",
                                             "That is not the password of %1. Nothing was "
                                             "imported.")
                     .arg(shownPath));
     }
     if (read.value.found.isEmpty())
         return CommandResult::failed(
-            QCoreApplication::translate("Commands", "%1 holds no contacts to import.")
+            QCoreApplication::translate("ImportCommand", "%1 holds no contacts to import.")
                 .arg(shownPath));
 
     const interchange::ImportPlan plan = interchange::PlanImport(store->table(), read.value.found);

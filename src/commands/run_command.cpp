@@ -51,10 +51,10 @@ std::optional<CommandResult> CheckSlotPassword(const QString& passwordLine,
     if (!given)
         return CommandResult::needs(
             Need::SlotPassword,
-            QCoreApplication::translate("Commands", "Password of %1: ").arg(slotLabel));
+            QCoreApplication::translate("RunCommand", "Password of %1: ").arg(slotLabel));
     if (!book::PasswordMatches(passwordLine, *given))
         return CommandResult::failed(
-            QCoreApplication::translate("Commands", "That is not the password of %1.")
+            QCoreApplication::translate("RunCommand", "That is not the password of %1.")
                 .arg(slotLabel));
     // An older file holds the password itself: what is written back holds its verifier.
     if (lineToStore && !book::IsPasswordVerifier(passwordLine)) {

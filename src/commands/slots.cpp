@@ -23,12 +23,13 @@ book::Result FileSlotStore::load() {
     if (read)
         return read;
     // Part of a file is not the slot: a command neither shows it nor stores over it.
-    const QString where = read.line > 0
-                              ? QCoreApplication::translate("Commands", " (line %1)").arg(read.line)
-                              : QString();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (read.line > 0)
+        return book::Result::failure(
+            QCoreApplication::translate("Slots", "%1 could not be read: %2 (line %3).")
+                .arg(shown, read.reason, QString::number(read.line)));
     return book::Result::failure(
-        QCoreApplication::translate("Commands", "%1 could not be read: %2%3.")
-            .arg(QDir::toNativeSeparators(path), read.reason, where));
+        QCoreApplication::translate("Slots", "%1 could not be read: %2.").arg(shown, read.reason));
 }
 
 book::Result FileSlotStore::store(const book::ContactTable& table, const QString& passwordLine) {
@@ -38,7 +39,7 @@ book::Result FileSlotStore::store(const book::ContactTable& table, const QString
                                : book::Result::failure(folder);
     if (!written)
         return book::Result::failure(
-            QCoreApplication::translate("Commands",
+            QCoreApplication::translate("Slots",
                                         "Could not save %1: %2. Nothing on disk was changed.")
                 .arg(QDir::toNativeSeparators(path), written.reason));
     contacts = table;
@@ -80,20 +81,20 @@ book::Made<int> ResolveSlot(const QString& typed, const Slots& allSlots) {
     if (named.size() == 1) {
         chosen.value = named.constFirst();
     } else if (named.isEmpty()) {
-        chosen.result = book::Result::failure(
-            QCoreApplication::translate("Commands",
-                                        "No slot is named \"%1\": name a slot by its number "
-                                        "(1 to 6) or by its name.")
-                .arg(typed));
+        chosen.result =
+            book::Result::failure(QCoreApplication::translate(
+                                      "Slots", "No slot is named \"%1\": name a slot by its number "
+                                               "(1 to 6) or by its name.")
+                                      .arg(typed));
     } else {
         QStringList numbers;
         for (int slot : named)
             numbers.append(QString::number(slot));
-        chosen.result = book::Result::failure(
-            QCoreApplication::translate("Commands",
-                                        "The slots %1 are all named \"%2\": name one by its "
-                                        "number.")
-                .arg(numbers.join(QStringLiteral(", ")), typed));
+        chosen.result =
+            book::Result::failure(QCoreApplication::translate(
+                                      "Slots", "The slots %1 are all named \"%2\": name one by its "
+                                               "number.")
+                                      .arg(numbers.join(QStringLiteral(", ")), typed));
     }
     return chosen;
 }

@@ -54,32 +54,33 @@ struct SyncRun {
 
 QString failedSync(const SyncRun& run, const book::Result& result) {
     QString reason = result.reason.isEmpty()
-                         ? QCoreApplication::translate("Commands", "something went wrong")
+                         ? QCoreApplication::translate("SyncCommand", "something went wrong")
                          : result.reason;
     if (!result.subject.isEmpty())
-        reason += QStringLiteral(" (%1)").arg(result.subject);
-    return QCoreApplication::translate("Commands",
+        //: a reason and the address or file it concerns
+        reason = QCoreApplication::translate("SyncCommand", "%1 (%2)").arg(reason, result.subject);
+    return QCoreApplication::translate("SyncCommand",
                                        "Could not sync %1 with %2: %3. Nothing here was changed.")
         .arg(run.label, run.sidecar.link.displayName, reason);
 }
 
 QString summaryOf(const SyncRun& run, const cardsync::SyncSummary& summary) {
     QString text =
-        QCoreApplication::translate("Commands", "Synced %1 with %2: %3 received, %4 sent, %5 "
-                                                "deleted here, %6 deleted there.")
+        QCoreApplication::translate("SyncCommand", "Synced %1 with %2: %3 received, %4 sent, %5 "
+                                                   "deleted here, %6 deleted there.")
             .arg(run.label, run.sidecar.link.displayName)
             .arg(summary.received)
             .arg(summary.sent)
             .arg(summary.deletedHere)
             .arg(summary.deletedThere);
     if (summary.keptAsYours > 0)
-        text += QLatin1Char(' ') + QCoreApplication::translate("Commands",
+        text += QLatin1Char(' ') + QCoreApplication::translate("SyncCommand",
                                                                "Conflicts kept as yours, to be "
                                                                "asked again at the next sync: %1.")
                                        .arg(summary.keptAsYours);
     if (!summary.leftThere.isEmpty())
         text +=
-            QLatin1Char(' ') + QCoreApplication::translate("Commands", "Left on the server: %1.")
+            QLatin1Char(' ') + QCoreApplication::translate("SyncCommand", "Left on the server: %1.")
                                    .arg(summary.leftThere.join(QStringLiteral(", ")));
     return text + QLatin1Char('\n');
 }
@@ -90,7 +91,7 @@ void stored(const std::shared_ptr<SyncRun>& run, const book::ContactTable& befor
         if (const book::Result saved = run->store->store(outcome.table, run->lineToStore); !saved) {
             run->finish(CommandResult::failed(
                 saved.reason + QLatin1Char(' ') +
-                QCoreApplication::translate("Commands",
+                QCoreApplication::translate("SyncCommand",
                                             "The server has the sync's changes; the next sync "
                                             "compares both sides again.")));
             return;
@@ -101,9 +102,9 @@ void stored(const std::shared_ptr<SyncRun>& run, const book::ContactTable& befor
     if (const book::Result written = cardsync::SaveSidecar(run->sidecarPath, outcome.sidecar);
         !written)
         result.errors =
-            QCoreApplication::translate("Commands", "The record of this sync could not be "
-                                                    "written (%1); the next sync compares both "
-                                                    "sides again.")
+            QCoreApplication::translate("SyncCommand", "The record of this sync could not be "
+                                                       "written (%1); the next sync compares both "
+                                                       "sides again.")
                 .arg(written.reason) +
             QLatin1Char('\n');
     run->finish(result);
@@ -155,8 +156,8 @@ void syncSlot(const CommandRequest& request, Slots& allSlots, int slot,
     }
     if (!mayAsk && !run->store->passwordLine().isEmpty()) {
         run->finish(skipped(QCoreApplication::translate(
-                                "Commands", "%1 has a password and was not synced: sync it with "
-                                            "\"dexmoor --sync\" at a terminal.")
+                                "SyncCommand", "%1 has a password and was not synced: sync it with "
+                                               "\"dexmoor --sync\" at a terminal.")
                                 .arg(run->label)));
         return;
     }
@@ -168,7 +169,7 @@ void syncSlot(const CommandRequest& request, Slots& allSlots, int slot,
     const book::Made<std::optional<Sidecar>> loaded = cardsync::LoadSidecar(run->sidecarPath);
     if (!loaded) {
         run->finish(CommandResult::failed(
-            QCoreApplication::translate("Commands",
+            QCoreApplication::translate("SyncCommand",
                                         "%1 was not synced: its sync record %2 could not be "
                                         "read: %3.")
                 .arg(run->label, run->sidecarPath, loaded.result.reason)));
@@ -176,7 +177,7 @@ void syncSlot(const CommandRequest& request, Slots& allSlots, int slot,
     }
     if (!loaded.value) {
         run->finish(CommandResult::failed(
-            QCoreApplication::translate("Commands",
+            QCoreApplication::translate("SyncCommand",
                                         "%1 is not linked to an address book: link it in the "
                                         "window first.")
                 .arg(run->label)));
@@ -196,13 +197,13 @@ void syncSlot(const CommandRequest& request, Slots& allSlots, int slot,
                 return;
             }
             const QString prompt =
-                QCoreApplication::translate("Commands", "Server password of %1 on %2: ")
+                QCoreApplication::translate("SyncCommand", "Server password of %1 on %2: ")
                     .arg(link.user, link.server.host());
             run->finish(
                 mayAsk ? CommandResult::needs(Need::ServerPassword, prompt)
                        : skipped(QCoreApplication::translate(
-                                     "Commands", "%1 was not synced: the secret store holds no "
-                                                 "password for %2 on %3 (%4).")
+                                     "SyncCommand", "%1 was not synced: the secret store holds no "
+                                                    "password for %2 on %3 (%4).")
                                      .arg(run->label, link.user, link.server.host(),
                                           secret.result.reason)));
         });
@@ -217,8 +218,8 @@ void syncFrom(int slot, Slots& allSlots, cardsync::Credentials& credentials,
         if (synced == 0)
             sofar->exitCode = NothingDone;
         if (sofar->output.isEmpty() && sofar->errors.isEmpty())
-            sofar->errors += QCoreApplication::translate("Commands", "No slot is linked to an "
-                                                                     "address book.") +
+            sofar->errors += QCoreApplication::translate("SyncCommand", "No slot is linked to an "
+                                                                        "address book.") +
                              QLatin1Char('\n');
         done(*sofar);
         return;

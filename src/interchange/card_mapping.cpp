@@ -5,6 +5,7 @@
 #include "interchange/card_details.h"
 #include "interchange/record_parts.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
@@ -25,31 +26,33 @@ bool isCardStructure(const QString& name) {
 
 QString leftOutKind(const QString& name) {
     if (name == QLatin1String("PHOTO") || name == QLatin1String("LOGO"))
-        return QStringLiteral("photos");
+        return QCoreApplication::translate("CardMapping", "photos");
     if (name == QLatin1String("BDAY") || name == QLatin1String("X-ANNIVERSARY") ||
         name == QLatin1String("ANNIVERSARY"))
-        return QStringLiteral("birthdays and anniversaries");
+        return QCoreApplication::translate("CardMapping", "birthdays and anniversaries");
     if (name == QLatin1String("TEL"))
-        return QStringLiteral("extra numbers");
+        return QCoreApplication::translate("CardMapping", "extra numbers");
     if (name == QLatin1String("EMAIL") || name == QLatin1String("URL"))
-        return QStringLiteral("extra e-mail and web addresses");
+        return QCoreApplication::translate("CardMapping", "extra e-mail and web addresses");
     if (name == QLatin1String("ADR"))
-        return QStringLiteral("extra addresses");
+        return QCoreApplication::translate("CardMapping", "extra addresses");
     if (name == QLatin1String("NOTE"))
-        return QStringLiteral("longer notes");
+        return QCoreApplication::translate("CardMapping", "longer notes");
     if (name == QLatin1String("ORG"))
-        return QStringLiteral("departments");
+        return QCoreApplication::translate("CardMapping", "departments");
     if (name == QLatin1String("TITLE") || name == QLatin1String("ROLE"))
-        return QStringLiteral("job titles");
+        return QCoreApplication::translate("CardMapping", "job titles");
     if (name == QLatin1String("NICKNAME"))
-        return QStringLiteral("nicknames");
+        return QCoreApplication::translate("CardMapping", "nicknames");
+    //: the groups a contact belongs to ("Family", "Work"), one of the kinds of data an import
+    //: keeps beside the fields
     if (name == QLatin1String("CATEGORIES"))
-        return QStringLiteral("groups");
+        return QCoreApplication::translate("CardMapping", "groups");
     if (name == QLatin1String("IMPP") || name.startsWith(QLatin1String("X-AIM")) ||
         name.startsWith(QLatin1String("X-JABBER")) || name.startsWith(QLatin1String("X-SKYPE")) ||
         name.startsWith(QLatin1String("X-ICQ")) || name.startsWith(QLatin1String("X-MSN")))
-        return QStringLiteral("chat addresses");
-    return QStringLiteral("other details");
+        return QCoreApplication::translate("CardMapping", "chat addresses");
+    return QCoreApplication::translate("CardMapping", "other details");
 }
 
 void addOnce(QStringList& list, const QString& entry) {

@@ -3,6 +3,7 @@
 
 #include "interchange/text_bytes.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace interchange {
@@ -100,11 +101,15 @@ book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
     }
     if (quoted)
         return {{},
-                book::Result::failure(QStringLiteral("a quoted cell is never closed"), quoteLine)};
+                book::Result::failure(
+                    QCoreApplication::translate("CsvTable", "a quoted cell is never closed"),
+                    quoteLine)};
     if (!cell.isEmpty() || !record.isEmpty())
         endRecord();
     if (records.isEmpty())
-        return {{}, book::Result::failure(QStringLiteral("it holds no header line"))};
+        return {{},
+                book::Result::failure(
+                    QCoreApplication::translate("CsvTable", "it holds no header line"))};
     table.header = records.takeFirst();
     // Exporters often end every line with a delimiter: a trailing column without a name.
     while (!table.header.isEmpty() && table.header.last().trimmed().isEmpty())

@@ -249,7 +249,7 @@ book::Result RemoveSlotCompanion(const QString& contactFilePath) {
     if (!companion.exists() || companion.remove())
         return book::Result::success();
     return book::Result::failure(
-        QCoreApplication::translate("Companion", "%1 could not be removed: %2")
+        QCoreApplication::translate("SlotCompanion", "%1 could not be removed: %2")
             .arg(QDir::toNativeSeparators(companionPath), companion.errorString()),
         0, companionPath);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/text_bytes.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
@@ -31,14 +32,18 @@ book::Made<TextBytes> TextFromBytes(QByteArray bytes) {
                                                          : QStringConverter::Utf16BE);
         const QString decoded = decoder.decode(bytes.mid(2));
         if (decoder.hasError() || bytes.size() % 2 != 0)
-            return {{}, book::Result::failure(QStringLiteral("its UTF-16 text is damaged"))};
+            return {{},
+                    book::Result::failure(
+                        QCoreApplication::translate("TextBytes", "its UTF-16 text is damaged"))};
         text.bytes = decoded.toUtf8();
         text.unicode = true;
     } else {
         text.bytes = std::move(bytes);
     }
     if (text.bytes.contains('\0'))
-        return {{}, book::Result::failure(QStringLiteral("it is not a text file"))};
+        return {{},
+                book::Result::failure(
+                    QCoreApplication::translate("TextBytes", "it is not a text file"))};
     return {std::move(text), book::Result::success()};
 }
 
@@ -48,12 +53,14 @@ book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
     if (!device.isSequential() && device.size() > MaxImportBytes)
         return {{},
                 book::Result::failure(
-                    QStringLiteral("it is larger than %1 MB").arg(MaxImportBytes / (1024 * 1024)))};
+                    QCoreApplication::translate("TextBytes", "it is larger than %1 MB")
+                        .arg(MaxImportBytes / (1024 * 1024)))};
     QByteArray bytes = device.read(MaxImportBytes + 1);
     if (bytes.size() > MaxImportBytes)
         return {{},
                 book::Result::failure(
-                    QStringLiteral("it is larger than %1 MB").arg(MaxImportBytes / (1024 * 1024)))};
+                    QCoreApplication::translate("TextBytes", "it is larger than %1 MB")
+                        .arg(MaxImportBytes / (1024 * 1024)))};
     return TextFromBytes(std::move(bytes));
 }
 

@@ -3,6 +3,7 @@
 #include "interchange/vcard.h"
 #include "interchange/vcard_text.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
@@ -517,7 +518,9 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
         i = ended ? last + 1 : last;
     }
     if (cards.isEmpty())
-        return {{}, book::Result::failure(QStringLiteral("it holds no vCard"))};
+        return {
+            {},
+            book::Result::failure(QCoreApplication::translate("VCardReader", "it holds no vCard"))};
     return {std::move(cards), book::Result::success()};
 }
 

@@ -3,6 +3,8 @@
 
 #include "sync/failed.h"
 
+#include <QCoreApplication>
+
 namespace cardsync {
 
 namespace {
@@ -37,6 +39,17 @@ QString bodyReason(const QByteArray& body) {
 }
 
 // The answer's multi-status; a failure names the address it came from.
+// A reason that names the answer's status and phrase ("404 Not Found"), with what the server
+// said besides when it said anything: `plain` has %1 and %2, `withWords` %3 as well.
+QString statusReason(const HttpAnswer& answer, const char* plain, const char* withWords) {
+    const QString status = QString::number(answer.status);
+    const QString words = bodyReason(answer.body);
+    return words.isEmpty() ? QCoreApplication::translate("CardDavClient", plain)
+                                 .arg(status, answer.reasonPhrase)
+                           : QCoreApplication::translate("CardDavClient", withWords)
+                                 .arg(status, answer.reasonPhrase, words);
+}
+
 book::Made<Multistatus> parseAnswer(const HttpAnswer& answer) {
     book::Made<Multistatus> parsed = ParseMultistatus(answer.body);
     if (!parsed) {
@@ -63,21 +76,24 @@ book::Result StatusFailure(const HttpAnswer& answer) {
     QString reason;
     switch (answer.status) {
     case 401:
-        reason = QStringLiteral("the server did not accept the user name or password");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "the server did not accept the user name or password");
         break;
     case 403:
-        reason = QStringLiteral("the server does not allow this for this user");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "the server does not allow this for this user");
         break;
     case 404:
     case 410:
-        reason = QStringLiteral("there is no such address book on the server");
+        reason = QCoreApplication::translate("CardDavClient",
+                                             "there is no such address book on the server");
         break;
     default:
         reason =
-            QStringLiteral("the server answered %1 %2").arg(answer.status).arg(answer.reasonPhrase);
-        if (const QString more = bodyReason(answer.body); !more.isEmpty()) {
-            reason += QStringLiteral(": ") + more;
-        }
+            statusReason(answer, QT_TRANSLATE_NOOP("CardDavClient", "the server answered %1 %2"),
+                         //: %1 and %2 are the status and its phrase ("404 Not Found"), %3 what the
+                         //: server said besides
+                         QT_TRANSLATE_NOOP("CardDavClient", "the server answered %1 %2: %3"));
     }
     return book::Result::failure(reason, 0, subject);
 }
@@ -134,8 +150,9 @@ void CardDavClient::discoverAddressBooks(Callback<QList<AddressBookInfo>> done) 
     principalFrom(wellKnown, [principalFrom, server, done]() {
         principalFrom(server, [server, done]() {
             done(Failed<QList<AddressBookInfo>>(book::Result::failure(
-                QStringLiteral("the server does not offer CardDAV at this address"), 0,
-                server.toDisplayString(QUrl::RemoveUserInfo))));
+                QCoreApplication::translate("CardDavClient",
+                                            "the server does not offer CardDAV at this address"),
+                0, server.toDisplayString(QUrl::RemoveUserInfo))));
         });
     });
 }
@@ -154,8 +171,9 @@ void CardDavClient::findHomeSet(const QUrl& principal, Callback<QList<AddressBoo
                      }
                  }
                  done(Failed<QList<AddressBookInfo>>(book::Result::failure(
-                     QStringLiteral("the server names no address books for this user"), 0,
-                     from.toDisplayString(QUrl::RemoveUserInfo))));
+                     QCoreApplication::translate("CardDavClient",
+                                                 "the server names no address books for this user"),
+                     0, from.toDisplayString(QUrl::RemoveUserInfo))));
              });
 }
 
@@ -358,12 +376,11 @@ void CardDavClient::putCard(const QUrl& addressBook, const QString& path, const 
         } else if (answer.result &&
                    (answer.status == 400 || answer.status == 403 || answer.status == 409 ||
                     answer.status == 413 || answer.status == 415)) {
-            QString reason = QStringLiteral("the server would not take the card (%1 %2)")
-                                 .arg(answer.status)
-                                 .arg(answer.reasonPhrase);
-            if (const QString more = bodyReason(answer.body); !more.isEmpty()) {
-                reason += QStringLiteral(": ") + more;
-            }
+            const QString reason = statusReason(
+                answer,
+                QT_TRANSLATE_NOOP("CardDavClient", "the server would not take the card (%1 %2)"),
+                QT_TRANSLATE_NOOP("CardDavClient",
+                                  "the server would not take the card (%1 %2): %3"));
             done(Failed<CardWrite>(book::Result::failure(
                 reason, 0, answer.url.toDisplayString(QUrl::RemoveUserInfo))));
         } else {

@@ -65,13 +65,14 @@ QString durationText(int milliseconds) {
         const int minutes = milliseconds / 60000;
         return minutes == 1
                    ? QCoreApplication::translate("DavTransport", "1 minute")
-                   : QCoreApplication::translate("DavTransport", "%1 minutes").arg(minutes);
+                   : QCoreApplication::translate("DavTransport", "%n minutes", nullptr, minutes);
     }
     if (milliseconds == 1000) {
         return QCoreApplication::translate("DavTransport", "1 second");
     }
+    //: %1 is a number of seconds that may have a fraction ("1.5")
     return QCoreApplication::translate("DavTransport", "%1 seconds")
-        .arg(QLocale::c().toString(milliseconds / 1000.0));
+        .arg(QLocale().toString(milliseconds / 1000.0));
 }
 
 // What went wrong below HTTP, in words for the user's sentence. `answered`: an HTTP status had
@@ -91,13 +92,15 @@ QString networkReason(QNetworkReply::NetworkError error, const QString& qtText, 
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
-        return QStringLiteral("the server could not be reached (%1)").arg(qtText);
+        return QCoreApplication::translate("DavTransport", "the server could not be reached (%1)")
+            .arg(qtText);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
         return QCoreApplication::translate("DavTransport", "the server sent nothing for %1")
             .arg(durationText(timeoutMs));
     default:
-        return QStringLiteral("the connection failed (%1)").arg(qtText);
+        return QCoreApplication::translate("DavTransport", "the connection failed (%1)")
+            .arg(qtText);
     }
 }
 
@@ -124,7 +127,8 @@ QUrl ServerUrlFromText(const QString& text) {
 
 book::Result CheckTransport(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty()) {
-        return failure(QStringLiteral("this is not a server address"), url);
+        return failure(QCoreApplication::translate("DavTransport", "this is not a server address"),
+                       url);
     }
     if (url.scheme() == QLatin1String("https")) {
         return book::Result::success();
@@ -133,11 +137,13 @@ book::Result CheckTransport(const QUrl& url) {
         if (isLoopbackHost(url.host())) {
             return book::Result::success();
         }
-        return failure(QStringLiteral("plain http is accepted only for this computer itself; "
-                                      "use an https address"),
+        return failure(QCoreApplication::translate(
+                           "DavTransport", "plain http is accepted only for this computer itself; "
+                                           "use an https address"),
                        url);
     }
-    return failure(QStringLiteral("only https addresses are accepted"), url);
+    return failure(QCoreApplication::translate("DavTransport", "only https addresses are accepted"),
+                   url);
 }
 
 DavTransport::DavTransport(QNetworkAccessManager& network, QObject* parent)
@@ -161,7 +167,8 @@ void DavTransport::cancel() {
     const auto replies = running;
     for (const QPointer<QNetworkReply>& reply : replies) {
         if (reply) {
-            reply->setProperty("dexmoorAbortReason", QStringLiteral("the sync was cancelled"));
+            reply->setProperty("dexmoorAbortReason", QCoreApplication::translate(
+                                                         "DavTransport", "the sync was cancelled"));
             reply->abort();
         }
     }
@@ -188,8 +195,9 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
     // The user name and password go to the account's server only, whether a redirect or an
     // address in an answer leads elsewhere, unless the user lets them.
     if (allowed && !mayContact(request.url)) {
-        allowed = failure(QStringLiteral("the server sent Dexmoor on to another host (%1), "
-                                         "which was refused")
+        allowed = failure(QCoreApplication::translate(
+                              "DavTransport", "the server sent Dexmoor on to another host (%1), "
+                                              "which was refused")
                               .arg(request.url.toDisplayString(QUrl::RemoveUserInfo)),
                           request.url);
     }
@@ -231,9 +239,10 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
     const qint64 limit = responseLimit;
     auto overLimit = [reply, limit]() {
         reply->setProperty("dexmoorAbortReason",
-                           QStringLiteral("the server's answer is larger than %1, more than "
-                                          "Dexmoor reads")
-                               .arg(QLocale::c().formattedDataSize(limit)));
+                           QCoreApplication::translate(
+                               "DavTransport", "the server's answer is larger than %1, more than "
+                                               "Dexmoor reads")
+                               .arg(QLocale().formattedDataSize(limit)));
         reply->setProperty("dexmoorTooLarge", true);
         reply->abort();
     };
@@ -278,14 +287,16 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                 }
                 if (body->size() > limit) {
                     answer.tooLarge = true;
-                    answer.result =
-                        failure(QStringLiteral("the server's answer is too large"), request.url);
+                    answer.result = failure(QCoreApplication::translate(
+                                                "DavTransport", "the server's answer is too large"),
+                                            request.url);
                     done(answer);
                     return;
                 }
                 if (!sslReasons->isEmpty()) {
                     answer.result =
-                        failure(QStringLiteral("the server's certificate was refused (%1)")
+                        failure(QCoreApplication::translate(
+                                    "DavTransport", "the server's certificate was refused (%1)")
                                     .arg(sslReasons->join(QStringLiteral("; "))),
                                 request.url);
                     done(answer);
@@ -309,8 +320,9 @@ void DavTransport::start(Request request, Callback done, int redirectsLeft) {
                 const QUrl target = request.url.resolved(
                     QUrl::fromEncoded(reply->rawHeader("Location"), QUrl::StrictMode));
                 if (redirectsLeft <= 0 || !target.isValid()) {
-                    answer.result = failure(QStringLiteral("the server redirects too often or "
-                                                           "to no valid address"),
+                    answer.result = failure(QCoreApplication::translate(
+                                                "DavTransport", "the server redirects too often or "
+                                                                "to no valid address"),
                                             request.url);
                     done(answer);
                     return;

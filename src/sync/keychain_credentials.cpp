@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/keychain_credentials.h"
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 namespace cardsync {
@@ -14,10 +15,12 @@ book::Result outcome(const QKeychain::Job& job) {
         return book::Result::success();
     }
     if (job.error() == QKeychain::EntryNotFound) {
-        return book::Result::failure(QStringLiteral("no password is stored for this link"));
+        return book::Result::failure(QCoreApplication::translate(
+            "KeychainCredentials", "no password is stored for this link"));
     }
     return book::Result::failure(
-        QStringLiteral("the secret store did not answer (%1)").arg(job.errorString()));
+        QCoreApplication::translate("KeychainCredentials", "the secret store did not answer (%1)")
+            .arg(job.errorString()));
 }
 
 template <typename Job> Job* startJob(const QString& key) {

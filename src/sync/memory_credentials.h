@@ -3,6 +3,7 @@
 
 #include "sync/credentials.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QTimer>
 
@@ -20,10 +21,11 @@ public:
                       std::function<void(const book::Made<QString>&)> done) override {
         book::Made<QString> made;
         if (!storeRunning) {
-            made.result = book::Result::failure(QStringLiteral("no secret store is running"));
+            made.result = book::Result::failure(
+                QCoreApplication::translate("MemoryCredentials", "no secret store is running"));
         } else if (!passwords.contains(key)) {
-            made.result =
-                book::Result::failure(QStringLiteral("no password is stored for this link"));
+            made.result = book::Result::failure(QCoreApplication::translate(
+                "MemoryCredentials", "no password is stored for this link"));
         } else {
             made.value = passwords.value(key);
         }
@@ -35,7 +37,8 @@ public:
         if (storeRunning) {
             passwords.insert(key, password);
         } else {
-            result = book::Result::failure(QStringLiteral("no secret store is running"));
+            result = book::Result::failure(
+                QCoreApplication::translate("MemoryCredentials", "no secret store is running"));
         }
         QTimer::singleShot(0, [done, result] { done(result); });
     }

@@ -30,8 +30,9 @@ struct NetworkLibrary {
                                   DEXMOOR_NETWORK_LIBRARY_FROM_PROGRAM);
         void* library = loaded.handle;
         if (!library) {
-            failure = QCoreApplication::translate("Sync", "the network part of Dexmoor cannot "
-                                                          "be loaded (%1)")
+            failure = QCoreApplication::translate("ServerConnection",
+                                                  "the network part of Dexmoor cannot "
+                                                  "be loaded (%1)")
                           .arg(loaded.failure);
             return;
         }
@@ -40,8 +41,9 @@ struct NetworkLibrary {
         openSecretStore =
             reinterpret_cast<DexmoorOpenSecretStore>(::dlsym(library, "dexmoor_open_secret_store"));
         if (!connect || !openSecretStore)
-            failure = QCoreApplication::translate("Sync", "the network part of Dexmoor is not "
-                                                          "the one this program was built with");
+            failure = QCoreApplication::translate("ServerConnection",
+                                                  "the network part of Dexmoor is not "
+                                                  "the one this program was built with");
     }
 };
 

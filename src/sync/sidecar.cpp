@@ -3,6 +3,7 @@
 
 #include "book/safe_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,12 +50,12 @@ std::optional<FieldValues> fieldsFrom(const QJsonValue& value) {
 
 QString fieldsReason(const QJsonValue& value, const QString& what) {
     if (value.isArray() && value.toArray().size() != SidecarFieldCount) {
-        return QStringLiteral("%1 holds %2 fields instead of %3")
+        return QCoreApplication::translate("Sidecar", "%1 holds %2 fields instead of %3")
             .arg(what)
             .arg(value.toArray().size())
             .arg(SidecarFieldCount);
     }
-    return QStringLiteral("%1 cannot be read").arg(what);
+    return QCoreApplication::translate("Sidecar", "%1 cannot be read").arg(what);
 }
 
 QJsonObject cardObject(const SyncedCard& card) {
@@ -104,14 +105,17 @@ std::optional<SyncedCard> cardFrom(const QJsonValue& value, bool linked, int ent
     const QJsonValue fieldsValue = object.value(QStringLiteral("fields"));
     const std::optional<FieldValues> fields = fieldsFrom(fieldsValue);
     if (!value.isObject()) {
-        fault.reason = QStringLiteral("the entry is not a card's record");
+        fault.reason = QCoreApplication::translate("Sidecar", "the entry is not a card's record");
     } else if (linked && fault.record == 0) {
         fault.reason =
-            QStringLiteral("the entry names no record from 1 to %1").arg(book::RecordCount);
+            QCoreApplication::translate("Sidecar", "the entry names no record from 1 to %1")
+                .arg(book::RecordCount);
     } else if (card.path.isEmpty()) {
-        fault.reason = QStringLiteral("the entry names no card on the server");
+        fault.reason =
+            QCoreApplication::translate("Sidecar", "the entry names no card on the server");
     } else if (!fields) {
-        fault.reason = fieldsReason(fieldsValue, QStringLiteral("the list of synced fields"));
+        fault.reason = fieldsReason(
+            fieldsValue, QCoreApplication::translate("Sidecar", "the list of synced fields"));
     }
     if (!fault.reason.isEmpty()) {
         unread.append(fault);
@@ -123,8 +127,9 @@ std::optional<SyncedCard> cardFrom(const QJsonValue& value, bool linked, int ent
         card.overriddenFields = fieldsFrom(kept);
         if (!card.overriddenFields) {
             // The conflict is then no longer asked again; the link itself holds.
-            fault.reason =
-                fieldsReason(kept, QStringLiteral("the server's values kept over a conflict"));
+            fault.reason = fieldsReason(
+                kept,
+                QCoreApplication::translate("Sidecar", "the server's values kept over a conflict"));
             fault.leftOut = false;
             unread.append(fault);
             card.overriddenCard.clear();
@@ -179,21 +184,23 @@ book::Made<Sidecar> ReadSidecar(QIODevice& device) {
     book::Made<Sidecar> made;
     const QByteArray bytes = device.read(MaxSidecarBytes + 1);
     if (bytes.size() > MaxSidecarBytes) {
-        made.result = book::Result::failure(QStringLiteral("the file is far too large"));
+        made.result = book::Result::failure(
+            QCoreApplication::translate("Sidecar", "the file is far too large"));
         return made;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         made.result = book::Result::failure(
-            QStringLiteral("the file is not a sync record Dexmoor can read (%1)")
+            QCoreApplication::translate("Sidecar",
+                                        "the file is not a sync record Dexmoor can read (%1)")
                 .arg(error.errorString()));
         return made;
     }
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toInt() != FormatVersion) {
-        made.result =
-            book::Result::failure(QStringLiteral("the file has a format Dexmoor does not know"));
+        made.result = book::Result::failure(
+            QCoreApplication::translate("Sidecar", "the file has a format Dexmoor does not know"));
         return made;
     }
     Sidecar& sidecar = made.value;
@@ -204,7 +211,8 @@ book::Made<Sidecar> ReadSidecar(QIODevice& device) {
     sidecar.syncToken = root.value(QStringLiteral("syncToken")).toString();
     sidecar.link.syncAutomatically = root.value(QStringLiteral("syncAutomatically")).toBool();
     if (!sidecar.link.addressBook.isValid() || sidecar.link.addressBook.isEmpty()) {
-        made.result = book::Result::failure(QStringLiteral("the file names no address book"));
+        made.result = book::Result::failure(
+            QCoreApplication::translate("Sidecar", "the file names no address book"));
         return made;
     }
     // Entries are counted across both lists, linked cards first, as they are written.
@@ -221,10 +229,12 @@ book::Made<Sidecar> ReadSidecar(QIODevice& device) {
             }
             QString twice;
             if (paths.contains(card->path)) {
-                twice = QStringLiteral("the card is named by an earlier entry too");
+                twice = QCoreApplication::translate("Sidecar",
+                                                    "the card is named by an earlier entry too");
             } else if (linked && records.contains(card->record)) {
-                twice =
-                    QStringLiteral("record %1 is linked by an earlier entry too").arg(card->record);
+                twice = QCoreApplication::translate("Sidecar",
+                                                    "record %1 is linked by an earlier entry too")
+                            .arg(card->record);
             }
             if (!twice.isEmpty()) {
                 sidecar.unread.append({entry, card->record, card->path, twice, true});

@@ -5,6 +5,7 @@
 #include "sync/failed.h"
 #include "sync/server_card.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -231,9 +232,10 @@ void SyncSession::writeContact(int index, int attempt) {
 
 void SyncSession::refetchAndMerge(int index, int attempt) {
     if (attempt + 1 >= WriteAttempts) {
-        fail(book::Result::failure(QStringLiteral("the card kept changing on the server while "
-                                                  "Dexmoor wrote it; try again later"),
-                                   0, run->plan.contacts[index].path));
+        fail(book::Result::failure(
+            QCoreApplication::translate("SyncSession", "the card kept changing on the server while "
+                                                       "Dexmoor wrote it; try again later"),
+            0, run->plan.contacts[index].path));
         return;
     }
     const QString path = run->plan.contacts[index].path;
@@ -317,9 +319,11 @@ void SyncSession::finishWrites() {
                     outcome.sidecar.leftThere.append(leftCard(contact));
                     continue;
                 case Step::NotFetched:
+                    //: a card's name and why it could not be fetched
                     summary.notFetched.append(
-                        (contact.base[0].isEmpty() ? contact.path : contact.base[0]) +
-                        QStringLiteral(": ") + notFetchedReasons.value(contact.path));
+                        QCoreApplication::translate("SyncSession", "%1: %2")
+                            .arg(contact.base[0].isEmpty() ? contact.path : contact.base[0],
+                                 notFetchedReasons.value(contact.path)));
                     // Kept as it was, without its version, so the next sync fetches it again.
                     if (const SyncedCard* synced = sidecar.cardAtPath(contact.path)) {
                         outcome.sidecar.cards.append(*synced);

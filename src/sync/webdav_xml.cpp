@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/webdav_xml.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <functional>
@@ -164,8 +165,9 @@ book::Made<Multistatus> ParseMultistatus(const QByteArray& body) {
     QXmlStreamReader xml(body);
     book::Made<Multistatus> made;
     if (!xml.readNextStartElement() || !is(xml, Dav, "multistatus")) {
-        made.result = book::Result::failure(QStringLiteral("the server's answer is not a WebDAV "
-                                                           "multi-status document"));
+        made.result = book::Result::failure(
+            QCoreApplication::translate("WebDavXml", "the server's answer is not a WebDAV "
+                                                     "multi-status document"));
         return made;
     }
     while (xml.readNextStartElement()) {
@@ -180,7 +182,8 @@ book::Made<Multistatus> ParseMultistatus(const QByteArray& body) {
     }
     if (xml.hasError()) {
         made.result = book::Result::failure(
-            QStringLiteral("the server's answer is malformed XML (%1)").arg(xml.errorString()),
+            QCoreApplication::translate("WebDavXml", "the server's answer is malformed XML (%1)")
+                .arg(xml.errorString()),
             static_cast<int>(xml.lineNumber()));
     }
     return made;
