@@ -33,7 +33,7 @@ public:
         const char* context;
         const char* source;
         QString one;
-        QString many;
+        QString many = {};
     };
     explicit FakeTranslation(QList<Text> texts) : texts(std::move(texts)) {}
 
