@@ -233,14 +233,14 @@ void Contacts::List_Names_ContextMenu(const QPoint& position) {
 }
 
 void Contacts::ExportContactsAsVCard() {
-    exportContacts(tr("vcf"), tr("vCard files (*.vcf)"),
+    exportContacts(QStringLiteral("vcf"), tr("vCard files (*.vcf)"),
                    [](const QList<book::ContactRecord>& records) {
                        return interchange::WriteContactsVCards(records);
                    });
 }
 
 void Contacts::ExportContactsAsCsv() {
-    exportContacts(tr("csv"), tr("CSV files (*.csv)"), interchange::WriteContactsCsv);
+    exportContacts(QStringLiteral("csv"), tr("CSV files (*.csv)"), interchange::WriteContactsCsv);
 }
 
 void Contacts::exportContacts(const QString& extension, const QString& filter,

@@ -63,9 +63,10 @@ def wait_for(what, condition):
 
 
 class Session:
-    """The program running on its own X server over slots = {slot: (password line, names)}."""
+    """The program running on its own X server over slots = {slot: (password line, names)};
+    `environment`, when given, names the locale in place of the C locale."""
 
-    def __init__(self, program, slots):
+    def __init__(self, program, slots, environment=None):
         self.work = tempfile.TemporaryDirectory()
         data_home = os.path.join(self.work.name, "data")
         data_folder = os.path.join(data_home, "Dexmoor")
@@ -91,6 +92,10 @@ class Session:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
+        if environment:
+            for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+                self.env.pop(variable, None)
+            self.env.update(environment)
         self.program = subprocess.Popen([program], env=self.env)
         self.helpers = []
 
@@ -115,6 +120,14 @@ class Session:
         """No window manager runs here: the X focus is given to the window as one would."""
         self.xdotool("search", "--sync", "--onlyvisible", "--name", title_pattern,
                      "windowfocus", "--sync")
+
+
+def find_application(pyatspi):
+    """The program on the accessibility bus, once it shows anything."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Dexmoor" and app.childCount > 0:
+            return app
+    return None
 
 
 def run(test_case, programs=()):

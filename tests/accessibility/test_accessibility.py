@@ -33,15 +33,9 @@ class AccessibilityTest(unittest.TestCase):
                                                     2: (SLOT2_PASSWORD, ["Kemp"])})
         cls.addClassCleanup(cls.session.close)  # also when the rest of the set-up fails
         cls.program = cls.session.program
-        cls.app = wait_for("the program on the accessibility bus", cls.find_application)
+        cls.app = wait_for("the program on the accessibility bus",
+                           lambda: session.find_application(pyatspi))
         cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
-
-    @classmethod
-    def find_application(cls):
-        for app in cls.pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "Dexmoor" and app.childCount > 0:
-                return app
-        return None
 
     @classmethod
     def top_level(cls, name):
