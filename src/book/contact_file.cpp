@@ -135,21 +135,6 @@ QString undecodableReason(int line) {
         .arg(line);
 }
 
-QString unstorableReason(const ContactTable& table, int recordNumber, int fieldNumber) {
-    const QString name = table.field(recordNumber, Name);
-    const QString record = QString::number(recordNumber);
-    const QString characters = UnstorableCharacters(table.field(recordNumber, fieldNumber));
-    if (name.isEmpty())
-        return QCoreApplication::translate(
-                   "ContactFile", "record %1, field %2, holds characters that cannot be stored: %3")
-            .arg(record, FieldLabel(fieldNumber), characters);
-    //: %2 is the contact's name
-    return QCoreApplication::translate(
-               "ContactFile",
-               "record %1 (\"%2\"), field %3, holds characters that cannot be stored: %4")
-        .arg(record, name, FieldLabel(fieldNumber), characters);
-}
-
 // Encodes a line with its line end at `out`, which has room for both: the whole file's bytes
 // are made at their size once, without a QByteArray or a resize a line.
 bool encodeLineAt(char*& out, const QString& text) {
@@ -300,7 +285,8 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
             const QString& text = table.field(r, f);
             if (encodeLineAt(out, text))
                 continue;
-            // The file keeps what it can of the value; the companion file keeps the value.
+            // The file keeps what it can of the value (every character of that can be
+            // stored); the companion file keeps the value.
             const QString stored = StorableText(text);
             if (stored.size() > text.size()) {
                 const qsizetype at = out - bytes.data();
@@ -308,7 +294,10 @@ Made<QByteArray> EncodeContactFile(const QString& password, const ContactTable& 
                 out = bytes.data() + at;
             }
             if (!encodeLineAt(out, stored))
-                return {{}, Result::failure(unstorableReason(table, r, f), LineOf(r, f))};
+                return {{},
+                        Result::failure(
+                            QCoreApplication::translate("ContactFile", "a value cannot be stored"),
+                            LineOf(r, f))};
         }
     }
     bytes.truncate(out - bytes.data());
