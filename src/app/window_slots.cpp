@@ -122,4 +122,30 @@ std::unique_ptr<commands::SlotStore> WindowSlots::store(int slot) {
     return std::make_unique<OtherSlotStore>(book, slot, contactFile(slot));
 }
 
+book::Result WindowSlots::beginSync(int slot) {
+    SlotSync* sync = window.slotSync();
+    if (!sync)
+        return book::Result::success(); // this window does not sync
+    const QString name = book.slotDisplayName(slot);
+    if (sync->syncedByCommand(slot))
+        return book::Result::failure(
+            QCoreApplication::translate("Commands",
+                                        "%1 is being synced by another Dexmoor command. Try "
+                                        "again when that has ended; nothing was changed.")
+                .arg(name));
+    if (slot == book.CurrentSlot && sync->busy())
+        return book::Result::failure(
+            QCoreApplication::translate("Commands",
+                                        "%1 is being synced in the Dexmoor window. Try again "
+                                        "when that has ended; nothing was changed.")
+                .arg(name));
+    sync->setSyncedByCommand(slot, true);
+    return book::Result::success();
+}
+
+void WindowSlots::endSync(int slot) {
+    if (SlotSync* sync = window.slotSync())
+        sync->setSyncedByCommand(slot, false);
+}
+
 } // namespace app

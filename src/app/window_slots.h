@@ -20,6 +20,9 @@ public:
     QString slotName(int slot) const override { return book.SlotNames(slot); }
     QString contactFile(int slot) const override;
     std::unique_ptr<commands::SlotStore> store(int slot) override;
+    // One sync of a slot at a time: the window's, or one command's.
+    book::Result beginSync(int slot) override;
+    void endSync(int slot) override;
 
 private:
     Contacts& window;

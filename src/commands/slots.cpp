@@ -5,6 +5,7 @@
 #include "book/data_folder.h"
 #include "book/settings_file.h"
 #include "interchange/slot_companion.h"
+#include "sync/details_migration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,8 +21,11 @@ book::Result FileSlotStore::load() {
         return book::Result::success();
     const book::Result read = interchange::ReadSlotFiles(
         path, contacts, [this](const QString& line) { password = line; });
-    if (read)
+    if (read) {
+        // A linked slot saved by a version without companion files, as the window opens it.
+        cardsync::TakeDetailsOfSlotWithoutCompanion(contacts, path);
         return read;
+    }
     // Part of a file is not the slot: a command neither shows it nor stores over it.
     const QString shown = QDir::toNativeSeparators(path);
     if (read.line > 0)

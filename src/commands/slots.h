@@ -49,6 +49,11 @@ public:
     virtual QString slotName(int slot) const = 0; // empty for a slot without a name
     virtual QString contactFile(int slot) const = 0;
     virtual std::unique_ptr<SlotStore> store(int slot) = 0;
+    // A sync of the slot begins: a failure (worded for the user) when the slot is synced
+    // elsewhere now. Each sync that began ends with endSync. Without a window, the lock keeps
+    // every other run away.
+    virtual book::Result beginSync(int) { return book::Result::success(); }
+    virtual void endSync(int) {}
 };
 
 // The slots of a data folder as its settings file names them, without a window.

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
 // --sync and --sync-all: a linked slot synced as the preview's defaults would (conflicts kept
 // as this side's and asked again at the next sync), with the server password from the secret
@@ -30,6 +32,7 @@ struct SyncRun {
     cardsync::ServerConnection* client = nullptr;
     cardsync::SyncSession* session = nullptr;
     CommandDone done;
+    std::function<void()> endSync; // set once the slot is this run's to sync
 
     // Answers once; the network objects go from the event loop, outside their own callbacks.
     void finish(const CommandResult& result) {
@@ -45,6 +48,8 @@ struct SyncRun {
             session->deleteLater();
         session = nullptr;
         client = nullptr;
+        if (const std::function<void()> end = std::exchange(endSync, {}))
+            end();
         const CommandDone answer = std::move(done);
         done = {};
         if (answer)
@@ -149,6 +154,11 @@ void syncSlot(const CommandRequest& request, Slots& allSlots, int slot,
     run->done = std::move(done);
     run->label = SlotLabel(allSlots, slot);
     run->sidecarPath = book::SyncFilePath(allSlots.contactFile(slot));
+    if (const book::Result free = allSlots.beginSync(slot); !free) {
+        run->finish(CommandResult::failed(free.reason));
+        return;
+    }
+    run->endSync = [&allSlots, slot] { allSlots.endSync(slot); };
     run->store = allSlots.store(slot);
     if (const book::Result loaded = run->store->load(); !loaded) {
         run->finish(CommandResult::failed(loaded.reason));

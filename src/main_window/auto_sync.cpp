@@ -80,6 +80,9 @@ bool AutoSync::isOn(int slot) const {
 }
 
 void AutoSync::setOn(int slot, bool on) {
+    if (sync.refusedWhileCommandSyncs(slot)) {
+        return;
+    }
     if (running() && runSlot == slot) {
         settleBeforeChange();
     }
@@ -140,11 +143,11 @@ void AutoSync::keepPolling() {
 }
 
 // Never over anything the user has not stored or saved, nor while the window waits for an
-// answer or a sync from the menu runs.
+// answer or a sync from the menu or from a command runs.
 bool AutoSync::mayRun() const {
-    return painted && !running() && !sync.running && book.Authorized && !book.Changed &&
-           !window.hasUnstoredEdits() && !QApplication::activeModalWidget() &&
-           !QApplication::activePopupWidget();
+    return painted && !running() && !sync.running && !sync.syncedByCommand(book.CurrentSlot) &&
+           book.Authorized && !book.Changed && !window.hasUnstoredEdits() &&
+           !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 void AutoSync::tryToRun() {

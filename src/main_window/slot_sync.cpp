@@ -86,6 +86,16 @@ void SlotSync::installMenus(const std::array<QPushButton*, book::SlotCount>& but
     connect(menus, &SlotMenus::unlinkChosen, this, &SlotSync::UnlinkSlot);
 }
 
+bool SlotSync::refusedWhileCommandSyncs(int slot) {
+    if (!syncedByCommand(slot)) {
+        return false;
+    }
+    services.ShowMessage(tr("%1 is being synced by a Dexmoor command (dexmoor --sync). Try "
+                            "again when it has ended.")
+                             .arg(book.slotDisplayName(slot)));
+    return true;
+}
+
 bool SlotSync::isLinked(int slot) const {
     return QFileInfo::exists(sidecarPathOf(slot));
 }
@@ -108,6 +118,9 @@ QString SlotSync::contactFilePath() const {
 bool SlotSync::openSlot(int slot) {
     if (running) {
         services.ShowMessage(tr("A sync is running. Wait for it to end first."));
+        return false;
+    }
+    if (refusedWhileCommandSyncs(slot)) {
         return false;
     }
     automatic->settleBeforeChange();

@@ -44,6 +44,13 @@ public:
 
     // A link or a sync runs, in the foreground or by itself.
     bool busy() const;
+    // A command of a later start syncs the slot through this window: meanwhile the window links,
+    // syncs and unlinks it not, and a sync by itself waits.
+    void setSyncedByCommand(int slot, bool synced) { byCommand[slot - 1] = synced; }
+    bool syncedByCommand(int slot) const { return byCommand[slot - 1]; }
+    // True, and the user told, while a command syncs the slot: its end writes the slot's sync
+    // record as the command read it.
+    bool refusedWhileCommandSyncs(int slot);
     // True when no sync runs any more: none did, or the user chose to cancel it. A sync run by
     // itself is cancelled without asking.
     bool offerToCancel();
@@ -107,7 +114,8 @@ private:
     SlotMenus* menus = nullptr;
     bool running = false;
     bool cancelled = false;
-    bool background = false;             // a run by itself: no question is asked
+    bool background = false; // a run by itself: no question is asked
+    std::array<bool, book::SlotCount> byCommand{};
     std::unique_ptr<AutoSync> automatic; // first to go: its session uses the client
 };
 

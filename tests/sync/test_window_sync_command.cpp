@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --sync of the window's open slot, carried out by the running copy: the window asks nothing,
 // the synced contacts are one step that Undo takes back, the slot and its sync record are
-// saved; a slot with edits not yet stored is refused before anything reaches the server.
+// saved; a slot with edits not yet stored is refused before anything reaches the server. While
+// it runs, no other sync of that slot starts.
 
 #include "app/window_slots.h"
 #include "book/data_folder.h"
 #include "commands/run_command.h"
+#include "main_window/auto_sync.h"
+#include "main_window/slot_sync.h"
 #include "program/program_fixture.h"
 #include "radicale_server.h"
 #include "sync/memory_credentials.h"
@@ -28,18 +31,23 @@ private:
     std::unique_ptr<ProgramFixture> program;
     cardsync::MemoryCredentials credentials;
 
-    commands::CommandResult syncOpenSlot() {
-        app::WindowSlots served(*program->window, program->book, program->dataFolder);
+    // A --sync of slot 1 sent to the running window; `done` is set when it has answered.
+    void startSyncOfOpenSlot(app::WindowSlots& served, commands::CommandResult& result,
+                             bool& done) {
         commands::CommandRequest request;
         request.command = commands::Command::Sync;
         request.slot = QStringLiteral("1");
-        commands::CommandResult result;
-        bool done = false;
         commands::RunCommand(request, served, credentials,
-                             [&](const commands::CommandResult& answer) {
+                             [&result, &done](const commands::CommandResult& answer) {
                                  result = answer;
                                  done = true;
                              });
+    }
+    commands::CommandResult syncOpenSlot() {
+        app::WindowSlots served(*program->window, program->book, program->dataFolder);
+        commands::CommandResult result;
+        bool done = false;
+        startSyncOfOpenSlot(served, result, done);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
         return result;
     }
@@ -94,6 +102,55 @@ private slots:
         QCOMPARE(server->cardNames(Book), QStringList{"bert.vcf"});
         QCOMPARE(program->listedNames(), QStringList{"Anna"});
         QCOMPARE(program->services.messages, QStringList());
+    }
+
+    // The window's Sync now is refused with a word, a sync by itself waits for the command's to
+    // end, and a second command is refused: both would start from the same sync record.
+    void aCommandsSyncKeepsEveryOtherSyncOfTheSlotAway() {
+        Contacts& window = *program->window;
+        window.enableSync(credentials);
+        SlotSync& sync = *window.slotSync();
+        QSignalSpy automaticRuns(sync.autoSync(), &AutoSync::runEnded);
+        sync.autoSync()->setOn(1, true); // its run waits for the event loop
+        app::WindowSlots served(window, program->book, program->dataFolder);
+        commands::CommandResult result;
+        bool done = false;
+        startSyncOfOpenSlot(served, result, done);
+        QVERIFY(!done); // on its way to the server
+
+        // The menu's Sync now, and its setting, which the command's end would write over.
+        sync.SyncSlot(1);
+        QVERIFY(!sync.busy());
+        sync.autoSync()->setOn(1, false);
+        QVERIFY(sync.autoSync()->isOn(1));
+        QCOMPARE(program->services.messages.size(), 2);
+        for (const QString& message : program->services.messages)
+            QVERIFY2(message.contains(QStringLiteral("is being synced by a Dexmoor command")),
+                     qPrintable(message));
+        commands::CommandResult second;
+        bool secondDone = false;
+        startSyncOfOpenSlot(served, second, secondDone);
+        QVERIFY(secondDone);
+        QCOMPARE(second.exitCode, commands::NothingDone);
+        QVERIFY2(second.errors.contains(QStringLiteral("being synced by another Dexmoor command")),
+                 qPrintable(second.errors));
+
+        bool automaticDuring = false;
+        QDeadlineTimer deadline(60000);
+        while (!done && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            automaticDuring = automaticDuring || sync.autoSync()->running();
+        }
+        QVERIFY(done);
+        QCOMPARE(result.errors, QString());
+        QCOMPARE(result.exitCode, commands::Success);
+        QVERIFY(!automaticDuring);
+        QCOMPARE(automaticRuns.size(), 0);
+        // Then it runs, over what the command's sync left.
+        QTRY_VERIFY_WITH_TIMEOUT(automaticRuns.size() > 0, 60000);
+        QTRY_VERIFY(!sync.busy());
+        QCOMPARE(program->readContacts(1).table.ListedNames(), (QStringList{"Anna", "Bert"}));
+        QCOMPARE(server->cardNames(Book).size(), 2);
     }
 };
 
