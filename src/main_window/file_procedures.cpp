@@ -272,13 +272,8 @@ void Contacts::LoadContactFile() {
         // A linked slot last saved by a version that kept no companion has its contacts'
         // details only in the sync file's copies of their cards: they show from now on, and the
         // next save keeps them in the companion.
-        if (read.ok && !isThere(book::CompanionFilePath(path)) &&
-            isThere(book::SyncFilePath(path))) {
-            if (const cardsync::LoadedSidecar linked =
-                    cardsync::LoadSidecar(book::SyncFilePath(path));
-                linked && linked.value)
-                cardsync::TakeDetailsFromSidecar(book.table, *linked.value);
-        }
+        if (read.ok)
+            cardsync::TakeDetailsOfSlotWithoutCompanion(book.table, path);
         if (read.line == 0 && !read.ok) {
             const QString why = whyUnopenable(path);
             damageMessage = unopenableFileMessage(path, why.isEmpty() ? read.reason : why);

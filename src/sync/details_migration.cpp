@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/details_migration.h"
 
+#include "book/data_folder.h"
 #include "sync/server_card.h"
+
+#include <QFileInfo>
 
 namespace cardsync {
 
@@ -22,6 +25,17 @@ int TakeDetailsFromSidecar(book::ContactTable& table, const Sidecar& sidecar) {
         }
     }
     return taken;
+}
+
+void TakeDetailsOfSlotWithoutCompanion(book::ContactTable& table, const QString& contactFile) {
+    const QFileInfo companion(book::CompanionFilePath(contactFile));
+    if (companion.exists() || companion.isSymLink())
+        return;
+    const QString syncFile = book::SyncFilePath(contactFile);
+    if (!QFileInfo::exists(syncFile))
+        return;
+    if (const LoadedSidecar linked = LoadSidecar(syncFile); linked && linked.value)
+        TakeDetailsFromSidecar(table, *linked.value);
 }
 
 } // namespace cardsync

@@ -16,4 +16,9 @@ namespace cardsync {
 // number of records that took some.
 int TakeDetailsFromSidecar(book::ContactTable& table, const Sidecar& sidecar);
 
+// The slot read whole from `contactFile`: when it has no companion file and is linked, its
+// records take their details from the sync file as above. Only reads: the window's next save
+// writes the companion, and a command that reads (an export) writes nothing.
+void TakeDetailsOfSlotWithoutCompanion(book::ContactTable& table, const QString& contactFile);
+
 } // namespace cardsync

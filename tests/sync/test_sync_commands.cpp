@@ -8,6 +8,7 @@
 #include "book/password_verifier.h"
 #include "book/settings_file.h"
 #include "commands/run_command.h"
+#include "common/file_bytes.h"
 #include "radicale_server.h"
 #include "sync/memory_credentials.h"
 #include "sync/server_card.h"
@@ -134,6 +135,41 @@ private slots:
         const auto sidecar = cardsync::LoadSidecar(book::SyncFilePath(contactFile(1)));
         QVERIFY(sidecar && sidecar.value);
         QCOMPARE(sidecar.value->cards.size(), 1);
+    }
+
+    // A linked slot last saved by a version that kept no companion: its cards' extras are in
+    // the sync file alone. An export carries them as the window would show them, and writes
+    // nothing into the data folder.
+    void exportOfAnOlderLinkedSlotCarriesTheServersExtras() {
+        writeSlot(1, {QStringLiteral("Gus")}, QStringLiteral("555 1"));
+        cardsync::Sidecar sidecar;
+        sidecar.link = {server->url(), server->user(), server->addressBookUrl(Book),
+                        QStringLiteral("Work contacts")};
+        cardsync::SyncedCard card;
+        card.record = 1;
+        card.path = server->addressBookUrl(Book).path() + QStringLiteral("gus.vcf");
+        card.etag = QStringLiteral("\"1\"");
+        card.uid = QStringLiteral("gus");
+        card.vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:gus\r\nFN:Gus\r\nN:Gus;;;;\r\n"
+                     "TEL;TYPE=VOICE:555 1\r\nTEL;TYPE=CELL:555 2\r\nBDAY:1970-05-04\r\n"
+                     "NICKNAME:Gussie\r\nEND:VCARD\r\n";
+        card.fields = cardsync::ReadServerCard(card.vcard).fields;
+        sidecar.cards.append(card);
+        const QString syncFile = book::SyncFilePath(contactFile(1));
+        QVERIFY(cardsync::SaveSidecar(syncFile, sidecar));
+        const QStringList before = QDir(folder->path()).entryList(QDir::Files, QDir::Name);
+        const QByteArray sidecarBefore = FileBytes(syncFile);
+
+        commands::CommandRequest request;
+        request.command = commands::Command::Export;
+        request.slot = QStringLiteral("1");
+        request.file = QStringLiteral("-");
+        const commands::CommandResult result = run(request);
+        QCOMPARE(result.exitCode, commands::Success);
+        for (const char* extra : {"555 2", "BDAY", "Gussie", "UID:gus"})
+            QVERIFY2(result.output.contains(extra), result.output.constData());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files, QDir::Name), before);
+        QCOMPARE(FileBytes(syncFile), sidecarBefore);
     }
 
     void conflictIsKeptAsYoursAndAskedAgain() {
