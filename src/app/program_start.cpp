@@ -2,23 +2,18 @@
 #include "app/program_start.h"
 
 #include "app/command_requests.h"
+#include "app/start_wait.h"
 #include "book/data_folder.h"
 #include "ui/application_font.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 #include <csignal>
 
 namespace app {
 
 namespace {
-
-// A command holding the lock (an import, a sync) ends soon: a window started meanwhile waits
-// this long for it before it says so and ends.
-constexpr int CommandWaitMs = 10000;
 
 // The name first: Qt's per-application places and the window titles take it.
 QString namedDataFolder() {
@@ -56,23 +51,14 @@ std::optional<int> ProgramStart::prepare() {
         }
         // Refused, or not answered: a command holds the files (one waiting at a terminal
         // for a password answers nothing meanwhile).
-        const QDeadlineTimer waited(CommandWaitMs);
-        bool claimed = false;
-        while (!claimed && !waited.hasExpired()) {
-            QThread::msleep(100);
-            claimed = instance->claim() == SingleInstance::Claim::First;
-        }
-        if (!claimed) {
-            services.ShowMessage(
-                answer
-                    ? QCoreApplication::translate("ProgramStart",
-                                                  "%1 Dexmoor waited for it to end, and ends "
-                                                  "now: start it again when the command has "
-                                                  "ended.")
-                          .arg(answer->reason)
-                    : QCoreApplication::translate("ProgramStart", "Dexmoor is already running."));
-            return 1;
-        }
+        const QString holder =
+            answer ? answer->reason
+                   : QCoreApplication::translate(
+                         "ProgramStart", "Another Dexmoor holds the contact files and does not "
+                                         "answer: a command waiting for a password at a terminal, "
+                                         "perhaps.");
+        if (!WaitForTheDataFolder(*instance, holder))
+            return 0; // the user chose to end
     }
 
     Contacts& window = mainWindow.emplace(contactBook, services, dialogs);
