@@ -3,6 +3,7 @@
 
 #include "interchange/card_choice.h"
 #include "interchange/card_details.h"
+#include "interchange/csv_contacts.h"
 #include "interchange/record_parts.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,10 @@ bool isCardStructure(const QString& name) {
     return names.contains(name);
 }
 
-QString leftOutKind(const QString& name) {
+QString leftOutKind(const VCardProperty& property) {
+    const QString& name = property.name;
+    if (const QString column = KeptColumnHeader(property); !column.isEmpty())
+        return QCoreApplication::translate("CardMapping", "column \"%1\"").arg(column);
     if (name == QLatin1String("PHOTO") || name == QLatin1String("LOGO"))
         return QCoreApplication::translate("CardMapping", "photos");
     if (name == QLatin1String("BDAY") || name == QLatin1String("X-ANNIVERSARY") ||
@@ -207,17 +211,26 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
                 joinedLines(noteLines.mid(book::PropertyFields(book::Products1).count))
                         .trimmed()
                         .size() > 0)
-                addOnce(reading->leftOut, leftOutKind(property.name));
+                addOnce(reading->leftOut, leftOutKind(property));
             if (i == choice.organization &&
                 !QStringList(property.components.mid(1)).join(QString()).trimmed().isEmpty())
-                addOnce(reading->leftOut, leftOutKind(property.name));
+                addOnce(reading->leftOut, leftOutKind(property));
             continue;
         }
         if (property.name == QLatin1String("ORG") || property.name == QLatin1String("NOTE"))
             continue; // a second one repeats the first as far as the fields go
-        addOnce(reading->leftOut, leftOutKind(property.name));
+        addOnce(reading->leftOut, leftOutKind(property));
     }
     return record;
+}
+
+QStringList KindsOfData(const VCard& card) {
+    QStringList kinds;
+    for (const VCardProperty& property : card.properties) {
+        if (!property.value.trimmed().isEmpty() && !isCardStructure(property.name))
+            addOnce(kinds, leftOutKind(property));
+    }
+    return kinds;
 }
 
 QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records, const QString& version) {

@@ -25,6 +25,10 @@ struct CardReading {
 
 book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading = nullptr);
 
+// The kinds of data a card holds, as CardReading names them, for a card whose every property
+// goes to the details (the columns of a CSV row that no field takes).
+QStringList KindsOfData(const VCard& card);
+
 // A new vCard of the record's fields: 3.0, or 4.0 when `version` says so; with `uid`, else a new
 // one. N holds the person's name in its parts (record_parts.h); a record that names only a
 // company is written as one (ORG; KIND:org in 4.0). The street lines go into ADR's street, with

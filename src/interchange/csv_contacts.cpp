@@ -173,6 +173,27 @@ bool isFiller(const QString& cell) {
     return nothing.contains(lower(cell));
 }
 
+const QString KeptColumn = QStringLiteral("X-COLUMN");
+const QString ColumnHeader = QStringLiteral("X-LABEL");
+
+// A header as a parameter value can hold it: no quote, no line break.
+QString headerLabel(const QString& header) {
+    QString label = header.trimmed();
+    for (QChar& c : label) {
+        if (c == QLatin1Char('"'))
+            c = QLatin1Char('\'');
+        else if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return label;
+}
+
+VCardProperty keptColumn(const QString& header, const QStringList& types, const QString& value) {
+    VCardProperty property = typedProperty(KeptColumn, types, value);
+    property.parameters.append({ColumnHeader, {headerLabel(header)}});
+    return property;
+}
+
 QString otherPropertyName(const QString& header) {
     if (header.contains(QLatin1String("birth")) || header.contains(QLatin1String("anniversary")))
         return QStringLiteral("BDAY");
@@ -185,10 +206,20 @@ QString otherPropertyName(const QString& header) {
     if (header.contains(QLatin1String("group")) || header == QLatin1String("categories") ||
         header == QLatin1String("labels"))
         return QStringLiteral("CATEGORIES");
-    return QStringLiteral("X-COLUMN");
+    return KeptColumn;
 }
 
 } // namespace
+
+QString KeptColumnHeader(const VCardProperty& property) {
+    if (property.name != KeptColumn)
+        return {};
+    for (const VCardParameter& parameter : property.parameters) {
+        if (parameter.name == ColumnHeader)
+            return parameter.values.join(QLatin1Char(','));
+    }
+    return {};
+}
 
 QStringList OwnCsvHeader() {
     QStringList header;
@@ -294,7 +325,9 @@ VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
                 card.properties.append(typedProperty(QStringLiteral("URL"), {}, value));
         } else if (!name.contains(QLatin1String("e-mail"))) {
             // E-mail types and display names only describe the addresses themselves.
-            others.append(typedProperty(otherPropertyName(name), {}, cell));
+            const QString propertyName = otherPropertyName(name);
+            others.append(propertyName == KeptColumn ? keptColumn(header[column], {}, cell)
+                                                     : typedProperty(propertyName, {}, cell));
         }
     }
     for (const auto& [kind, cell] : googleValues) {
@@ -302,7 +335,7 @@ VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
             kind.startsWith(QLatin1String("phone"))     ? QStringLiteral("TEL")
             : kind.startsWith(QLatin1String("e-mail"))  ? QStringLiteral("EMAIL")
             : kind.startsWith(QLatin1String("website")) ? QStringLiteral("URL")
-                                                        : QStringLiteral("X-COLUMN");
+                                                        : KeptColumn;
         const QStringList labels = googleLabels.value(kind).split(QStringLiteral(" ::: "));
         const QStringList values = cellValues(cell);
         for (int i = 0; i < values.size(); ++i) {
@@ -316,7 +349,9 @@ VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
                 }
             }
             types << typesOf(label);
-            VCardProperty property = typedProperty(propertyName, types, value);
+            VCardProperty property = propertyName == KeptColumn
+                                         ? keptColumn(label.isEmpty() ? kind : label, types, value)
+                                         : typedProperty(propertyName, types, value);
             if (propertyName == QLatin1String("TEL") && !label.isEmpty()) {
                 // The label itself decides a data line, as an Apple label does.
                 property.group = QStringLiteral("csv%1").arg(card.properties.size());
@@ -358,14 +393,64 @@ book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice
     return record;
 }
 
+VCard CardOfOtherColumns(const QStringList& header, const QStringList& row,
+                         const ColumnChoice& columns) {
+    QStringList otherHeader;
+    QStringList otherRow;
+    for (int column = 0; column < header.size(); ++column) {
+        if (std::find(columns.begin(), columns.end(), column) != columns.end())
+            continue;
+        otherHeader.append(header[column]);
+        otherRow.append(row.value(column));
+    }
+    return CardFromCsvRow(otherHeader, otherRow);
+}
+
+namespace {
+
+// The columns a record keeps, by header, from the kept lines of its details.
+QList<std::pair<QString, QString>> keptColumnsOf(const book::ContactRecord& record) {
+    QList<std::pair<QString, QString>> columns;
+    for (const QByteArray& lines : record.details().kept) {
+        if (!lines.startsWith(KeptColumn.toLatin1()))
+            continue;
+        const book::Made<QList<VCard>> read =
+            ReadVCards("BEGIN:VCARD\r\n" + lines + "END:VCARD\r\n");
+        if (!read || read.value.isEmpty() || read.value.first().properties.isEmpty())
+            continue;
+        const VCardProperty& property = read.value.first().properties.first();
+        const QString header = KeptColumnHeader(property);
+        if (!header.isEmpty())
+            columns.append({header, property.value});
+    }
+    return columns;
+}
+
+} // namespace
+
 QByteArray WriteContactsCsv(const QList<book::ContactRecord>& records) {
-    // A spreadsheet opens a file without the mark in its own 8-bit code page.
-    QByteArray csv = "\xEF\xBB\xBF" + CsvLine(OwnCsvHeader());
+    QList<QList<std::pair<QString, QString>>> kept;
+    QStringList extraHeaders;
+    kept.reserve(records.size());
     for (const book::ContactRecord& record : records) {
+        kept.append(keptColumnsOf(record));
+        for (const auto& [header, value] : kept.last()) {
+            if (!extraHeaders.contains(header))
+                extraHeaders.append(header);
+        }
+    }
+    // A spreadsheet opens a file without the mark in its own 8-bit code page.
+    QByteArray csv = "\xEF\xBB\xBF" + CsvLine(OwnCsvHeader() + extraHeaders);
+    for (int i = 0; i < records.size(); ++i) {
         QStringList cells;
-        for (const QString& field : record.fields)
+        for (const QString& field : records[i].fields)
             cells.append(field);
-        csv += CsvLine(cells);
+        QStringList extras(extraHeaders.size());
+        for (const auto& [header, value] : kept[i]) {
+            QString& cell = extras[extraHeaders.indexOf(header)];
+            cell += (cell.isEmpty() ? QString() : QStringLiteral(" ::: ")) + value;
+        }
+        csv += CsvLine(cells + extras);
     }
     return csv;
 }

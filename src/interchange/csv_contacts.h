@@ -31,13 +31,24 @@ QStringList OwnCsvHeader();
 // fields' labels: a first guess for a header we do not know.
 ColumnChoice GuessColumns(const QStringList& header);
 
-// A row of a known header as a card (properties made from the columns, without raw lines).
+// A row of a known header as a card (properties made from the columns, without raw lines). A
+// column whose header names nothing we know becomes an X-COLUMN property labelled with the
+// header, kept with the contact.
 VCard CardFromCsvRow(const QStringList& header, const QStringList& row);
+
+// The header of a column kept so; empty for any other property.
+QString KeptColumnHeader(const VCardProperty& property);
 
 // A row read through a column choice; line breaks in a cell become ", ".
 book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns);
 
-// A CSV file of the records in use, with our own header, in UTF-8 with a byte-order mark.
+// The cells that the chosen columns leave, as CardFromCsvRow reads them: for the contact's
+// details.
+VCard CardOfOtherColumns(const QStringList& header, const QStringList& row,
+                         const ColumnChoice& columns);
+
+// A CSV file of the records in use, with our own header, in UTF-8 with a byte-order mark; the
+// columns kept with the contacts follow the eleven, under their headers.
 QByteArray WriteContactsCsv(const QList<book::ContactRecord>& records);
 
 } // namespace interchange

@@ -63,7 +63,12 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
         if (dialect == CsvDialect::Known) {
             contacts.append(ContactFromCard(CardFromCsvRow(table.header, row)));
         } else {
-            contacts.append({RecordFromColumns(row, columns), {}});
+            // The columns no field takes stay with the contact, by what their headers say.
+            FoundContact found{RecordFromColumns(row, columns), {}};
+            const VCard others = CardOfOtherColumns(table.header, row, columns);
+            found.record.setDetails(DetailsFromCard(others, CardChoice{}));
+            found.leftOut = KindsOfData(others);
+            contacts.append(std::move(found));
         }
     }
     return contacts;

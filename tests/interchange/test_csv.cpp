@@ -24,6 +24,8 @@ private slots:
     void guessesColumnsOfOwnAndLabelledHeaders();
     void ownExportReadsBackTheSameFields();
     void lineBreaksInCellsBecomeCommas();
+    void columnsNoFieldTakesStayWithTheContact_data();
+    void columnsNoFieldTakesStayWithTheContact();
 };
 
 void TestCsv::mapsDialects_data() {
@@ -188,6 +190,61 @@ void TestCsv::ownExportReadsBackTheSameFields() {
     QCOMPARE(contacts.size(), 2);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(fieldsOf(contacts[i].record), fieldsOf(records[i]));
+}
+
+void TestCsv::columnsNoFieldTakesStayWithTheContact_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<int>>("columns"); // chosen by the user, for a header we do not know
+    QTest::addColumn<QStringList>("keptWith");
+    QTest::addColumn<QStringList>("keptColumn"); // its header and value
+    QTest::addColumn<QDate>("birthday");
+    const QByteArray own = "Name,Contact,Voice,Fax,Data,Street Address 1,Street Address 2,"
+                           "Street Address 3,Products 1,Products 2,Internet Address";
+    QTest::newRow("our own export with columns added in a spreadsheet")
+        << own + ",Favourite colour,Birthday\r\nAnn,,555,,,,,,,,,teal,1970-05-04\r\n"
+        << QList<int>{} << QStringList{"column \"Favourite colour\"", "birthdays and anniversaries"}
+        << QStringList{"Favourite colour", "teal"} << QDate(1970, 5, 4);
+    QTest::newRow("an exporter's column of its own, a quote in its header")
+        << QByteArray("First Name,Last Name,E-mail Address,\"Spouse \"\"S\"\"\"\r\n"
+                      "Bea,Baker,bea@example.org,Bob\r\n")
+        << QList<int>{} << QStringList{"column \"Spouse 'S'\""} << QStringList{"Spouse 'S'", "Bob"}
+        << QDate();
+    QTest::newRow("a header we do not know: the columns left unchosen")
+        << QByteArray("Firma;Telefon;Farbe;Leer\r\nM\xc3\xbcller;0711;rot;\r\n")
+        << QList<int>{0, -1, 1} << QStringList{"column \"Farbe\""} << QStringList{"Farbe", "rot"}
+        << QDate();
+}
+
+// Kept under their headers: the preview says so, and our own export writes them again as
+// columns of their own, which read back the same.
+void TestCsv::columnsNoFieldTakesStayWithTheContact() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<int>, columns);
+    QFETCH(QStringList, keptWith);
+    QFETCH(QStringList, keptColumn);
+    QFETCH(QDate, birthday);
+    interchange::ColumnChoice chosen;
+    chosen.fill(-1);
+    for (int i = 0; i < columns.size(); ++i)
+        chosen[i] = columns[i];
+    const auto read = interchange::ReadCsv(csv);
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    const QList<interchange::FoundContact> found = interchange::ContactsFromCsv(read.value, chosen);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].leftOut, keptWith);
+    const book::ContactDetails& details = found[0].record.details();
+    QCOMPARE(details.birthday, birthday);
+    QCOMPARE(details.kept.size(), 1);
+
+    const QByteArray exported = interchange::WriteContactsCsv({found[0].record});
+    const auto again = interchange::ReadCsv(exported);
+    QVERIFY(again.result.ok);
+    QCOMPARE(again.value.header.mid(book::FieldCount), QStringList{keptColumn[0]});
+    QCOMPARE(again.value.rows.value(0).mid(book::FieldCount), QStringList{keptColumn[1]});
+    const QList<interchange::FoundContact> back = interchange::ContactsFromCsv(again.value, {});
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(fieldsOf(back[0].record), fieldsOf(found[0].record));
+    QCOMPARE(back[0].record.details().kept, details.kept);
 }
 
 void TestCsv::lineBreaksInCellsBecomeCommas() {
