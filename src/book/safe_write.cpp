@@ -228,6 +228,13 @@ public:
         name = version->release();
     }
 
+    // Left waiting: the caller moves it into place.
+    QString release() {
+        const QString waiting = QFile::decodeName(name);
+        name.clear();
+        return waiting;
+    }
+
     // Once the new version is in place.
     void moveIntoPlace(const QString& backupPath, bool ownerOnly) {
         if (name.isEmpty())
@@ -311,7 +318,10 @@ Result WriteFileSafely(const QString& path, const QByteArray& bytes,
         error = version->replace(targetName);
     if (error != 0)
         return failure(error);
-    backup.moveIntoPlace(options.backupPath, options.ownerOnly || options.backupOwnerOnly);
+    if (options.waitingBackup)
+        *options.waitingBackup = backup.release();
+    else
+        backup.moveIntoPlace(options.backupPath, options.ownerOnly || options.backupOwnerOnly);
     // Without this a power cut may undo the renames. The backup's folder is nearly always the
     // same one, and one sync of a folder keeps all its renames.
     const QString fileFolder = QFileInfo(target).absolutePath();

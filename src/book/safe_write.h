@@ -20,6 +20,10 @@ struct SafeWriteOptions {
     bool ownerOnly = false; // permissions 0600, also for the backup
     // The backup alone is owner-only (the previous file held a password, the new one does not).
     bool backupOwnerOnly = false;
+    // When set, the previous file is left waiting under its temporary name beside the backup,
+    // given here (empty when none was made), for the caller to put in place with
+    // MoveBackupIntoPlace once the rest of its save is done.
+    QString* waitingBackup = nullptr;
 };
 
 // Writes all bytes to a new file beside `path` and renames it over `path` only once every byte

@@ -82,23 +82,84 @@ CompanionLeftovers companionLeftovers(const QString& contactFilePath) {
     return found;
 }
 
+bool writtenWith(const std::optional<LoadedCompanion>& companion, quint64 contactFileDigest) {
+    return companion && companion->cards && WrittenWith(companion->cards.value, contactFileDigest);
+}
+
+// The digest of the contact file's .BAK; nothing when there is none.
+std::optional<quint64> backupDigest(const QString& contactFilePath) {
+    QFile backup(book::BackupPath(contactFilePath));
+    if (!backup.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return book::ContentDigest(backup.readAll());
+}
+
+// What a previous version of the companion, waiting to become its backup, is now.
+enum class Waiting {
+    Stale,     // its save came no further than making it, or the companion is gone
+    Backup,    // the contact file of its save is in place: it is the backup it was to be
+    Companion, // its save was cut before that contact file: it is the slot's companion still
+};
+
+// The companion newer than the one waiting was written first; the contact file of its save
+// then, and only then the backup. The contact file's .BAK tells whether that file was written
+// when its bytes stayed the same (a save that changed details only).
+Waiting judgeWaiting(const std::optional<LoadedCompanion>& waiting,
+                     const std::optional<LoadedCompanion>& companion, quint64 contactFileDigest,
+                     const std::optional<quint64>& contactBackupDigest) {
+    if (!companion || (waiting && waiting->bytes == companion->bytes))
+        return Waiting::Stale;
+    if (!companion->cards)
+        return Waiting::Backup; // the damaged one is copied aside, the backup read instead
+    if (writtenWith(companion, contactFileDigest) && contactBackupDigest &&
+        writtenWith(waiting, *contactBackupDigest))
+        return Waiting::Backup;
+    if (writtenWith(waiting, contactFileDigest))
+        return Waiting::Companion;
+    return Waiting::Backup;
+}
+
 // A new version that never came into place goes: the contact file of its save was not written
-// yet. A previous version goes while the companion is still that version (its save came no
-// further), and otherwise becomes the backup it was to be. Without a companion, what waits is
-// the empty backup of a slot that had none, and goes.
-void tidyCompanionLeftovers(const QString& contactFilePath, bool ownerOnly) {
+// yet. A previous version waiting to become the backup is put where it belongs (see Waiting):
+// so the companion's .BAK always goes with the contact file's .BAK.
+void tidyCompanionLeftovers(const QString& contactFilePath, quint64 contactFileDigest,
+                            bool ownerOnly) {
     const CompanionLeftovers leftovers = companionLeftovers(contactFilePath);
     for (const QString& path : leftovers.newVersions)
         QFile::remove(path);
+    if (leftovers.waitingBackups.isEmpty())
+        return;
     const QString companionPath = book::CompanionFilePath(contactFilePath);
+    const std::optional<quint64> contactBackup = backupDigest(contactFilePath);
     for (const QString& path : leftovers.waitingBackups) {
-        const std::optional<LoadedCompanion> waiting = load(path);
-        const std::optional<LoadedCompanion> companion = load(companionPath);
-        if (!companion || (waiting && waiting->bytes == companion->bytes))
+        switch (judgeWaiting(load(path), load(companionPath), contactFileDigest, contactBackup)) {
+        case Waiting::Stale:
             QFile::remove(path);
-        else
+            break;
+        case Waiting::Backup:
             book::MoveBackupIntoPlace(path, book::CompanionBackupPath(contactFilePath), ownerOnly);
+            break;
+        case Waiting::Companion:
+            book::MoveBackupIntoPlace(path, companionPath, ownerOnly);
+            break;
+        }
     }
+}
+
+// Without mending: the companion of a save cut before its contact file, where it waits.
+std::optional<LoadedCompanion> companionOfCutSave(const QString& contactFilePath,
+                                                  const std::optional<LoadedCompanion>& current,
+                                                  quint64 contactFileDigest) {
+    const QStringList waitingBackups = companionLeftovers(contactFilePath).waitingBackups;
+    if (waitingBackups.isEmpty())
+        return std::nullopt;
+    const std::optional<quint64> contactBackup = backupDigest(contactFilePath);
+    for (const QString& path : waitingBackups) {
+        std::optional<LoadedCompanion> waiting = load(path);
+        if (judgeWaiting(waiting, current, contactFileDigest, contactBackup) == Waiting::Companion)
+            return waiting;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,8 +175,13 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
         book::RecordLineDigests(contactFileBytes);
 
     if (mend)
-        tidyCompanionLeftovers(contactFilePath, ownerOnly);
-    const std::optional<LoadedCompanion> current = load(companionPath);
+        tidyCompanionLeftovers(contactFilePath, fileDigest, ownerOnly);
+    std::optional<LoadedCompanion> current = load(companionPath);
+    if (!mend) {
+        if (std::optional<LoadedCompanion> cut =
+                companionOfCutSave(contactFilePath, current, fileDigest))
+            current = std::move(cut);
+    }
     if (current && current->cards && WrittenWith(current->cards.value, fileDigest)) {
         // An empty companion left by a save cut short just before it removed it.
         if (HoldsNoContact(current->cards.value)) {
@@ -132,19 +198,10 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     }
     if (!current)
         return reading; // none, or removed by a save: a backup is no longer the slot's
-    // A save cut short after the companion: the one written with this contact file is its
-    // backup. Where the save was cut before that backup was in place (and the slot not mended),
-    // the previous version waiting to become it is the newer one.
-    std::optional<LoadedCompanion> previous;
-    if (!mend) {
-        for (const QString& path : companionLeftovers(contactFilePath).waitingBackups) {
-            std::optional<LoadedCompanion> waiting = load(path);
-            if (waiting && waiting->bytes != current->bytes)
-                previous = std::move(waiting);
-        }
-    }
-    if (!previous)
-        previous = load(book::CompanionBackupPath(contactFilePath));
+    // A damaged companion, or one that an earlier version's save cut short left: the backup is
+    // the slot's when it was written with this contact file.
+    const std::optional<LoadedCompanion> previous =
+        load(book::CompanionBackupPath(contactFilePath));
     if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest)) {
         // The slot had no companion before that save: the one it left goes.
         if (HoldsNoContact(previous->cards.value)) {
@@ -196,51 +253,72 @@ book::Result WriteSlotFiles(const QString& contactFilePath, const QString& passw
         return encoded.result;
     const bool ownerOnly = !password.isEmpty();
     // The companion first: a save cut short before the contact file is in place reads back as
-    // the slot before it (the companion's backup goes with the contact file there).
+    // the slot before it (the companion's previous version waits to become the backup until
+    // then).
     const QByteArray companion = WriteCompanion(table, encoded.value);
-    book::Result saved = companion.isEmpty()
-                             ? PrepareCompanionRemoval(contactFilePath, encoded.value)
-                             : WriteSlotCompanion(contactFilePath, companion, ownerOnly);
-    if (saved)
-        saved = book::WriteEncodedContactFile(contactFilePath, encoded.value, password, previous);
+    QString waitingBackup;
+    book::Result saved =
+        companion.isEmpty()
+            ? PrepareCompanionRemoval(contactFilePath, encoded.value, &waitingBackup)
+            : WriteSlotCompanion(contactFilePath, companion, ownerOnly, &waitingBackup);
+    if (!saved)
+        return saved;
+    saved = book::WriteEncodedContactFile(contactFilePath, encoded.value, password, previous);
+    if (!saved) {
+        // The companion as it was, with the contact file that stays.
+        if (!waitingBackup.isEmpty())
+            book::MoveBackupIntoPlace(waitingBackup, book::CompanionFilePath(contactFilePath),
+                                      ownerOnly);
+        return saved;
+    }
+    FinishCompanionSave(contactFilePath, waitingBackup, ownerOnly);
     // No contact needs a companion any more: it goes once the contact file is in place.
-    if (saved && companion.isEmpty())
+    if (companion.isEmpty())
         saved = RemoveSlotCompanion(contactFilePath);
     return saved;
 }
 
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,
-                                bool ownerOnly) {
+                                bool ownerOnly, QString* waitingBackup) {
     const QString companionPath = book::CompanionFilePath(contactFilePath);
-    // A slot without a companion: its backup becomes an empty one written with the contact file
-    // in place, so that it matches that file's .BAK once the save is done, and a save cut short
-    // reads back as the slot before it (never as that file with an older save's backup).
+    // A slot without a companion first gets an empty one written with the contact file in
+    // place: it becomes the backup, so that the backup matches that file's .BAK once the save is
+    // done; a save cut short before reads back as the slot before it.
     if (!QFileInfo::exists(companionPath)) {
         QFile contactFile(contactFilePath);
         if (contactFile.open(QIODevice::ReadOnly)) {
-            book::SafeWriteOptions backupOptions;
-            backupOptions.ownerOnly = ownerOnly;
-            const book::Result kept =
-                book::WriteFileSafely(book::CompanionBackupPath(contactFilePath),
-                                      EmptyCompanion(contactFile.readAll()), backupOptions);
+            book::SafeWriteOptions emptyOptions;
+            emptyOptions.ownerOnly = ownerOnly;
+            const book::Result kept = book::WriteFileSafely(
+                companionPath, EmptyCompanion(contactFile.readAll()), emptyOptions);
             if (!kept)
                 return kept;
         }
     }
+    QString waiting;
     book::SafeWriteOptions options;
     options.backupPath = book::CompanionBackupPath(contactFilePath);
     options.ownerOnly = ownerOnly;
     options.backupOwnerOnly = ownerOnly;
+    options.waitingBackup = waitingBackup ? waitingBackup : &waiting;
     return book::WriteFileSafely(companionPath, companionBytes, options);
 }
 
 book::Result PrepareCompanionRemoval(const QString& contactFilePath,
-                                     const QByteArray& contactFileBytes) {
+                                     const QByteArray& contactFileBytes, QString* waitingBackup) {
     if (!QFileInfo::exists(book::CompanionFilePath(contactFilePath)))
         return book::Result::success();
-    // The companion becomes the backup, and an empty one, written with the new contact file,
-    // stands in its place until that file is there.
-    return WriteSlotCompanion(contactFilePath, EmptyCompanion(contactFileBytes), false);
+    // The companion waits to become the backup, and an empty one, written with the new contact
+    // file, stands in its place until that file is there.
+    return WriteSlotCompanion(contactFilePath, EmptyCompanion(contactFileBytes), false,
+                              waitingBackup);
+}
+
+void FinishCompanionSave(const QString& contactFilePath, const QString& waitingBackup,
+                         bool ownerOnly) {
+    if (!waitingBackup.isEmpty())
+        book::MoveBackupIntoPlace(waitingBackup, book::CompanionBackupPath(contactFilePath),
+                                  ownerOnly);
 }
 
 book::Result RemoveSlotCompanion(const QString& contactFilePath) {

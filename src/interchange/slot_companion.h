@@ -51,15 +51,21 @@ book::Result WriteSlotFiles(const QString& contactFilePath, const QString& passw
                             book::PreviousVersion previous = book::PreviousVersion::KeptAsBackup);
 
 // The steps of WriteSlotFiles, for a caller that makes them one by one.
-// Writes the companion (WriteCompanion's bytes, not empty) before the contact file is written,
-// keeping the previous one as its backup; a slot that had none gets an empty backup, written
-// with the contact file in place, first.
+// Writes the companion (WriteCompanion's bytes, not empty) before the contact file is written.
+// Its previous version (for a slot that had none, an empty one written with the contact file in
+// place) waits under a temporary name, given in `waitingBackup`, to become the backup once the
+// contact file is in place (FinishCompanionSave): so the two .BAK files are always one save, also
+// after a save cut short in between is mended by the next read.
 book::Result WriteSlotCompanion(const QString& contactFilePath, const QByteArray& companionBytes,
-                                bool ownerOnly);
+                                bool ownerOnly, QString* waitingBackup = nullptr);
 // A table that needs no companion: before its contact file is written, the companion there
-// becomes the backup and an empty one takes its place; after it is written, that goes too.
+// waits to become the backup and an empty one takes its place; after it is written and the
+// save finished, that goes too.
 book::Result PrepareCompanionRemoval(const QString& contactFilePath,
-                                     const QByteArray& contactFileBytes);
+                                     const QByteArray& contactFileBytes,
+                                     QString* waitingBackup = nullptr);
+void FinishCompanionSave(const QString& contactFilePath, const QString& waitingBackup,
+                         bool ownerOnly);
 book::Result RemoveSlotCompanion(const QString& contactFilePath);
 
 } // namespace interchange

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A slot saved as its two files, the contact file and its companion: a save killed at a random
 // moment reads back, after the tidy of the next start, as the slot before or after it, with
-// nothing set aside and no temporary file left; and after a normal save the two .BAK files are
-// the previous save together, so that copying them back restores it.
+// nothing set aside and no temporary file left; and after a normal save, as after one cut between
+// its two files and mended, the two .BAK files are the previous save together, so that copying
+// them back restores it.
 
 #include "book/contact_file.h"
 #include "book/data_folder.h"
 #include "book/leftover_saves.h"
 #include "common/child_process.h"
 #include "common/file_bytes.h"
+#include "interchange/companion_file.h"
 #include "interchange/slot_companion.h"
 
 #include <QDir>
@@ -85,6 +87,21 @@ void restoreFromBackup(const QString& backup, const QString& file) {
         QVERIFY(QFile::copy(backup, file));
 }
 
+// The slot as its two .BAK files hold it, read from copies in `scratch`.
+SlotRead readFromBackups(const QString& path, const QString& scratch) {
+    QDir(scratch).removeRecursively();
+    QDir().mkpath(scratch);
+    for (const QString& name : SlotFiles) {
+        const QString file = QDir(QFileInfo(path).absolutePath()).filePath(name);
+        if (QFile::exists(file))
+            QFile::copy(file, QDir(scratch).filePath(name));
+    }
+    const QString copy = QDir(scratch).filePath(QFileInfo(path).fileName());
+    restoreFromBackup(book::BackupPath(copy), copy);
+    restoreFromBackup(book::CompanionBackupPath(copy), book::CompanionFilePath(copy));
+    return readAsTheWindowDoes(copy);
+}
+
 // The last generation the child finished saving, or `otherwise` when it finished none.
 int lastLogged(const QString& log, int otherwise) {
     const QList<QByteArray> lines = FileBytes(log).split('\n');
@@ -104,12 +121,15 @@ private slots:
     void aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter();
     void theTwoBackupsTogetherAreThePreviousSave_data();
     void theTwoBackupsTogetherAreThePreviousSave();
+    void aSaveCutBetweenTheTwoFilesLeavesTheBackupsOneSave_data();
+    void aSaveCutBetweenTheTwoFilesLeavesTheBackupsOneSave();
 };
 
 // After each kill, the tidy of the next start and the window's read: the slot is exactly the
 // generation saved last or the one being saved, a reader that mends nothing and the next read
-// give it too, nothing was set aside or copied aside, and nothing but the slot's files (and a
-// whole contact file the tidy keeps and tells of) is left in the folder.
+// give it too, nothing was set aside or copied aside, the two .BAK files hold the generation
+// before it, and nothing but the slot's files (and a whole contact file the tidy keeps and tells
+// of) is left in the folder.
 void TestSlotSaves::aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter() {
     constexpr int Kills = 150;
     // A few saves of this slot: the moments spread over every step of a save.
@@ -163,6 +183,14 @@ void TestSlotSaves::aSaveKilledAtARandomMomentReadsBackAsBeforeOrAfter() {
                  qPrintable(at + ": a reader that only reads sees another slot"));
         QVERIFY2(readAsTheWindowDoes(path).table == slot.table,
                  qPrintable(at + ": the next start reads another slot"));
+        if (current > 0) {
+            const SlotRead backups = readFromBackups(path, root.filePath(QStringLiteral("bak")));
+            QVERIFY2(
+                backups.companion.setAsideCount == 0 && backups.table == generation(current - 1),
+                qPrintable(
+                    at +
+                    QStringLiteral(": the .BAK files are not generation %1").arg(current - 1)));
+        }
         for (const QString& name : entries(dataFolder)) {
             if (SlotFiles.contains(name))
                 continue;
@@ -202,6 +230,38 @@ void TestSlotSaves::theTwoBackupsTogetherAreThePreviousSave() {
     QVERIFY(restored.table == generation(saves[saves.size() - 2]));
     QStringList left = entries(folder.path());
     QVERIFY2(left.filter("aside").isEmpty(), qPrintable(left.join(' ')));
+}
+
+void TestSlotSaves::aSaveCutBetweenTheTwoFilesLeavesTheBackupsOneSave_data() {
+    QTest::addColumn<QList<int>>("saves"); // the last one is cut once its companion is written
+    QTest::newRow("a save that changes the eleven fields and the details") << QList<int>{1, 2, 3};
+    QTest::newRow("a save that changes the details only") << QList<int>{0, 1, 2};
+    QTest::newRow("a save with details after one without") << QList<int>{3, 4, 5};
+    QTest::newRow("a save that removes the last detail") << QList<int>{2, 3, 4};
+}
+
+// The next read mends the slot back to the save before; the two .BAK files still give back the
+// one before that, with nothing set aside.
+void TestSlotSaves::aSaveCutBetweenTheTwoFilesLeavesTheBackupsOneSave() {
+    QFETCH(QList<int>, saves);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = book::ContactFilePath(folder.path(), book::SlotFileBase(1));
+    for (int i = 0; i + 1 < saves.size(); ++i)
+        QVERIFY(WriteSlotFiles(path, {}, generation(saves[i])));
+    const book::ContactTable cut = generation(saves.last());
+    const QByteArray cutFile = book::EncodeContactFile({}, cut).value;
+    const QByteArray companion = WriteCompanion(cut, cutFile);
+    QVERIFY(companion.isEmpty() ? PrepareCompanionRemoval(path, cutFile)
+                                : WriteSlotCompanion(path, companion, false));
+
+    const SlotRead mended = readAsTheWindowDoes(path);
+    QVERIFY(mended.table == generation(saves[saves.size() - 2]));
+    QCOMPARE(mended.companion.setAsideCount, 0);
+    const SlotRead restored = readFromBackups(path, folder.filePath(QStringLiteral("bak")));
+    QVERIFY(restored.read);
+    QCOMPARE(restored.companion.setAsideCount, 0);
+    QVERIFY(restored.table == generation(saves[saves.size() - 3]));
 }
 
 QTEST_GUILESS_MAIN(TestSlotSaves)
