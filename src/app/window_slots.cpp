@@ -49,9 +49,15 @@ public:
     const QString& passwordLine() const override { return password; }
 
     book::Result store(const book::ContactTable& table, const QString& passwordLine) override {
-        // A sync ends later: the window may have been used meanwhile.
+        // A sync ends later: the window may have been used meanwhile, also to save.
         if (const book::Result usable = check(); !usable)
             return usable;
+        if (!(book.table == contacts) || book.Password != password)
+            return book::Result::failure(
+                QCoreApplication::translate("Commands",
+                                            "%1 was changed in the Dexmoor window meanwhile; "
+                                            "nothing was changed here.")
+                    .arg(book.currentSlotName()));
         // Marked unsaved first, so that Undo leaves the slot to be saved again.
         book.Changed = true;
         window.recordUndoStep(

@@ -152,6 +152,26 @@ private slots:
         QCOMPARE(program->readContacts(1).table.ListedNames(), (QStringList{"Anna", "Bert"}));
         QCOMPARE(server->cardNames(Book).size(), 2);
     }
+
+    // The window takes typing while the command syncs: what is stored and saved there meanwhile
+    // is not written over by the sync's result.
+    void whatTheWindowSavesDuringACommandsSyncStays() {
+        app::WindowSlots served(*program->window, program->book, program->dataFolder);
+        commands::CommandResult result;
+        bool done = false;
+        startSyncOfOpenSlot(served, result, done);
+        QVERIFY(!done);
+        program->book.table.setField(2, book::Name, QStringLiteral("Cleo"));
+        program->book.Changed = true;
+        QVERIFY(program->window->SaveContactFile());
+        program->book.Changed = false;
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(result.exitCode, commands::NothingDone);
+        QVERIFY2(result.errors.contains(QStringLiteral("was changed in the Dexmoor window "
+                                                       "meanwhile")),
+                 qPrintable(result.errors));
+        QCOMPARE(program->readContacts(1).table.ListedNames(), (QStringList{"Anna", "Cleo"}));
+    }
 };
 
 QTEST_MAIN(TestWindowSyncCommand)
