@@ -54,7 +54,7 @@ public:
             return usable;
         if (!(book.table == contacts) || book.Password != password)
             return book::Result::failure(
-                QCoreApplication::translate("Commands",
+                QCoreApplication::translate("WindowSlots",
                                             "%1 was changed in the Dexmoor window meanwhile; "
                                             "nothing was changed here.")
                     .arg(book.currentSlotName()));
@@ -135,13 +135,13 @@ book::Result WindowSlots::beginSync(int slot) {
     const QString name = book.slotDisplayName(slot);
     if (sync->syncedByCommand(slot))
         return book::Result::failure(
-            QCoreApplication::translate("Commands",
+            QCoreApplication::translate("WindowSlots",
                                         "%1 is being synced by another Dexmoor command. Try "
                                         "again when that has ended; nothing was changed.")
                 .arg(name));
     if (slot == book.CurrentSlot && sync->busy())
         return book::Result::failure(
-            QCoreApplication::translate("Commands",
+            QCoreApplication::translate("WindowSlots",
                                         "%1 is being synced in the Dexmoor window. Try again "
                                         "when that has ended; nothing was changed.")
                 .arg(name));
