@@ -155,6 +155,10 @@
         <source>other details</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>column &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -359,12 +363,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>record %1, field %2, holds characters that cannot be stored: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>record %1 (&quot;%2&quot;), field %3, holds characters that cannot be stored: %4</source>
-        <extracomment>%2 is the contact&apos;s name</extracomment>
+        <source>a value cannot be stored</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1609,7 +1608,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Dexmoor waited for it to end, and ends now: start it again when the command has ended.</source>
+        <source>Another Dexmoor holds the contact files and does not answer: a command waiting for a password at a terminal, perhaps.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1968,6 +1967,10 @@
         <source>%1.<byte value="xd"/>Nothing here was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is being synced by a Dexmoor command (dexmoor --sync). Try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Slots</name>
@@ -1989,6 +1992,17 @@
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartWait</name>
+    <message>
+        <source>Dexmoor opens as soon as it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Dexmoor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2479,6 +2493,14 @@
     </message>
     <message>
         <source>%1 was opened in the Dexmoor window meanwhile; nothing was changed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed in the Dexmoor window meanwhile; nothing was changed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is being synced by another Dexmoor command. Try again when that has ended; nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
