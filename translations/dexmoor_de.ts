@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>column &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte „%1“</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>a value cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>Another Dexmoor holds the contact files and does not answer: a command waiting for a password at a terminal, perhaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Dexmoor hält die Kontaktdateien und antwortet nicht: vielleicht ein Befehl, der in einem Terminal auf ein Passwort wartet.</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>%1 is being synced by a Dexmoor command (dexmoor --sync). Try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gerade von einem Dexmoor-Befehl (dexmoor --sync) synchronisiert. Versuchen Sie es erneut, wenn er beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -1999,11 +1999,11 @@
     <name>StartWait</name>
     <message>
         <source>Dexmoor opens as soon as it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dexmoor öffnet sich, sobald das beendet ist.</translation>
     </message>
     <message>
         <source>End Dexmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dexmoor beenden</translation>
     </message>
 </context>
 <context>
@@ -2497,11 +2497,11 @@
     </message>
     <message>
         <source>%1 was changed in the Dexmoor window meanwhile; nothing was changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen im Dexmoor-Fenster geändert; hier wurde nichts geändert.</translation>
     </message>
     <message>
         <source>%1 is being synced by another Dexmoor command. Try again when that has ended; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gerade von einem anderen Dexmoor-Befehl synchronisiert. Versuchen Sie es erneut, wenn dieser beendet ist; es wurde nichts geändert.</translation>
     </message>
 </context>
 </TS>

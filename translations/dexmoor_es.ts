@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>column &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>columna «%1»</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>a value cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor no se puede guardar</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>Another Dexmoor holds the contact files and does not answer: a command waiting for a password at a terminal, perhaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Dexmoor tiene los archivos de contactos y no responde: quizá un comando que espera una contraseña en un terminal.</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>%1 is being synced by a Dexmoor command (dexmoor --sync). Try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se está sincronizando con un comando de Dexmoor (dexmoor --sync). Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
 </context>
 <context>
@@ -1999,11 +1999,11 @@
     <name>StartWait</name>
     <message>
         <source>Dexmoor opens as soon as it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dexmoor se abre en cuanto eso termine.</translation>
     </message>
     <message>
         <source>End Dexmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Dexmoor</translation>
     </message>
 </context>
 <context>
@@ -2497,11 +2497,11 @@
     </message>
     <message>
         <source>%1 was changed in the Dexmoor window meanwhile; nothing was changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se modificó mientras tanto en la ventana de Dexmoor; aquí no se cambió nada.</translation>
     </message>
     <message>
         <source>%1 is being synced by another Dexmoor command. Try again when that has ended; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se está sincronizando con otro comando de Dexmoor. Vuelva a intentarlo cuando haya terminado; no se cambió nada.</translation>
     </message>
 </context>
 </TS>

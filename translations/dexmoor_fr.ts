@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>column &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne « %1 »</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>a value cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur ne peut pas être enregistrée</translation>
     </message>
 </context>
 <context>
@@ -1609,7 +1609,7 @@
     </message>
     <message>
         <source>Another Dexmoor holds the contact files and does not answer: a command waiting for a password at a terminal, perhaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Dexmoor tient les fichiers de contacts et ne répond pas : peut-être une commande qui attend un mot de passe dans un terminal.</translation>
     </message>
 </context>
 <context>
@@ -1969,7 +1969,7 @@
     </message>
     <message>
         <source>%1 is being synced by a Dexmoor command (dexmoor --sync). Try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours de synchronisation par une commande Dexmoor (dexmoor --sync). Réessayez quand elle sera terminée.</translation>
     </message>
 </context>
 <context>
@@ -1999,11 +1999,11 @@
     <name>StartWait</name>
     <message>
         <source>Dexmoor opens as soon as it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dexmoor s’ouvre dès que cela est terminé.</translation>
     </message>
     <message>
         <source>End Dexmoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Dexmoor</translation>
     </message>
 </context>
 <context>
@@ -2497,11 +2497,11 @@
     </message>
     <message>
         <source>%1 was changed in the Dexmoor window meanwhile; nothing was changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié entre-temps dans la fenêtre de Dexmoor ; rien n’a été modifié ici.</translation>
     </message>
     <message>
         <source>%1 is being synced by another Dexmoor command. Try again when that has ended; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours de synchronisation par une autre commande Dexmoor. Réessayez quand elle sera terminée ; rien n’a été modifié.</translation>
     </message>
 </context>
 </TS>
