@@ -116,7 +116,7 @@ int RunCommandLine(CommandRequest request, int argc, char* argv[]) {
                 QCoreApplication::translate(
                     "CommandRun", "%1 is needed: it is asked at a terminal, and there is none "
                                   "here. Nothing was done.")
-                    .arg(result.prompt.trimmed().chopped(1))));
+                    .arg(result.prompt.trimmed().chopped(1).trimmed())));
             return commands::NothingDone;
         }
         if (!answerNeed(request, result)) {

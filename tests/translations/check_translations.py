@@ -17,6 +17,11 @@ from pathlib import Path
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
 
 
+def text_of(element):
+    """The whole text of an element; a line break the file stores as a <byte/> tag is left out."""
+    return "" if element is None else "".join(element.itertext())
+
+
 def access_keys(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
 
@@ -26,14 +31,14 @@ def problems_in(ts_file):
     for context in ET.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = text_of(message.find("source"))
             translation = message.find("translation")
             where = f"{ts_file.name}: {name}: {source!r}"
             kind = translation.get("type") if translation is not None else "missing"
             if kind in ("vanished", "obsolete"):
                 continue
-            forms = ([form.text or "" for form in translation.iter("numerusform")]
-                     if message.get("numerus") == "yes" else [translation.text or ""])
+            forms = ([text_of(form) for form in translation.iter("numerusform")]
+                     if message.get("numerus") == "yes" else [text_of(translation)])
             if kind in ("unfinished", "missing") or not all(f.strip() for f in forms):
                 found.append(f"{where}: not translated")
                 continue
