@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Address books on the server:</source>
-        <translation>&amp;Carnets d&apos;adresses sur le serveur :</translation>
+        <translation>&amp;Carnets d&apos;adresses sur le serveur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Link</source>
@@ -21,23 +21,23 @@
     <name>AutoSync</name>
     <message>
         <source>a sync waits for you: choose Sync now in this button&apos;s menu</source>
-        <translation>une synchronisation vous attend : choisissez Synchroniser maintenant dans le menu de ce bouton</translation>
+        <translation>une synchronisation vous attend&#xa0;: choisissez Synchroniser maintenant dans le menu de ce bouton</translation>
     </message>
     <message>
         <source>its record of the last sync could not be read whole; Sync now says what and writes it anew</source>
-        <translation>le suivi de sa dernière synchronisation n&apos;a pas pu être lu entièrement ; Synchroniser maintenant indique ce qui manque et le réécrit</translation>
+        <translation>le suivi de sa dernière synchronisation n&apos;a pas pu être lu entièrement&#xa0;; Synchroniser maintenant indique ce qui manque et le réécrit</translation>
     </message>
     <message>
         <source>%1 was not synced: its file %2 could not be read through (line %3).</source>
-        <translation>%1 n&apos;a pas été synchronisé : son fichier %2 n&apos;a pas pu être lu jusqu&apos;au bout (ligne %3).</translation>
+        <translation>%1 n&apos;a pas été synchronisé&#xa0;: son fichier %2 n&apos;a pas pu être lu jusqu&apos;au bout (ligne %3).</translation>
     </message>
     <message>
         <source>%1 could not sync with %2 by itself: no password for it is stored. Sync now asks for it.</source>
-        <translation>%1 n&apos;a pas pu se synchroniser seul avec %2 : aucun mot de passe n&apos;est enregistré pour lui. Synchroniser maintenant le demande.</translation>
+        <translation>%1 n&apos;a pas pu se synchroniser seul avec %2&#xa0;: aucun mot de passe n&apos;est enregistré pour lui. Synchroniser maintenant le demande.</translation>
     </message>
     <message>
         <source>The sync of %1 with %2 was not kept here: the slot changed meanwhile. The next sync compares both sides again.</source>
-        <translation>La synchronisation de %1 avec %2 n&apos;a pas été conservée ici : l&apos;emplacement a changé entre-temps. La prochaine synchronisation comparera de nouveau les deux côtés.</translation>
+        <translation>La synchronisation de %1 avec %2 n&apos;a pas été conservée ici&#xa0;: l&apos;emplacement a changé entre-temps. La prochaine synchronisation comparera de nouveau les deux côtés.</translation>
     </message>
     <message>
         <source>Waiting for the sync of %1 with %2 to end...</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>%1 has a sync with %2 waiting for you: click here to see it.</source>
-        <translation>%1 a une synchronisation avec %2 qui vous attend : cliquez ici pour la voir.</translation>
+        <translation>%1 a une synchronisation avec %2 qui vous attend&#xa0;: cliquez ici pour la voir.</translation>
     </message>
     <message>
         <source>Could not change how %1 syncs</source>
@@ -85,7 +85,7 @@
     <message>
         <source>the server answered %1 %2: %3</source>
         <extracomment>%1 and %2 are the status and its phrase (&quot;404 Not Found&quot;), %3 what the server said besides</extracomment>
-        <translation>le serveur a répondu %1 %2 : %3</translation>
+        <translation>le serveur a répondu %1 %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>the server does not offer CardDAV at this address</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>the server would not take the card (%1 %2): %3</source>
-        <translation>le serveur a refusé la carte (%1 %2) : %3</translation>
+        <translation>le serveur a refusé la carte (%1 %2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -160,19 +160,19 @@
     <name>CommandLine</name>
     <message>
         <source>Dexmoor cannot start: no display was found (DISPLAY is not set).</source>
-        <translation>Dexmoor ne peut pas démarrer : aucun affichage n&apos;a été trouvé (DISPLAY n&apos;est pas défini).</translation>
+        <translation>Dexmoor ne peut pas démarrer&#xa0;: aucun affichage n&apos;a été trouvé (DISPLAY n&apos;est pas défini).</translation>
     </message>
     <message>
         <source>Dexmoor cannot start: the display &quot;%1&quot; cannot be reached.</source>
-        <translation>Dexmoor ne peut pas démarrer : l&apos;affichage « %1 » est inaccessible.</translation>
+        <translation>Dexmoor ne peut pas démarrer&#xa0;: l&apos;affichage «&#xa0;%1&#xa0;» est inaccessible.</translation>
     </message>
     <message>
         <source>Export the slot&apos;s contacts to the file that follows: CSV for a name ending in .csv, else vCard; - for the standard output.</source>
-        <translation>Exporter les contacts de l&apos;emplacement dans le fichier qui suit : en CSV pour un nom qui se termine par .csv, sinon en vCard ; - pour la sortie standard.</translation>
+        <translation>Exporter les contacts de l&apos;emplacement dans le fichier qui suit&#xa0;: en CSV pour un nom qui se termine par .csv, sinon en vCard&#xa0;; - pour la sortie standard.</translation>
     </message>
     <message>
         <source>Import the contacts of the file that follows into the slot: new contacts and completions, as the import preview would.</source>
-        <translation>Importer les contacts du fichier qui suit dans l&apos;emplacement : nouveaux contacts et compléments, comme le ferait l&apos;aperçu de l&apos;importation.</translation>
+        <translation>Importer les contacts du fichier qui suit dans l&apos;emplacement&#xa0;: nouveaux contacts et compléments, comme le ferait l&apos;aperçu de l&apos;importation.</translation>
     </message>
     <message>
         <source>Sync a linked slot with its address book.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Try &quot;dexmoor --help&quot;.</source>
-        <translation>Essayez « dexmoor --help ».</translation>
+        <translation>Essayez «&#xa0;dexmoor --help&#xa0;».</translation>
     </message>
     <message>
         <source>give one command at a time</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--dry-run goes with --import</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>--format is mutt or plain, not &quot;%1&quot;</source>
-        <translation>--format vaut mutt ou plain, pas « %1 »</translation>
+        <translation>--format vaut mutt ou plain, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>A small address book of six contact lists.</source>
@@ -232,15 +232,15 @@
     </message>
     <message>
         <source>With --import: print the plan only.</source>
-        <translation>Avec --import : afficher seulement le plan.</translation>
+        <translation>Avec --import&#xa0;: afficher seulement le plan.</translation>
     </message>
     <message>
         <source>With --query: mutt (a first line, then the addresses) or plain (the addresses alone).</source>
-        <translation>Avec --query : mutt (une première ligne, puis les adresses) ou plain (les adresses seules).</translation>
+        <translation>Avec --query&#xa0;: mutt (une première ligne, puis les adresses) ou plain (les adresses seules).</translation>
     </message>
     <message>
         <source>Files of contacts (vCard, CSV or another slot&apos;s .CON) to import into the open slot, each through the import preview; a running Dexmoor takes them. With --export or --import: the one file of the command.</source>
-        <translation>Fichiers de contacts (vCard, CSV ou .CON d&apos;un autre emplacement) à importer dans l&apos;emplacement ouvert, chacun par l&apos;aperçu de l&apos;importation ; un Dexmoor déjà lancé les prend en charge. Avec --export ou --import : le fichier unique de la commande.</translation>
+        <translation>Fichiers de contacts (vCard, CSV ou .CON d&apos;un autre emplacement) à importer dans l&apos;emplacement ouvert, chacun par l&apos;aperçu de l&apos;importation&#xa0;; un Dexmoor déjà lancé les prend en charge. Avec --export ou --import&#xa0;: le fichier unique de la commande.</translation>
     </message>
     <message>
         <source>--dry-run and --format go with a command</source>
@@ -249,7 +249,7 @@
     <message>
         <source>Usage: dexmoor [options] [file...]</source>
         <extracomment>the program&apos;s name and its options stay as they are typed</extracomment>
-        <translation>Utilisation : dexmoor [options] [fichier...]</translation>
+        <translation>Utilisation&#xa0;: dexmoor [options] [fichier...]</translation>
     </message>
     <message>
         <source>slot</source>
@@ -289,7 +289,7 @@
     <name>CommandRun</name>
     <message>
         <source>dexmoor: its password library failed to start.</source>
-        <translation>dexmoor : sa bibliothèque de mots de passe n&apos;a pas pu démarrer.</translation>
+        <translation>dexmoor&#xa0;: sa bibliothèque de mots de passe n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>A Dexmoor command is changing the contact files right now.</source>
@@ -297,15 +297,15 @@
     </message>
     <message>
         <source>Another Dexmoor holds the contact files but does not answer; nothing was changed.</source>
-        <translation>Un autre Dexmoor détient les fichiers de contacts mais ne répond pas ; rien n&apos;a été modifié.</translation>
+        <translation>Un autre Dexmoor détient les fichiers de contacts mais ne répond pas&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 is needed: it is asked at a terminal, and there is none here. Nothing was done.</source>
-        <translation>%1 est nécessaire : il est demandé dans un terminal, et il n&apos;y en a pas ici. Rien n&apos;a été fait.</translation>
+        <translation>%1 est nécessaire&#xa0;: il est demandé dans un terminal, et il n&apos;y en a pas ici. Rien n&apos;a été fait.</translation>
     </message>
     <message>
         <source>No password was given; nothing was done.</source>
-        <translation>Aucun mot de passe n&apos;a été donné ; rien n&apos;a été fait.</translation>
+        <translation>Aucun mot de passe n&apos;a été donné&#xa0;; rien n&apos;a été fait.</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>ContactFile</name>
     <message>
         <source>line %1 could not be read: %2</source>
-        <translation>la ligne %1 n&apos;a pas pu être lue : %2</translation>
+        <translation>la ligne %1 n&apos;a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>line %1 has no line end: the file was cut short</source>
-        <translation>la ligne %1 n&apos;a pas de fin de ligne : le fichier a été tronqué</translation>
+        <translation>la ligne %1 n&apos;a pas de fin de ligne&#xa0;: le fichier a été tronqué</translation>
     </message>
     <message>
         <source>line %1 holds a byte that no stored text contains</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>the file cannot be opened: %1</source>
-        <translation>le fichier ne peut pas être ouvert : %1</translation>
+        <translation>le fichier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>the password cannot be stored</source>
@@ -360,12 +360,12 @@
     </message>
     <message>
         <source>record %1, field %2, holds characters that cannot be stored: %3</source>
-        <translation>la fiche %1, champ %2, contient des caractères qui ne peuvent pas être enregistrés : %3</translation>
+        <translation>la fiche %1, champ %2, contient des caractères qui ne peuvent pas être enregistrés&#xa0;: %3</translation>
     </message>
     <message>
         <source>record %1 (&quot;%2&quot;), field %3, holds characters that cannot be stored: %4</source>
         <extracomment>%2 is the contact&apos;s name</extracomment>
-        <translation>la fiche %1 (« %2 »), champ %3, contient des caractères qui ne peuvent pas être enregistrés : %4</translation>
+        <translation>la fiche %1 («&#xa0;%2&#xa0;»), champ %3, contient des caractères qui ne peuvent pas être enregistrés&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Nothing was imported from %1: the password of %2 was not given.</source>
-        <translation>Rien n&apos;a été importé de %1 : le mot de passe de %2 n&apos;a pas été donné.</translation>
+        <translation>Rien n&apos;a été importé de %1&#xa0;: le mot de passe de %2 n&apos;a pas été donné.</translation>
     </message>
     <message>
         <source>rename of %1 to %2</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>open</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>Store the changes to this contact?</source>
-        <translation>Enregistrer les modifications de ce contact ?</translation>
+        <translation>Enregistrer les modifications de ce contact&#xa0;?</translation>
     </message>
     <message>
         <source>Store the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Dexmoor (%1)</source>
@@ -577,11 +577,11 @@
     </message>
     <message>
         <source>the file is there but cannot be opened (%1), so it is not written over</source>
-        <translation>le fichier existe mais ne peut pas être ouvert (%1) ; il n&apos;est donc pas écrasé</translation>
+        <translation>le fichier existe mais ne peut pas être ouvert (%1)&#xa0;; il n&apos;est donc pas écrasé</translation>
     </message>
     <message>
         <source>Could not save %1 to %2: %3. Nothing on disk was changed.</source>
-        <translation>Impossible d&apos;enregistrer %1 dans %2 : %3. Rien n&apos;a été modifié sur le disque.</translation>
+        <translation>Impossible d&apos;enregistrer %1 dans %2&#xa0;: %3. Rien n&apos;a été modifié sur le disque.</translation>
     </message>
     <message>
         <source>the file could not be written</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>You are not authorized to import contacts<byte value="xd"/>into this file.</source>
@@ -628,14 +628,6 @@
         <translation>Exporter les contacts en &amp;CSV…</translation>
     </message>
     <message>
-        <source>vcf</source>
-        <translation>vcf</translation>
-    </message>
-    <message>
-        <source>csv</source>
-        <translation>csv</translation>
-    </message>
-    <message>
         <source>You are not authorized to export the<byte value="xd"/>contacts of this file.</source>
         <translation>Vous n&apos;êtes pas autorisé à exporter les<byte value="xd"/>contacts de ce fichier.</translation>
     </message>
@@ -649,7 +641,7 @@
     </message>
     <message>
         <source>Could not export to %1: %2. Nothing was written.</source>
-        <translation>Impossible d&apos;exporter vers %1 : %2. Rien n&apos;a été écrit.</translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n contacts to %1.</source>
@@ -664,21 +656,21 @@
     </message>
     <message>
         <source>Rename %1 to %2? No keeps %1 and puts these details into the contact %2 that exists.</source>
-        <translation>Renommer %1 en %2 ? Non garde %1 et place ces informations dans le contact %2 existant.</translation>
+        <translation>Renommer %1 en %2&#xa0;? Non garde %1 et place ces informations dans le contact %2 existant.</translation>
     </message>
     <message>
         <source>Rename %1 to %2? No keeps %1 and adds %2 as a new contact.</source>
-        <translation>Renommer %1 en %2 ? Non garde %1 et ajoute %2 comme nouveau contact.</translation>
+        <translation>Renommer %1 en %2&#xa0;? Non garde %1 et ajoute %2 comme nouveau contact.</translation>
     </message>
     <message>
         <source>A contact named %1 exists. Replace its details with these?</source>
-        <translation>Un contact nommé %1 existe. Remplacer ses informations par celles-ci ?</translation>
+        <translation>Un contact nommé %1 existe. Remplacer ses informations par celles-ci&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%1 holds %n contacts, as many as a slot can. Delete one to make room for &quot;%2&quot;.</source>
         <translation>
-            <numerusform>%1 contient %n contact, autant qu&apos;un emplacement peut en contenir. Supprimez-en un pour faire de la place à « %2 ».</numerusform>
-            <numerusform>%1 contient %n contacts, autant qu&apos;un emplacement peut en contenir. Supprimez-en un pour faire de la place à « %2 ».</numerusform>
+            <numerusform>%1 contient %n contact, autant qu&apos;un emplacement peut en contenir. Supprimez-en un pour faire de la place à «&#xa0;%2&#xa0;».</numerusform>
+            <numerusform>%1 contient %n contacts, autant qu&apos;un emplacement peut en contenir. Supprimez-en un pour faire de la place à «&#xa0;%2&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -687,19 +679,19 @@
     </message>
     <message>
         <source>Delete %1? The changes typed into the boxes are dropped.</source>
-        <translation>Supprimer %1 ? Les modifications saisies dans les champs sont abandonnées.</translation>
+        <translation>Supprimer %1&#xa0;? Les modifications saisies dans les champs sont abandonnées.</translation>
     </message>
     <message>
         <source>No contact is named %1. Empty the boxes? The changes typed into them are dropped.</source>
-        <translation>Aucun contact ne s&apos;appelle %1. Vider les champs ? Les modifications qui y ont été saisies sont abandonnées.</translation>
+        <translation>Aucun contact ne s&apos;appelle %1. Vider les champs&#xa0;? Les modifications qui y ont été saisies sont abandonnées.</translation>
     </message>
     <message>
         <source>The slot was not renamed: a name cannot hold a line break.</source>
-        <translation>L&apos;emplacement n&apos;a pas été renommé : un nom ne peut pas contenir de saut de ligne.</translation>
+        <translation>L&apos;emplacement n&apos;a pas été renommé&#xa0;: un nom ne peut pas contenir de saut de ligne.</translation>
     </message>
     <message>
         <source>The slot was not renamed: a name cannot hold these characters: %1</source>
-        <translation>L&apos;emplacement n&apos;a pas été renommé : un nom ne peut pas contenir ces caractères : %1</translation>
+        <translation>L&apos;emplacement n&apos;a pas été renommé&#xa0;: un nom ne peut pas contenir ces caractères&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 listing saved as %2.Con</source>
@@ -712,7 +704,7 @@
     </message>
     <message>
         <source>The password could not be set: there was not enough memory. The old password stays.</source>
-        <translation>Le mot de passe n&apos;a pas pu être défini : la mémoire était insuffisante. L&apos;ancien mot de passe reste en place.</translation>
+        <translation>Le mot de passe n&apos;a pas pu être défini&#xa0;: la mémoire était insuffisante. L&apos;ancien mot de passe reste en place.</translation>
     </message>
     <message>
         <source>Enter new password for %1<byte value="xd"/>(or press ENTER for no password)</source>
@@ -749,7 +741,7 @@
     </message>
     <message>
         <source>Could not print %1: %2.</source>
-        <translation>Impossible d&apos;imprimer %1 : %2.</translation>
+        <translation>Impossible d&apos;imprimer %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Export as PDF</source>
@@ -830,7 +822,7 @@
     </message>
     <message>
         <source>plain http is accepted only for this computer itself; use an https address</source>
-        <translation>le http simple n&apos;est accepté que pour cet ordinateur lui-même ; utilisez une adresse https</translation>
+        <translation>le http simple n&apos;est accepté que pour cet ordinateur lui-même&#xa0;; utilisez une adresse https</translation>
     </message>
     <message>
         <source>only https addresses are accepted</source>
@@ -951,7 +943,7 @@
     </message>
     <message>
         <source>%1 %2 label</source>
-        <translation>%1 %2 : libellé</translation>
+        <translation>%1 %2&#xa0;: libellé</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -975,7 +967,7 @@
     </message>
     <message>
         <source>Could not export to %1: %2. Nothing was written.</source>
-        <translation>Impossible d&apos;exporter vers %1 : %2. Rien n&apos;a été écrit.</translation>
+        <translation>Impossible d&apos;exporter vers %1&#xa0;: %2. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 has a password and was not searched.</source>
@@ -1054,7 +1046,7 @@
     </message>
     <message>
         <source>Reading stopped at line %1; the contacts read before it are open.</source>
-        <translation>La lecture s&apos;est arrêtée à la ligne %1 ; les contacts lus avant elle sont ouverts.</translation>
+        <translation>La lecture s&apos;est arrêtée à la ligne %1&#xa0;; les contacts lus avant elle sont ouverts.</translation>
     </message>
     <message>
         <source>Reading stopped at line %1.</source>
@@ -1062,11 +1054,11 @@
     </message>
     <message>
         <source>%1 could not be read: %2. %3 Before the file is saved over, it is kept as %4.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2. %3 Avant d&apos;être écrasé à l&apos;enregistrement, le fichier est conservé sous %4.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2. %3 Avant d&apos;être écrasé à l&apos;enregistrement, le fichier est conservé sous %4.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2. The slot is open without contacts, and it cannot be saved until the file can be opened.</source>
-        <translation>%1 ne peut pas être ouvert : %2. L&apos;emplacement est ouvert sans contacts, et il ne pourra pas être enregistré tant que le fichier ne pourra pas être ouvert.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2. L&apos;emplacement est ouvert sans contacts, et il ne pourra pas être enregistré tant que le fichier ne pourra pas être ouvert.</translation>
     </message>
     <message>
         <source>it is a symbolic link to %1, which does not exist</source>
@@ -1074,7 +1066,7 @@
     </message>
     <message>
         <source>A save that was cut short left %1. It is newer than the contact file and may hold the last changes, so it is kept there.</source>
-        <translation>Un enregistrement interrompu a laissé %1. Ce fichier est plus récent que le fichier de contacts et peut contenir les dernières modifications : il est donc conservé.</translation>
+        <translation>Un enregistrement interrompu a laissé %1. Ce fichier est plus récent que le fichier de contacts et peut contenir les dernières modifications&#xa0;: il est donc conservé.</translation>
     </message>
     <message>
         <source>a file name that cannot be used</source>
@@ -1082,11 +1074,11 @@
     </message>
     <message>
         <source>They name %1 as the open file but not its slot, so %2 is open instead, with its own file %3.</source>
-        <translation>Ils indiquent %1 comme fichier ouvert, mais pas son emplacement : %2 est donc ouvert à la place, avec son propre fichier %3.</translation>
+        <translation>Ils indiquent %1 comme fichier ouvert, mais pas son emplacement&#xa0;: %2 est donc ouvert à la place, avec son propre fichier %3.</translation>
     </message>
     <message>
         <source>The open file they name, %1, is not the file of %2, the slot they name as open, so %3 is open instead, with its own file %4.</source>
-        <translation>Le fichier ouvert qu&apos;ils indiquent, %1, n&apos;est pas celui de %2, l&apos;emplacement qu&apos;ils indiquent comme ouvert : %3 est donc ouvert à la place, avec son propre fichier %4.</translation>
+        <translation>Le fichier ouvert qu&apos;ils indiquent, %1, n&apos;est pas celui de %2, l&apos;emplacement qu&apos;ils indiquent comme ouvert&#xa0;: %3 est donc ouvert à la place, avec son propre fichier %4.</translation>
     </message>
     <message>
         <source>The settings in %1 do not agree on the open slot.</source>
@@ -1094,7 +1086,7 @@
     </message>
     <message>
         <source>The settings in %1 could not be read: %2.</source>
-        <translation>Les réglages de %1 n&apos;ont pas pu être lus : %2.</translation>
+        <translation>Les réglages de %1 n&apos;ont pas pu être lus&#xa0;: %2.</translation>
     </message>
     <message>
         <source>None of them is used.</source>
@@ -1110,7 +1102,7 @@
     </message>
     <message>
         <source>%1 could not be read: %2. The contacts open with what %3 holds, without their further numbers, addresses and other details.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2. Les contacts s&apos;ouvrent avec ce que contient %3, sans leurs numéros, adresses et autres informations supplémentaires.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2. Les contacts s&apos;ouvrent avec ce que contient %3, sans leurs numéros, adresses et autres informations supplémentaires.</translation>
     </message>
     <message>
         <source>The file is kept as %1 before anything is saved.</source>
@@ -1119,8 +1111,8 @@
     <message numerus="yes">
         <source>%n contacts in %1 changed outside Dexmoor: they show what the file holds now.</source>
         <translation>
-            <numerusform>%n contact de %1 a été modifié hors de Dexmoor : il affiche ce que contient maintenant le fichier.</numerusform>
-            <numerusform>%n contacts de %1 ont été modifiés hors de Dexmoor : ils affichent ce que contient maintenant le fichier.</numerusform>
+            <numerusform>%n contact de %1 a été modifié hors de Dexmoor&#xa0;: il affiche ce que contient maintenant le fichier.</numerusform>
+            <numerusform>%n contacts de %1 ont été modifiés hors de Dexmoor&#xa0;: ils affichent ce que contient maintenant le fichier.</numerusform>
         </translation>
     </message>
     <message>
@@ -1133,42 +1125,42 @@
     </message>
     <message>
         <source>The settings in %1 could not be written: %2. The window&apos;s place, the open slot, the lock box and the slot names of this run are not kept for the next start.</source>
-        <translation>Les réglages de %1 n&apos;ont pas pu être écrits : %2. La position de la fenêtre, l&apos;emplacement ouvert, la case Bloqué et les noms des emplacements de cette session ne seront pas conservés pour le prochain démarrage.</translation>
+        <translation>Les réglages de %1 n&apos;ont pas pu être écrits&#xa0;: %2. La position de la fenêtre, l&apos;emplacement ouvert, la case Bloqué et les noms des emplacements de cette session ne seront pas conservés pour le prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>ImportCommand</name>
     <message>
         <source>Imported into %1: %2 new, %3 completed.</source>
-        <translation>Importé dans %1 — nouveaux : %2, complétés : %3.</translation>
+        <translation>Importé dans %1 — nouveaux&#xa0;: %2, complétés&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Kept with their values here: %1.</source>
-        <translation>Gardés avec leurs valeurs d&apos;ici : %1.</translation>
+        <translation>Gardés avec leurs valeurs d&apos;ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Already there: %1.</source>
-        <translation>Déjà présents : %1.</translation>
+        <translation>Déjà présents&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Did not fit, the slot being full: %1.</source>
-        <translation>Sans place, l&apos;emplacement étant plein : %1.</translation>
+        <translation>Sans place, l&apos;emplacement étant plein&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a name: %1.</source>
-        <translation>Laissés de côté faute de nom : %1.</translation>
+        <translation>Laissés de côté faute de nom&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 could not be imported: %2 (line %3). Nothing was changed.</source>
-        <translation>%1 n&apos;a pas pu être importé : %2 (ligne %3). Rien n&apos;a été modifié.</translation>
+        <translation>%1 n&apos;a pas pu être importé&#xa0;: %2 (ligne %3). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 could not be imported: %2. Nothing was changed.</source>
-        <translation>%1 n&apos;a pas pu être importé : %2. Rien n&apos;a été modifié.</translation>
+        <translation>%1 n&apos;a pas pu être importé&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Password of %1: </source>
-        <translation>Mot de passe de %1 : </translation>
+        <translation>Mot de passe de %1&#xa0;: </translation>
     </message>
     <message>
         <source>That is not the password of %1. Nothing was imported.</source>
@@ -1187,7 +1179,7 @@
     </message>
     <message>
         <source>The file&apos;s columns are not ones Dexmoor knows. Choose the column for each field:</source>
-        <translation>Dexmoor ne reconnaît pas les colonnes du fichier. Choisissez la colonne de chaque champ :</translation>
+        <translation>Dexmoor ne reconnaît pas les colonnes du fichier. Choisissez la colonne de chaque champ&#xa0;:</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1230,11 +1222,11 @@
     <name>ImportWording</name>
     <message>
         <source>the card at line %1 has no END:VCARD: it was read up to where the next card begins</source>
-        <translation>la carte de la ligne %1 n&apos;a pas de END:VCARD : elle a été lue jusqu&apos;au début de la carte suivante</translation>
+        <translation>la carte de la ligne %1 n&apos;a pas de END:VCARD&#xa0;: elle a été lue jusqu&apos;au début de la carte suivante</translation>
     </message>
     <message>
         <source>kept with the contact: %1</source>
-        <translation>conservé avec le contact : %1</translation>
+        <translation>conservé avec le contact&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 here %2, in the file %3</source>
@@ -1242,11 +1234,11 @@
     </message>
     <message>
         <source>takes the file&apos;s values: %1</source>
-        <translation>prend les valeurs du fichier : %1</translation>
+        <translation>prend les valeurs du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>differs: %1</source>
-        <translation>diffère : %1</translation>
+        <translation>diffère&#xa0;: %1</translation>
     </message>
     <message>
         <source>fills %1</source>
@@ -1282,11 +1274,11 @@
     </message>
     <message>
         <source>does not fit: the slot holds %1</source>
-        <translation>ne tient pas : l&apos;emplacement contient %1</translation>
+        <translation>ne tient pas&#xa0;: l&apos;emplacement contient %1</translation>
     </message>
     <message>
         <source>not imported: no name</source>
-        <translation>non importé : aucun nom</translation>
+        <translation>non importé&#xa0;: aucun nom</translation>
     </message>
     <message numerus="yes">
         <source>%n new</source>
@@ -1334,8 +1326,8 @@
     <message numerus="yes">
         <source>%1 holds %n contacts: %2.</source>
         <translation>
-            <numerusform>%1 contient %n contact : %2.</numerusform>
-            <numerusform>%1 contient %n contacts : %2.</numerusform>
+            <numerusform>%1 contient %n contact&#xa0;: %2.</numerusform>
+            <numerusform>%1 contient %n contacts&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -1349,8 +1341,8 @@
     <message numerus="yes">
         <source>Imported %n contacts: %1 new, %2 completed.</source>
         <translation>
-            <numerusform>%n contact importé — nouveaux : %1, complétés : %2.</numerusform>
-            <numerusform>%n contacts importés — nouveaux : %1, complétés : %2.</numerusform>
+            <numerusform>%n contact importé — nouveaux&#xa0;: %1, complétés&#xa0;: %2.</numerusform>
+            <numerusform>%n contacts importés — nouveaux&#xa0;: %1, complétés&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -1381,15 +1373,15 @@
     <message numerus="yes">
         <source>%n did not fit: the slot holds %1.</source>
         <translation>
-            <numerusform>%n ne tenait pas : l&apos;emplacement contient %1.</numerusform>
-            <numerusform>%n ne tenaient pas : l&apos;emplacement contient %1.</numerusform>
+            <numerusform>%n ne tenait pas&#xa0;: l&apos;emplacement contient %1.</numerusform>
+            <numerusform>%n ne tenaient pas&#xa0;: l&apos;emplacement contient %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were not imported: they have no name.</source>
         <translation>
-            <numerusform>%n n&apos;a pas été importé : il n&apos;a pas de nom.</numerusform>
-            <numerusform>%n n&apos;ont pas été importés : ils n&apos;ont pas de nom.</numerusform>
+            <numerusform>%n n&apos;a pas été importé&#xa0;: il n&apos;a pas de nom.</numerusform>
+            <numerusform>%n n&apos;ont pas été importés&#xa0;: ils n&apos;ont pas de nom.</numerusform>
         </translation>
     </message>
 </context>
@@ -1402,7 +1394,7 @@
     </message>
     <message>
         <source>%1 could not be imported: %2. Nothing was changed.</source>
-        <translation>%1 n&apos;a pas pu être importé : %2. Rien n&apos;a été modifié.</translation>
+        <translation>%1 n&apos;a pas pu être importé&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1429,15 +1421,15 @@
     <message>
         <source>&amp;Server:</source>
         <extracomment>The address of the CardDAV server.</extracomment>
-        <translation>&amp;Serveur :</translation>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Nom d&apos;utilisateur :</translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Find address books</source>
@@ -1575,15 +1567,15 @@
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation>&amp;Mise en page :</translation>
+        <translation>&amp;Mise en page&#xa0;:</translation>
     </message>
     <message>
         <source>Label &amp;sheet:</source>
-        <translation>&amp;Planche d&apos;étiquettes :</translation>
+        <translation>&amp;Planche d&apos;étiquettes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;First label:</source>
-        <translation>&amp;Commencer à l&apos;étiquette :</translation>
+        <translation>&amp;Commencer à l&apos;étiquette&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1599,7 +1591,7 @@
     </message>
     <message>
         <source>Pages: %1</source>
-        <translation>Pages : %1</translation>
+        <translation>Pages&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1602,7 @@
     </message>
     <message>
         <source>%1 Dexmoor waited for it to end, and ends now: start it again when the command has ended.</source>
-        <translation>%1 Dexmoor a attendu sa fin et se termine maintenant : relancez-le quand la commande sera terminée.</translation>
+        <translation>%1 Dexmoor a attendu sa fin et se termine maintenant&#xa0;: relancez-le quand la commande sera terminée.</translation>
     </message>
 </context>
 <context>
@@ -1624,7 +1616,7 @@
     <name>RunCommand</name>
     <message>
         <source>Password of %1: </source>
-        <translation>Mot de passe de %1 : </translation>
+        <translation>Mot de passe de %1&#xa0;: </translation>
     </message>
     <message>
         <source>That is not the password of %1.</source>
@@ -1801,14 +1793,14 @@
     <name>SlotCompanion</name>
     <message>
         <source>%1 could not be removed: %2</source>
-        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
+        <translation>%1 n&apos;a pas pu être supprimé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>SlotMenus</name>
     <message>
         <source>&amp;Sync now: see what waits for you...</source>
-        <translation>&amp;Synchroniser maintenant : voir ce qui vous attend…</translation>
+        <translation>&amp;Synchroniser maintenant&#xa0;: voir ce qui vous attend…</translation>
     </message>
     <message>
         <source>Sync &amp;automatically</source>
@@ -1840,7 +1832,7 @@
     </message>
     <message>
         <source>%1 is linked to %2. Link it to another address book instead?</source>
-        <translation>%1 est associé à %2. L&apos;associer plutôt à un autre carnet d&apos;adresses ?</translation>
+        <translation>%1 est associé à %2. L&apos;associer plutôt à un autre carnet d&apos;adresses&#xa0;?</translation>
     </message>
     <message>
         <source>%1 (line %2)</source>
@@ -1849,7 +1841,7 @@
     </message>
     <message>
         <source>%1 has a link to an address book, kept in %2, but that file could not be read: %3. Link %1 anew and replace that file?</source>
-        <translation>%1 est associé à un carnet d&apos;adresses, indiqué dans %2, mais ce fichier n&apos;a pas pu être lu : %3. Associer de nouveau %1 et remplacer ce fichier ?</translation>
+        <translation>%1 est associé à un carnet d&apos;adresses, indiqué dans %2, mais ce fichier n&apos;a pas pu être lu&#xa0;: %3. Associer de nouveau %1 et remplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Could not link %1</source>
@@ -1865,11 +1857,11 @@
     </message>
     <message>
         <source>%1 is linked to %2. &quot;Sync now&quot; on its button&apos;s menu brings both in step.</source>
-        <translation>%1 est associé à %2. « Synchroniser maintenant », dans le menu de son bouton, met les deux à niveau.</translation>
+        <translation>%1 est associé à %2. «&#xa0;Synchroniser maintenant&#xa0;», dans le menu de son bouton, met les deux à niveau.</translation>
     </message>
     <message>
         <source><byte value="xd"/>No secret store is running on this desktop, so the password was not kept: Dexmoor asks for it at each sync.</source>
-        <translation><byte value="xd"/>Aucun trousseau n&apos;est actif sur ce bureau : le mot de passe n&apos;a donc pas été conservé, et Dexmoor le demandera à chaque synchronisation.</translation>
+        <translation><byte value="xd"/>Aucun trousseau n&apos;est actif sur ce bureau&#xa0;: le mot de passe n&apos;a donc pas été conservé, et Dexmoor le demandera à chaque synchronisation.</translation>
     </message>
     <message>
         <source>its address book</source>
@@ -1877,19 +1869,19 @@
     </message>
     <message>
         <source>Unlink %1 from %2? Its contacts stay here and on the server; they are no longer synced.</source>
-        <translation>Dissocier %1 de %2 ? Ses contacts restent ici et sur le serveur ; ils ne sont plus synchronisés.</translation>
+        <translation>Dissocier %1 de %2&#xa0;? Ses contacts restent ici et sur le serveur&#xa0;; ils ne sont plus synchronisés.</translation>
     </message>
     <message>
         <source><byte value="xd"/>Its link is kept in %1, which could not be read (%2); unlinking removes that file.</source>
-        <translation><byte value="xd"/>Son association est indiquée dans %1, qui n&apos;a pas pu être lu (%2) ; la dissociation supprime ce fichier.</translation>
+        <translation><byte value="xd"/>Son association est indiquée dans %1, qui n&apos;a pas pu être lu (%2)&#xa0;; la dissociation supprime ce fichier.</translation>
     </message>
     <message>
         <source>%1 could not be unlinked: %2 could not be removed (%3). It stays linked.</source>
-        <translation>%1 n&apos;a pas pu être dissocié : %2 n&apos;a pas pu être supprimé (%3). Il reste associé.</translation>
+        <translation>%1 n&apos;a pas pu être dissocié&#xa0;: %2 n&apos;a pas pu être supprimé (%3). Il reste associé.</translation>
     </message>
     <message>
         <source>The server %1 sends Dexmoor on to another server, %2. Follow it there, with your user name and password?</source>
-        <translation>Le serveur %1 renvoie Dexmoor vers un autre serveur, %2. L&apos;y suivre, avec votre nom d&apos;utilisateur et votre mot de passe ?</translation>
+        <translation>Le serveur %1 renvoie Dexmoor vers un autre serveur, %2. L&apos;y suivre, avec votre nom d&apos;utilisateur et votre mot de passe&#xa0;?</translation>
     </message>
     <message>
         <source>A sync is running. Wait for it to end first.</source>
@@ -1897,7 +1889,7 @@
     </message>
     <message>
         <source>%1 is locked by its password. Open it with its password first; then it can be linked and synced.</source>
-        <translation>%1 est verrouillé par son mot de passe. Ouvrez-le d&apos;abord avec son mot de passe ; il pourra ensuite être associé et synchronisé.</translation>
+        <translation>%1 est verrouillé par son mot de passe. Ouvrez-le d&apos;abord avec son mot de passe&#xa0;; il pourra ensuite être associé et synchronisé.</translation>
     </message>
     <message>
         <source>Could not sync %1</source>
@@ -1905,11 +1897,11 @@
     </message>
     <message>
         <source>%1 is not linked to an address book. Choose &quot;Link to a CardDAV address book...&quot; first.</source>
-        <translation>%1 n&apos;est associé à aucun carnet d&apos;adresses. Choisissez d&apos;abord « Associer à un carnet d&apos;adresses CardDAV… ».</translation>
+        <translation>%1 n&apos;est associé à aucun carnet d&apos;adresses. Choisissez d&apos;abord «&#xa0;Associer à un carnet d&apos;adresses CardDAV…&#xa0;».</translation>
     </message>
     <message>
         <source>%1 was not synced: its file %2 could not be read through (line %3), and a sync from part of it would delete the rest on the server.</source>
-        <translation>%1 n&apos;a pas été synchronisé : son fichier %2 n&apos;a pas pu être lu jusqu&apos;au bout (ligne %3), et une synchronisation à partir d&apos;une partie du fichier supprimerait le reste sur le serveur.</translation>
+        <translation>%1 n&apos;a pas été synchronisé&#xa0;: son fichier %2 n&apos;a pas pu être lu jusqu&apos;au bout (ligne %3), et une synchronisation à partir d&apos;une partie du fichier supprimerait le reste sur le serveur.</translation>
     </message>
     <message>
         <source>Syncing %1 with %2...</source>
@@ -1925,7 +1917,7 @@
     </message>
     <message>
         <source>Nothing was synced: %1 and %2 stay as they were.</source>
-        <translation>Rien n&apos;a été synchronisé : %1 et %2 restent tels quels.</translation>
+        <translation>Rien n&apos;a été synchronisé&#xa0;: %1 et %2 restent tels quels.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1936,27 +1928,27 @@
     <message numerus="yes">
         <source>%n entries could not be read in %1: %2. Those contacts were paired with their cards on the server again by their names.</source>
         <translation>
-            <numerusform>%n entrée n&apos;a pas pu être lue dans %1 : %2. Ce contact a de nouveau été apparié à sa carte sur le serveur d&apos;après son nom.</numerusform>
-            <numerusform>%n entrées n&apos;ont pas pu être lues dans %1 : %2. Ces contacts ont de nouveau été appariés à leurs cartes sur le serveur d&apos;après leur nom.</numerusform>
+            <numerusform>%n entrée n&apos;a pas pu être lue dans %1&#xa0;: %2. Ce contact a de nouveau été apparié à sa carte sur le serveur d&apos;après son nom.</numerusform>
+            <numerusform>%n entrées n&apos;ont pas pu être lues dans %1&#xa0;: %2. Ces contacts ont de nouveau été appariés à leurs cartes sur le serveur d&apos;après leur nom.</numerusform>
         </translation>
     </message>
     <message>
         <source><byte value="xd"/>The record of this sync could not be written (%1); the next sync compares both sides again.</source>
-        <translation><byte value="xd"/>Le suivi de cette synchronisation n&apos;a pas pu être écrit (%1) ; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
+        <translation><byte value="xd"/>Le suivi de cette synchronisation n&apos;a pas pu être écrit (%1)&#xa0;; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
     </message>
     <message>
         <source>A sync is running. Cancel it? Nothing of it is kept here; the next sync picks up where it stopped.</source>
-        <translation>Une synchronisation est en cours. L&apos;annuler ? Rien de ce qu&apos;elle a fait n&apos;est conservé ici ; la prochaine synchronisation reprendra là où elle s&apos;est arrêtée.</translation>
+        <translation>Une synchronisation est en cours. L&apos;annuler&#xa0;? Rien de ce qu&apos;elle a fait n&apos;est conservé ici&#xa0;; la prochaine synchronisation reprendra là où elle s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>The sync was cancelled. Nothing here was changed; the next sync picks up where it stopped.</source>
-        <translation>La synchronisation a été annulée. Rien n&apos;a été modifié ici ; la prochaine synchronisation reprendra là où elle s&apos;est arrêtée.</translation>
+        <translation>La synchronisation a été annulée. Rien n&apos;a été modifié ici&#xa0;; la prochaine synchronisation reprendra là où elle s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a failure and its reason</comment>
         <extracomment>%1 says what could not be done (&quot;Could not sync WORK&quot;), %2 why.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1973,23 +1965,23 @@
     <name>Slots</name>
     <message>
         <source>Could not save %1: %2. Nothing on disk was changed.</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2. Rien n&apos;a été modifié sur le disque.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2. Rien n&apos;a été modifié sur le disque.</translation>
     </message>
     <message>
         <source>No slot is named &quot;%1&quot;: name a slot by its number (1 to 6) or by its name.</source>
-        <translation>Aucun emplacement ne s&apos;appelle « %1 » : désignez un emplacement par son numéro (1 à 6) ou par son nom.</translation>
+        <translation>Aucun emplacement ne s&apos;appelle «&#xa0;%1&#xa0;»&#xa0;: désignez un emplacement par son numéro (1 à 6) ou par son nom.</translation>
     </message>
     <message>
         <source>The slots %1 are all named &quot;%2&quot;: name one by its number.</source>
-        <translation>Les emplacements %1 s&apos;appellent tous « %2 » : désignez-en un par son numéro.</translation>
+        <translation>Les emplacements %1 s&apos;appellent tous «&#xa0;%2&#xa0;»&#xa0;: désignez-en un par son numéro.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2 (line %3).</source>
-        <translation>%1 n&apos;a pas pu être lu : %2 (ligne %3).</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2 (ligne %3).</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n&apos;a pas pu être lu : %2.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -2005,47 +1997,47 @@
     </message>
     <message>
         <source>Could not sync %1 with %2: %3. Nothing here was changed.</source>
-        <translation>Impossible de synchroniser %1 avec %2 : %3. Rien n&apos;a été modifié ici.</translation>
+        <translation>Impossible de synchroniser %1 avec %2&#xa0;: %3. Rien n&apos;a été modifié ici.</translation>
     </message>
     <message>
         <source>Synced %1 with %2: %3 received, %4 sent, %5 deleted here, %6 deleted there.</source>
-        <translation>%1 synchronisé avec %2 — reçus : %3, envoyés : %4, supprimés ici : %5, supprimés sur le serveur : %6.</translation>
+        <translation>%1 synchronisé avec %2 — reçus&#xa0;: %3, envoyés&#xa0;: %4, supprimés ici&#xa0;: %5, supprimés sur le serveur&#xa0;: %6.</translation>
     </message>
     <message>
         <source>Conflicts kept as yours, to be asked again at the next sync: %1.</source>
-        <translation>Conflits résolus en gardant vos valeurs, à redemander à la prochaine synchronisation : %1.</translation>
+        <translation>Conflits résolus en gardant vos valeurs, à redemander à la prochaine synchronisation&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left on the server: %1.</source>
-        <translation>Laissés sur le serveur : %1.</translation>
+        <translation>Laissés sur le serveur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The server has the sync&apos;s changes; the next sync compares both sides again.</source>
-        <translation>Le serveur a reçu les modifications de la synchronisation ; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
+        <translation>Le serveur a reçu les modifications de la synchronisation&#xa0;; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
     </message>
     <message>
         <source>The record of this sync could not be written (%1); the next sync compares both sides again.</source>
-        <translation>Le suivi de cette synchronisation n&apos;a pas pu être écrit (%1) ; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
+        <translation>Le suivi de cette synchronisation n&apos;a pas pu être écrit (%1)&#xa0;; la prochaine synchronisation comparera de nouveau les deux côtés.</translation>
     </message>
     <message>
         <source>%1 has a password and was not synced: sync it with &quot;dexmoor --sync&quot; at a terminal.</source>
-        <translation>%1 a un mot de passe et n&apos;a pas été synchronisé : synchronisez-le avec « dexmoor --sync » dans un terminal.</translation>
+        <translation>%1 a un mot de passe et n&apos;a pas été synchronisé&#xa0;: synchronisez-le avec «&#xa0;dexmoor --sync&#xa0;» dans un terminal.</translation>
     </message>
     <message>
         <source>%1 was not synced: its sync record %2 could not be read: %3.</source>
-        <translation>%1 n&apos;a pas été synchronisé : son suivi de synchronisation %2 n&apos;a pas pu être lu : %3.</translation>
+        <translation>%1 n&apos;a pas été synchronisé&#xa0;: son suivi de synchronisation %2 n&apos;a pas pu être lu&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 is not linked to an address book: link it in the window first.</source>
-        <translation>%1 n&apos;est associé à aucun carnet d&apos;adresses : associez-le d&apos;abord dans la fenêtre.</translation>
+        <translation>%1 n&apos;est associé à aucun carnet d&apos;adresses&#xa0;: associez-le d&apos;abord dans la fenêtre.</translation>
     </message>
     <message>
         <source>Server password of %1 on %2: </source>
-        <translation>Mot de passe du serveur pour %1 sur %2 : </translation>
+        <translation>Mot de passe du serveur pour %1 sur %2&#xa0;: </translation>
     </message>
     <message>
         <source>%1 was not synced: the secret store holds no password for %2 on %3 (%4).</source>
-        <translation>%1 n&apos;a pas été synchronisé : le trousseau ne contient aucun mot de passe pour %2 sur %3 (%4).</translation>
+        <translation>%1 n&apos;a pas été synchronisé&#xa0;: le trousseau ne contient aucun mot de passe pour %2 sur %3 (%4).</translation>
     </message>
     <message>
         <source>No slot is linked to an address book.</source>
@@ -2100,19 +2092,19 @@
     <name>SyncProgress</name>
     <message>
         <source>Dexmoor: sync</source>
-        <translation>Dexmoor : synchronisation</translation>
+        <translation>Dexmoor&#xa0;: synchronisation</translation>
     </message>
 </context>
 <context>
     <name>SyncSession</name>
     <message>
         <source>the card kept changing on the server while Dexmoor wrote it; try again later</source>
-        <translation>la carte n&apos;a pas cessé de changer sur le serveur pendant que Dexmoor l&apos;écrivait ; réessayez plus tard</translation>
+        <translation>la carte n&apos;a pas cessé de changer sur le serveur pendant que Dexmoor l&apos;écrivait&#xa0;; réessayez plus tard</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>a card&apos;s name and why it could not be fetched</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2206,15 +2198,15 @@
     <message>
         <source>yours: %1</source>
         <extracomment>A conflict&apos;s values here: &quot;yours: Voice # 222&quot;.</extracomment>
-        <translation>vos valeurs : %1</translation>
+        <translation>vos valeurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>kept aside at the last sync: %1</source>
-        <translation>valeurs mises de côté à la dernière synchronisation : %1</translation>
+        <translation>valeurs mises de côté à la dernière synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>the server&apos;s: %1</source>
-        <translation>valeurs du serveur : %1</translation>
+        <translation>valeurs du serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>deleted (deleted on the server)</source>
@@ -2234,7 +2226,7 @@
     </message>
     <message>
         <source>not taken: no free record</source>
-        <translation>non repris : aucune fiche libre</translation>
+        <translation>non repris&#xa0;: aucune fiche libre</translation>
     </message>
     <message>
         <source>left untouched</source>
@@ -2246,7 +2238,7 @@
     </message>
     <message>
         <source>too large to fetch: left out</source>
-        <translation>trop volumineux pour être récupéré : laissé de côté</translation>
+        <translation>trop volumineux pour être récupéré&#xa0;: laissé de côté</translation>
     </message>
     <message numerus="yes">
         <source>%n received</source>
@@ -2295,7 +2287,7 @@
     <message>
         <source>Synced with %1: %2.</source>
         <extracomment>%1 is the address book&apos;s name, %2 the list of what changed (&quot;2 received, 1 sent&quot;).</extracomment>
-        <translation>Synchronisé avec %1 : %2.</translation>
+        <translation>Synchronisé avec %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>nothing to change</source>
@@ -2309,21 +2301,21 @@
     <message numerus="yes">
         <source>%n contacts left on the server, untouched, for want of free records or a name: %1.</source>
         <translation>
-            <numerusform>%n contact laissé intact sur le serveur, faute de fiche libre ou de nom : %1.</numerusform>
-            <numerusform>%n contacts laissés intacts sur le serveur, faute de fiches libres ou de nom : %1.</numerusform>
+            <numerusform>%n contact laissé intact sur le serveur, faute de fiche libre ou de nom&#xa0;: %1.</numerusform>
+            <numerusform>%n contacts laissés intacts sur le serveur, faute de fiches libres ou de nom&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cards could not be fetched and were left out, to be tried again at the next sync: %1.</source>
         <translation>
-            <numerusform>%n carte n&apos;a pas pu être récupérée et a été laissée de côté ; un nouvel essai aura lieu à la prochaine synchronisation : %1.</numerusform>
-            <numerusform>%n cartes n&apos;ont pas pu être récupérées et ont été laissées de côté ; un nouvel essai aura lieu à la prochaine synchronisation : %1.</numerusform>
+            <numerusform>%n carte n&apos;a pas pu être récupérée et a été laissée de côté&#xa0;; un nouvel essai aura lieu à la prochaine synchronisation&#xa0;: %1.</numerusform>
+            <numerusform>%n cartes n&apos;ont pas pu être récupérées et ont été laissées de côté&#xa0;; un nouvel essai aura lieu à la prochaine synchronisation&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2.</source>
         <extracomment>The sync preview&apos;s first sentence: %1 says how many contacts change (&quot;3 contacts change&quot;), %2 how many stay (&quot;1 stays as it is&quot;).</extracomment>
-        <translation>%1 ; %2.</translation>
+        <translation>%1&#xa0;; %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n contacts change</source>
@@ -2342,13 +2334,13 @@
     <message numerus="yes">
         <source>%n changed on both sides: choose, for each, whose values to keep.</source>
         <translation>
-            <numerusform>%n a changé des deux côtés : choisissez quelles valeurs garder.</numerusform>
-            <numerusform>%n ont changé des deux côtés : choisissez, pour chacun, quelles valeurs garder.</numerusform>
+            <numerusform>%n a changé des deux côtés&#xa0;: choisissez quelles valeurs garder.</numerusform>
+            <numerusform>%n ont changé des deux côtés&#xa0;: choisissez, pour chacun, quelles valeurs garder.</numerusform>
         </translation>
     </message>
     <message>
         <source>This is the first sync: contacts here and on the server are paired by Name.</source>
-        <translation>C&apos;est la première synchronisation : les contacts d&apos;ici et ceux du serveur sont appariés par Nom.</translation>
+        <translation>C&apos;est la première synchronisation&#xa0;: les contacts d&apos;ici et ceux du serveur sont appariés par Nom.</translation>
     </message>
     <message>
         <source>Keep mine</source>
@@ -2455,15 +2447,15 @@
     <name>WindowSlots</name>
     <message>
         <source>%1 is open in the Dexmoor window with changes not yet saved. Save them there (or take them back) first; nothing was changed.</source>
-        <translation>%1 est ouvert dans la fenêtre de Dexmoor avec des modifications non enregistrées. Enregistrez-les là-bas (ou annulez-les) d&apos;abord ; rien n&apos;a été modifié.</translation>
+        <translation>%1 est ouvert dans la fenêtre de Dexmoor avec des modifications non enregistrées. Enregistrez-les là-bas (ou annulez-les) d&apos;abord&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The Dexmoor window is waiting for an answer. Answer it first; nothing was changed.</source>
-        <translation>La fenêtre de Dexmoor attend une réponse. Répondez-y d&apos;abord ; rien n&apos;a été modifié.</translation>
+        <translation>La fenêtre de Dexmoor attend une réponse. Répondez-y d&apos;abord&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 is being synced in the Dexmoor window. Try again when that has ended; nothing was changed.</source>
-        <translation>%1 est en cours de synchronisation dans la fenêtre de Dexmoor. Réessayez quand elle sera terminée ; rien n&apos;a été modifié.</translation>
+        <translation>%1 est en cours de synchronisation dans la fenêtre de Dexmoor. Réessayez quand elle sera terminée&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>change from the command line</source>
@@ -2471,15 +2463,15 @@
     </message>
     <message>
         <source>%1 was changed in the Dexmoor window but could not be saved; the window says why.</source>
-        <translation>%1 a été modifié dans la fenêtre de Dexmoor mais n&apos;a pas pu être enregistré ; la fenêtre en indique la raison.</translation>
+        <translation>%1 a été modifié dans la fenêtre de Dexmoor mais n&apos;a pas pu être enregistré&#xa0;; la fenêtre en indique la raison.</translation>
     </message>
     <message>
         <source>The Dexmoor window opened another slot meanwhile; nothing was changed.</source>
-        <translation>La fenêtre de Dexmoor a ouvert un autre emplacement entre-temps ; rien n&apos;a été modifié.</translation>
+        <translation>La fenêtre de Dexmoor a ouvert un autre emplacement entre-temps&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 was opened in the Dexmoor window meanwhile; nothing was changed here.</source>
-        <translation>%1 a été ouvert dans la fenêtre de Dexmoor entre-temps ; rien n&apos;a été modifié ici.</translation>
+        <translation>%1 a été ouvert dans la fenêtre de Dexmoor entre-temps&#xa0;; rien n&apos;a été modifié ici.</translation>
     </message>
 </context>
 </TS>
