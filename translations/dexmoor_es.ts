@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>%1 is needed: it is asked at a terminal, and there is none here. Nothing was done.</source>
-        <translation>Se necesita %1: se pide en un terminal, y aquí no hay ninguno. No se ha hecho nada.</translation>
+        <translation>Se necesita lo siguiente: %1. Se pide en un terminal, y aquí no hay ninguno. No se ha hecho nada.</translation>
     </message>
     <message>
         <source>No password was given; nothing was done.</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>Empty the boxes for a new contact (Ctrl+N)</source>
-        <translation>Vaciar las casillas para un contacto nuevo (Ctrl+N)</translation>
+        <translation>Vaciar los campos para un contacto nuevo (Ctrl+N)</translation>
     </message>
     <message>
         <source>Store the boxes as a contact (Alt+U)</source>
-        <translation>Guardar las casillas como contacto (Alt+A)</translation>
+        <translation>Guardar los campos como contacto (Alt+A)</translation>
     </message>
     <message>
         <source>Delete the contact (Delete in the name list)</source>
@@ -679,11 +679,11 @@
     </message>
     <message>
         <source>Delete %1? The changes typed into the boxes are dropped.</source>
-        <translation>¿Eliminar %1? Se descartarán los cambios escritos en las casillas.</translation>
+        <translation>¿Eliminar %1? Se descartarán los cambios escritos en los campos.</translation>
     </message>
     <message>
         <source>No contact is named %1. Empty the boxes? The changes typed into them are dropped.</source>
-        <translation>No hay ningún contacto llamado %1. ¿Vaciar las casillas? Se descartarán los cambios escritos en ellas.</translation>
+        <translation>No hay ningún contacto llamado %1. ¿Vaciar los campos? Se descartarán los cambios escritos en ellos.</translation>
     </message>
     <message>
         <source>The slot was not renamed: a name cannot hold a line break.</source>
@@ -2198,15 +2198,15 @@
     <message>
         <source>yours: %1</source>
         <extracomment>A conflict&apos;s values here: &quot;yours: Voice # 222&quot;.</extracomment>
-        <translation>suyo: %1</translation>
+        <translation>los suyos: %1</translation>
     </message>
     <message>
         <source>kept aside at the last sync: %1</source>
-        <translation>apartado en la última sincronización: %1</translation>
+        <translation>apartados en la última sincronización: %1</translation>
     </message>
     <message>
         <source>the server&apos;s: %1</source>
-        <translation>del servidor: %1</translation>
+        <translation>los del servidor: %1</translation>
     </message>
     <message>
         <source>deleted (deleted on the server)</source>
