@@ -2287,7 +2287,7 @@
     <message>
         <source>Synced with %1: %2.</source>
         <extracomment>%1 is the address book&apos;s name, %2 the list of what changed (&quot;2 received, 1 sent&quot;).</extracomment>
-        <translation>Sincronizado con %1: %2.</translation>
+        <translation>Sincronización con %1: %2.</translation>
     </message>
     <message>
         <source>nothing to change</source>
