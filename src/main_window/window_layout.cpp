@@ -189,11 +189,14 @@ void Contacts::layOutControls() {
 }
 
 void Contacts::applyProductsLock() {
-    Details_Area->setReadOnly(Text_Products1->isReadOnly());
+    const bool readOnly = Text_Products1->isReadOnly();
+    Details_Area->setReadOnly(readOnly);
+    // Set on the area, the colour reaches every box of its rows, also those made later.
+    colourBoxText(Details_Area, readOnly);
     if (!Text_Products)
         return;
-    Text_Products->setReadOnly(Text_Products1->isReadOnly());
-    Text_Products->setPalette(Text_Products1->palette());
+    Text_Products->setReadOnly(readOnly);
+    colourBoxText(Text_Products, readOnly);
 }
 
 void Contacts::loadWindowSize() {

@@ -262,6 +262,20 @@ void TestMainWindow::detailsAreaShowsAndStoresTheOtherDetails() {
     QCOMPARE(detail<QPlainTextEdit>(f, "Text_Note")->toPlainText(), QStringLiteral("a note"));
     QVERIFY(detail(f, "Text_Phone1")->isReadOnly()); // locked
     QVERIFY(!f.window.hasUnstoredEdits());
+    // The area's boxes show their text as the record boxes do, locked and unlocked.
+    auto textColour = [](QWidget* box) { return box->palette().color(QPalette::Text); };
+    auto sameColourAsTheRecordBoxes = [&] {
+        for (QWidget* box : {static_cast<QWidget*>(detail(f, "Text_Phone1")),
+                             static_cast<QWidget*>(detail(f, "Text_PhoneLabel1")),
+                             static_cast<QWidget*>(detail(f, "Text_Birthday")),
+                             static_cast<QWidget*>(detail<QPlainTextEdit>(f, "Text_Note"))})
+            QCOMPARE(textColour(box), textColour(f.window.Text_Name));
+    };
+    sameColourAsTheRecordBoxes();
+    f.window.Check_Locked->setChecked(false);
+    QCOMPARE(textColour(f.window.Text_Name), QColor(255, 0, 0));
+    sameColourAsTheRecordBoxes();
+    f.window.Check_Locked->setChecked(true);
 
     // A contact without details: the area stays, empty, and the window does not jump.
     f.window.List_Names->setCurrentRow(1);
