@@ -165,9 +165,14 @@ void Contacts::layOutControls() {
             rect.setHeight(rect.height() + extraHeight);
         } else if (rect.x() >= areaLeft) {
             const bool box = qobject_cast<QLineEdit*>(control) || control == Text_Products;
-            const int left = mapX(rect.x());
-            const int right = box ? mapX(rect.x() + rect.width()) : left + rect.width();
-            rect = QRect(left, rect.y(), right - left, rect.height());
+            if (qobject_cast<QPushButton*>(control)) {
+                // The command buttons keep together, at the right edge.
+                rect.translate(extraWidth, 0);
+            } else {
+                const int left = mapX(rect.x());
+                const int right = box ? mapX(rect.x() + rect.width()) : left + rect.width();
+                rect = QRect(left, rect.y(), right - left, rect.height());
+            }
             if (control == Text_Products)
                 rect.setHeight(rect.height() + extraHeight);
             else if (rect.y() >= lowerTop)

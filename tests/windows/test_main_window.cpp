@@ -148,9 +148,16 @@ void TestMainWindow::largerWindowGivesTheRoomToTheListAndTheBoxes() {
     grew(f.window.But_Exit, false, false);
     QCOMPARE(products->geometry().top(), designed[products].top());
     grew(products, extra.width() >= 3, taller);
-    // The lowest row keeps its distance to the bottom edge.
+    // The lowest row keeps its distance to the bottom edge; the command buttons keep together,
+    // each as far from the right edge as it was.
     QCOMPARE(f.window.height() - f.window.But_New->geometry().bottom(),
              ui::twipsSize(8415, 3945).height() - designed[f.window.But_New].bottom());
+    for (QPushButton* button : {f.window.But_New, f.window.But_Update, f.window.But_Delete,
+                                f.window.But_Search, f.window.But_About, f.window.But_Password,
+                                f.window.But_Import, f.window.But_Save, f.window.But_Exit})
+        QVERIFY2(f.window.width() - button->geometry().right() ==
+                     ui::twipsSize(8415, 3945).width() - designed[button].right(),
+                 qPrintable(button->objectName()));
     if (extra.width() >= 3)
         QVERIFY(f.window.Text_Contact->geometry().right() >
                 designed[f.window.Text_Contact].right());
