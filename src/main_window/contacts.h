@@ -191,6 +191,9 @@ private:
     void applyTextColours();
     // A read-only box shows the scheme's text colour; one that takes typing shows red.
     void setBoxReadOnly(QLineEdit* box, bool readOnly);
+    // The colour of a box's text (of every box inside, for an area): the scheme's while it is
+    // read-only, the colour of editable text while it takes typing.
+    static void colourBoxText(QWidget* box, bool readOnly);
     void showWrongPasswordNote(bool show);
     // Update without its window steps: stores the boxes as a contact, asking first where that
     // would rename one or replace another's details.

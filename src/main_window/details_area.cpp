@@ -128,16 +128,19 @@ void DetailsArea::rebuild() {
     noteBox->setAccessibleName(tr("Note"));
     noteBox->setTabChangesFocus(true);
     noteBox->setReadOnly(readOnly);
-    noteBox->setFixedHeight(noteBox->fontMetrics().lineSpacing() * 3 + 10);
+    // Three lines at the least; a taller area gives the note the room.
+    noteBox->setMinimumHeight(noteBox->fontMetrics().lineSpacing() * 3 + 10);
     connect(noteBox, &QPlainTextEdit::textChanged, this, [this] {
         current.note = noteBox->toPlainText();
         emit noteEdited(current.note);
         changed();
     });
     grid->addWidget(noteBox, row, 1, 1, 3);
+    grid->setRowStretch(row, 1);
     ++row;
     if (!readOnly) {
         auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(grid->horizontalSpacing() > 0 ? grid->horizontalSpacing() : 6);
         const QList<std::tuple<QString, const char*, void (DetailsArea::*)()>> adders{
             {tr("Add phone"), "But_AddPhone", &DetailsArea::addPhone},
             {tr("Add e-mail"), "But_AddEmail", &DetailsArea::addEmail},
@@ -152,7 +155,6 @@ void DetailsArea::rebuild() {
         grid->addLayout(buttons, row++, 0, 1, 4);
     }
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(row, 1);
     setWidget(content);
 }
 

@@ -104,6 +104,10 @@ void Contacts::ApplyLockState() {
 
 void Contacts::setBoxReadOnly(QLineEdit* box, bool readOnly) {
     box->setReadOnly(readOnly);
+    colourBoxText(box, readOnly);
+}
+
+void Contacts::colourBoxText(QWidget* box, bool readOnly) {
     const QPalette scheme = QApplication::palette(box);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text,

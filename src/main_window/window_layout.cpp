@@ -165,9 +165,14 @@ void Contacts::layOutControls() {
             rect.setHeight(rect.height() + extraHeight);
         } else if (rect.x() >= areaLeft) {
             const bool box = qobject_cast<QLineEdit*>(control) || control == Text_Products;
-            const int left = mapX(rect.x());
-            const int right = box ? mapX(rect.x() + rect.width()) : left + rect.width();
-            rect = QRect(left, rect.y(), right - left, rect.height());
+            if (qobject_cast<QPushButton*>(control)) {
+                // The command buttons keep together, at the right edge.
+                rect.translate(extraWidth, 0);
+            } else {
+                const int left = mapX(rect.x());
+                const int right = box ? mapX(rect.x() + rect.width()) : left + rect.width();
+                rect = QRect(left, rect.y(), right - left, rect.height());
+            }
             if (control == Text_Products)
                 rect.setHeight(rect.height() + extraHeight);
             else if (rect.y() >= lowerTop)
@@ -189,11 +194,14 @@ void Contacts::layOutControls() {
 }
 
 void Contacts::applyProductsLock() {
-    Details_Area->setReadOnly(Text_Products1->isReadOnly());
+    const bool readOnly = Text_Products1->isReadOnly();
+    Details_Area->setReadOnly(readOnly);
+    // Set on the area, the colour reaches every box of its rows, also those made later.
+    colourBoxText(Details_Area, readOnly);
     if (!Text_Products)
         return;
-    Text_Products->setReadOnly(Text_Products1->isReadOnly());
-    Text_Products->setPalette(Text_Products1->palette());
+    Text_Products->setReadOnly(readOnly);
+    colourBoxText(Text_Products, readOnly);
 }
 
 void Contacts::loadWindowSize() {

@@ -23,7 +23,7 @@ CONTACT_NAMES = ["Abbott", "Baker", "Carver", "Dunn", "Ellis", "Fischer", "Grant
 SLOT2_PASSWORD = "OPEN SESAME"
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityTest(session.ProgramTree, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         import pyatspi
@@ -36,36 +36,6 @@ class AccessibilityTest(unittest.TestCase):
         cls.app = wait_for("the program on the accessibility bus",
                            lambda: session.find_application(pyatspi))
         cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
-
-    @classmethod
-    def top_level(cls, name):
-        for child in cls.app:
-            if child is not None and child.name == name and \
-                    child.getState().contains(cls.pyatspi.STATE_SHOWING):
-                return child
-        return None
-
-    def descendants(self, root, role=None):
-        found = []
-        for child in root:
-            if child is None:
-                continue
-            if role is None or child.getRole() == role:
-                found.append(child)
-            found += self.descendants(child, role)
-        return found
-
-    def named(self, root, role, name):
-        matches = [o for o in self.descendants(root, role) if o.name == name]
-        self.assertEqual(len(matches), 1, f"one {role} named {name!r} in {root.name!r}")
-        return matches[0]
-
-    def focused(self):
-        for top in self.app:
-            for accessible in self.descendants(top):
-                if accessible.getState().contains(self.pyatspi.STATE_FOCUSED):
-                    return accessible
-        return None
 
     def xdotool(self, *arguments):
         self.session.xdotool(*arguments)
@@ -80,23 +50,6 @@ class AccessibilityTest(unittest.TestCase):
         wait_for("the name box to have the focus",
                  lambda: self.focused() is not None and self.focused().name == "Name")
         return name_box
-
-    def press(self, accessible):
-        """Presses a button through its accessible action, as a screen reader's user does."""
-        action = accessible.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        self.assertIn("Press", names, f"{accessible.name!r} can be pressed")
-        action.doAction(names.index("Press"))
-
-    def text_of(self, accessible):
-        text = accessible.queryText()
-        return text.getText(0, text.characterCount)
-
-    def wait_for_dialog(self, what):
-        return wait_for(what, lambda: next(
-            (top for top in self.app if top is not None and top.getRole() in (
-                self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT) and
-             top.getState().contains(self.pyatspi.STATE_SHOWING)), None))
 
     def count_label(self):
         labels = [o.name for o in self.descendants(self.window, self.pyatspi.ROLE_LABEL)]

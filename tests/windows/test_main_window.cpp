@@ -148,9 +148,16 @@ void TestMainWindow::largerWindowGivesTheRoomToTheListAndTheBoxes() {
     grew(f.window.But_Exit, false, false);
     QCOMPARE(products->geometry().top(), designed[products].top());
     grew(products, extra.width() >= 3, taller);
-    // The lowest row keeps its distance to the bottom edge.
+    // The lowest row keeps its distance to the bottom edge; the command buttons keep together,
+    // each as far from the right edge as it was.
     QCOMPARE(f.window.height() - f.window.But_New->geometry().bottom(),
              ui::twipsSize(8415, 3945).height() - designed[f.window.But_New].bottom());
+    for (QPushButton* button : {f.window.But_New, f.window.But_Update, f.window.But_Delete,
+                                f.window.But_Search, f.window.But_About, f.window.But_Password,
+                                f.window.But_Import, f.window.But_Save, f.window.But_Exit})
+        QVERIFY2(f.window.width() - button->geometry().right() ==
+                     ui::twipsSize(8415, 3945).width() - designed[button].right(),
+                 qPrintable(button->objectName()));
     if (extra.width() >= 3)
         QVERIFY(f.window.Text_Contact->geometry().right() >
                 designed[f.window.Text_Contact].right());
@@ -262,6 +269,20 @@ void TestMainWindow::detailsAreaShowsAndStoresTheOtherDetails() {
     QCOMPARE(detail<QPlainTextEdit>(f, "Text_Note")->toPlainText(), QStringLiteral("a note"));
     QVERIFY(detail(f, "Text_Phone1")->isReadOnly()); // locked
     QVERIFY(!f.window.hasUnstoredEdits());
+    // The area's boxes show their text as the record boxes do, locked and unlocked.
+    auto textColour = [](QWidget* box) { return box->palette().color(QPalette::Text); };
+    auto sameColourAsTheRecordBoxes = [&] {
+        for (QWidget* box : {static_cast<QWidget*>(detail(f, "Text_Phone1")),
+                             static_cast<QWidget*>(detail(f, "Text_PhoneLabel1")),
+                             static_cast<QWidget*>(detail(f, "Text_Birthday")),
+                             static_cast<QWidget*>(detail<QPlainTextEdit>(f, "Text_Note"))})
+            QCOMPARE(textColour(box), textColour(f.window.Text_Name));
+    };
+    sameColourAsTheRecordBoxes();
+    f.window.Check_Locked->setChecked(false);
+    QCOMPARE(textColour(f.window.Text_Name), QColor(255, 0, 0));
+    sameColourAsTheRecordBoxes();
+    f.window.Check_Locked->setChecked(true);
 
     // A contact without details: the area stays, empty, and the window does not jump.
     f.window.List_Names->setCurrentRow(1);
