@@ -35,7 +35,7 @@ def german(context, source):
     return ""
 
 
-class GermanCaptionsTest(unittest.TestCase):
+class GermanCaptionsTest(session.ProgramTree, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         import pyatspi
@@ -43,25 +43,8 @@ class GermanCaptionsTest(unittest.TestCase):
         cls.session = session.Session(sys.argv[1], {1: ("", CONTACT_NAMES)},
                                       environment={"LANG": "de_DE.UTF-8"})
         cls.addClassCleanup(cls.session.close)
-        cls.app = wait_for("the program on the accessibility bus",
-                           lambda: session.find_application(pyatspi))
-        cls.window = wait_for("the main window", cls.main_window)
-
-    @classmethod
-    def main_window(cls):
-        for child in cls.app:
-            if child is not None and child.name.startswith("Dexmoor") and \
-                    child.getState().contains(cls.pyatspi.STATE_SHOWING):
-                return child
-        return None
-
-    def descendants(self, root):
-        found = []
-        for child in root:
-            if child is not None:
-                found.append(child)
-                found += self.descendants(child)
-        return found
+        cls.app = wait_for("the program on the accessibility bus", cls.find_application)
+        cls.window = wait_for("the main window", lambda: cls.top_level("Dexmoor (DEFAULT)"))
 
     def test_captions_are_german(self):
         shown = {(o.getRoleName(), o.name) for o in self.descendants(self.window)}
