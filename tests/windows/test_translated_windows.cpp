@@ -2,8 +2,12 @@
 // Each window in each language Dexmoor ships: every caption fits its control at the window's
 // first size, and no two controls of one window (or items of one menu) share an access key.
 
+#include "interchange/csv_contacts.h"
+#include "interchange/import_plan.h"
+#include "interchange/import_source.h"
 #include "main_window/import_dialog.h"
 #include "main_window/link_dialog.h"
+#include "main_window/slot_menu.h"
 #include "main_window/sync_preview.h"
 #include "search_window/search.h"
 #include "window_fixture.h"
@@ -11,10 +15,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -112,6 +118,8 @@ private slots:
     void searchWindowCaptionsFitAndKeysDiffer_data() { windowsInEachLanguage_data(); }
     void dialogsKeysDiffer();
     void dialogsKeysDiffer_data() { windowsInEachLanguage_data(); }
+    void slotMenuKeysDiffer();
+    void slotMenuKeysDiffer_data() { windowsInEachLanguage_data(); }
 
 private:
     void installLanguage();
@@ -182,6 +190,37 @@ void TestTranslatedWindows::dialogsKeysDiffer() {
     SyncPreview preview(QStringLiteral("Contacts"), plan);
     preview.show();
     verifyWindowAccessKeys(&preview);
+
+    // The import preview of a file whose columns are guessed, as a CSV file gives it.
+    const interchange::CsvTable csv{{"Name", "Phone"}, {{"Acme", "555-1"}}};
+    book::ContactTable table;
+    ImportDialog import(
+        {QStringLiteral("list.csv"), csv.header, interchange::GuessColumns(csv.header),
+         [&](const interchange::ColumnChoice& columns) {
+             return interchange::PlanImport(table, interchange::ContactsFromCsv(csv, columns));
+         }});
+    import.show();
+    verifyWindowAccessKeys(&import);
+}
+
+void TestTranslatedWindows::slotMenuKeysDiffer() {
+    installLanguage();
+    QWidget window;
+    std::array<QPushButton*, book::SlotCount> buttons{};
+    for (QPushButton*& button : buttons)
+        button = new QPushButton(&window);
+    SlotMenus menus(
+        buttons,
+        [](int) {
+            return SlotMenus::SlotState{true, true, false};
+        },
+        nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    verifyMenuAccessKeys([&] {
+        QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+        QCoreApplication::sendEvent(buttons[0], &menuKey);
+    });
 }
 
 QTEST_MAIN(TestTranslatedWindows)
