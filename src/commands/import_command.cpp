@@ -82,7 +82,8 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
         return *refused;
 
     const QString shownPath = QDir::toNativeSeparators(request.file);
-    const book::Made<interchange::ImportRead> read = interchange::ReadImportFile(request.file);
+    const book::Made<interchange::ImportRead> read =
+        interchange::ReadImportFile(request.file, store->table());
     if (!read) {
         return CommandResult::failed(
             read.result.line > 0
@@ -107,12 +108,12 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
                                             "imported.")
                     .arg(shownPath));
     }
-    if (read.value.found.isEmpty())
+    if (read.value.plan.total() == 0)
         return CommandResult::failed(
             QCoreApplication::translate("ImportCommand", "%1 holds no contacts to import.")
                 .arg(shownPath));
 
-    const interchange::ImportPlan plan = interchange::PlanImport(store->table(), read.value.found);
+    const interchange::ImportPlan& plan = read.value.plan;
     CommandResult result;
     if (request.dryRun) {
         result.output = planLines(plan);

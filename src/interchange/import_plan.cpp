@@ -7,10 +7,17 @@
 namespace interchange {
 
 int ImportPlan::count(ImportOutcome outcome) const {
-    return static_cast<int>(
-        std::count_if(contacts.begin(), contacts.end(), [outcome](const PlannedContact& contact) {
-            return contact.outcome == outcome;
-        }));
+    const int notKept = outcome == ImportOutcome::DoesNotFit ? notFittingNotKept
+                        : outcome == ImportOutcome::NoName   ? namelessNotKept
+                                                             : 0;
+    return notKept + static_cast<int>(std::count_if(contacts.begin(), contacts.end(),
+                                                    [outcome](const PlannedContact& contact) {
+                                                        return contact.outcome == outcome;
+                                                    }));
+}
+
+int ImportPlan::total() const {
+    return static_cast<int>(contacts.size()) + notKept();
 }
 
 bool ImportPlan::changesAnything() const {
@@ -69,42 +76,105 @@ book::ContactDetails CompletedDetails(const book::ContactDetails& here,
     return completed;
 }
 
-ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
-                      const ImportProgress& progress) {
-    ImportPlan plan;
-    QHash<QString, int> inFile;
-    for (int i = 0; i < found.size(); ++i) {
-        PlannedContact contact;
-        contact.record = found[i].record;
-        contact.leftOut = found[i].leftOut;
-        contact.line = found[i].line;
-        contact.endMissing = found[i].endMissing;
-        if (!contact.record.inUse())
-            contact.outcome = ImportOutcome::NoName;
-        else
-            ++inFile[contact.record.field(book::Name)];
-        plan.contacts.append(std::move(contact));
-        if (progress && i % 100 == 0)
-            progress(i, static_cast<int>(found.size()));
-    }
-
-    QHash<QString, QList<int>> inTable;
-    QList<int> freeRecords;
+ImportPlanner::ImportPlanner(const book::ContactTable& table) : table(table) {
+    QHash<QString, int> held;
     for (int number = 1; number <= book::RecordCount; ++number) {
         const book::ContactRecord& record = table.record(number);
-        if (record.inUse())
-            inTable[record.field(book::Name)].append(number);
-        else
-            freeRecords.append(number);
-    }
-
-    for (PlannedContact& contact : plan.contacts) {
-        if (contact.outcome == ImportOutcome::NoName)
+        if (!record.inUse()) {
+            ++freeRecords;
             continue;
-        const QString& name = contact.record.field(book::Name);
-        const QList<int> existing = inTable.value(name);
-        if (existing.size() == 1 && inFile.value(name) == 1) {
-            contact.recordNumber = existing.first();
+        }
+        const QString& name = record.field(book::Name);
+        if (held.contains(name))
+            heldOnce.remove(name);
+        else
+            heldOnce.insert(name, number);
+        ++held[name];
+    }
+}
+
+bool ImportPlanner::keeps(const QString& name) const {
+    if (name.isEmpty())
+        return namelessKept < NamelessListed;
+    if (heldOnce.contains(name) && !repeated.contains(name))
+        return true;
+    return newKept < freeRecords;
+}
+
+void ImportPlanner::passOver(const QString& name) {
+    ++(name.isEmpty() ? plan.namelessNotKept : plan.notFittingNotKept);
+}
+
+void ImportPlanner::add(FoundContact found) {
+    PlannedContact contact;
+    contact.record = std::move(found.record);
+    contact.leftOut = std::move(found.leftOut);
+    contact.line = found.line;
+    contact.endMissing = found.endMissing;
+    if (!contact.record.inUse()) {
+        if (namelessKept >= NamelessListed) {
+            ++plan.namelessNotKept;
+            return;
+        }
+        contact.outcome = ImportOutcome::NoName;
+        plan.contacts.append(std::move(contact));
+        kinds.append(Kept::Nameless);
+        ++namelessKept;
+        return;
+    }
+    const QString name = contact.record.field(book::Name);
+    if (heldOnce.contains(name) && !repeated.contains(name)) {
+        const auto match = matches.constFind(name);
+        if (match == matches.constEnd()) {
+            matches.insert(name, plan.contacts.size());
+            plan.contacts.append(std::move(contact));
+            kinds.append(Kept::Match);
+            return;
+        }
+        // A second contact of the Name: neither completes the one here, both are new ones.
+        kinds[*match] = Kept::New;
+        ++newKept;
+        matches.erase(match);
+        repeated.insert(name);
+    }
+    addNew(std::move(contact));
+    // The new ones beyond the free records, last found first, do not fit.
+    for (qsizetype i = kinds.size() - 1; newKept > freeRecords && i >= 0; --i) {
+        if (kinds[i] == Kept::New) {
+            kinds[i] = Kept::Dropped;
+            plan.contacts[i] = PlannedContact();
+            --newKept;
+            ++plan.notFittingNotKept;
+        }
+    }
+}
+
+void ImportPlanner::addNew(PlannedContact contact) {
+    if (newKept >= freeRecords) {
+        ++plan.notFittingNotKept;
+        return;
+    }
+    plan.contacts.append(std::move(contact));
+    kinds.append(Kept::New);
+    ++newKept;
+}
+
+ImportPlan ImportPlanner::finish() {
+    QList<int> free;
+    for (int number = 1; number <= book::RecordCount; ++number) {
+        if (!table.record(number).inUse())
+            free.append(number);
+    }
+    ImportPlan finished;
+    finished.notFittingNotKept = plan.notFittingNotKept;
+    finished.namelessNotKept = plan.namelessNotKept;
+    finished.contacts.reserve(plan.contacts.size());
+    for (qsizetype i = 0; i < plan.contacts.size(); ++i) {
+        PlannedContact& contact = plan.contacts[i];
+        if (kinds[i] == Kept::Dropped)
+            continue;
+        if (kinds[i] == Kept::Match) {
+            contact.recordNumber = heldOnce.value(contact.record.field(book::Name));
             const book::ContactRecord& record = table.record(contact.recordNumber);
             contact.existing = record;
             for (int field = 2; field <= book::FieldCount; ++field) {
@@ -125,22 +195,34 @@ ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>
                 contact.outcome = ImportOutcome::Differs;
             else
                 contact.outcome = ImportOutcome::AlreadyThere;
-        } else if (!freeRecords.isEmpty()) {
+        } else if (kinds[i] == Kept::New) {
             contact.outcome = ImportOutcome::New;
-            contact.recordNumber = freeRecords.takeFirst();
+            contact.recordNumber = free.takeFirst();
             // A contact has its identity from its first import on, for every export and sync.
             if (contact.record.details().uid.isEmpty()) {
                 book::ContactDetails details = contact.record.details();
                 details.uid = NewContactUid();
                 contact.record.setDetails(details);
             }
-        } else {
-            contact.outcome = ImportOutcome::DoesNotFit;
         }
+        finished.contacts.append(std::move(contact));
+    }
+    plan = ImportPlan();
+    kinds.clear();
+    return finished;
+}
+
+ImportPlan PlanImport(const book::ContactTable& table, const QList<FoundContact>& found,
+                      const ImportProgress& progress) {
+    ImportPlanner planner(table);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        planner.add(found[i]);
+        if (progress && i % 100 == 0)
+            progress(static_cast<int>(i), static_cast<int>(found.size()));
     }
     if (progress)
         progress(static_cast<int>(found.size()), static_cast<int>(found.size()));
-    return plan;
+    return planner.finish();
 }
 
 int ApplyImport(const ImportPlan& plan, book::ContactTable& table) {

@@ -3,7 +3,9 @@
 
 #include "book/contact_book.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -12,6 +14,10 @@
 // before the import) and exactly one contact of the file carry its Name; the empty fields of that
 // record are filled, and the fields whose values differ take the file's only when the user says.
 // Every other contact goes into a free record, while there is one.
+//
+// A long file is planned as it is read: only the contacts that can still matter are kept (one of
+// a Name the table holds, a new one while it can still have a free record, one without a Name
+// while the preview lists those); the others are counted, not kept.
 
 namespace interchange {
 
@@ -58,9 +64,52 @@ struct PlannedContact {
 };
 
 struct ImportPlan {
-    QList<PlannedContact> contacts; // in the order found
+    QList<PlannedContact> contacts; // in the order found; those not kept left out
+    // Contacts counted but not kept: those that do not fit, and those without a Name beyond
+    // the ones listed.
+    int notFittingNotKept = 0;
+    int namelessNotKept = 0;
+
+    // Of every contact found, also those not kept.
     int count(ImportOutcome outcome) const;
+    int total() const;
+    int notKept() const { return notFittingNotKept + namelessNotKept; }
     bool changesAnything() const;
+};
+
+// The plan made one contact at a time, in the order found.
+class ImportPlanner {
+public:
+    // At most this many contacts without a Name are listed.
+    static constexpr int NamelessListed = book::RecordCount;
+
+    explicit ImportPlanner(const book::ContactTable& table);
+
+    // Whether a contact of this Name, found next, would be kept. One that would not is only
+    // counted (passOver) and need not be read whole.
+    bool keeps(const QString& name) const;
+    // Whether any contact found next would be kept, whatever its Name.
+    bool keepsEvery() const { return newKept < freeRecords && namelessKept < NamelessListed; }
+    void add(FoundContact found);
+    void passOver(const QString& name);
+    ImportPlan finish();
+
+private:
+    // A contact kept so far: a match (the only one of its Name in the file so far, which the
+    // table holds once), a new one, or one without a Name; or dropped later (a new one pushed
+    // out by an earlier one).
+    enum class Kept { Match, New, Nameless, Dropped };
+    void addNew(PlannedContact contact);
+
+    const book::ContactTable& table;
+    QHash<QString, int> heldOnce;      // Names the table holds in one record: its number
+    QHash<QString, qsizetype> matches; // their contacts in the file so far, while there is one
+    QSet<QString> repeated;            // of those, Names the file holds more than once
+    int freeRecords = 0;
+    int newKept = 0;
+    int namelessKept = 0;
+    QList<Kept> kinds; // beside plan.contacts
+    ImportPlan plan;
 };
 
 using ImportProgress = std::function<void(int done, int total)>;

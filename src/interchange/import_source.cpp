@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace interchange {
 
@@ -55,6 +56,37 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
     return {std::move(contacts), book::Result::success()};
 }
 
+book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
+                                       const ImportProgress& progress) {
+    // What the Name is read from (card_mapping.h).
+    static const QList<QByteArray> nameProperties{"FN", "N", "ORG", "EMAIL"};
+    ImportPlanner planner(table);
+    // Progress in lines, of which the line feeds give the number closely enough.
+    const int lineCount =
+        progress ? static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1 : 0;
+    int cards = 0;
+    const book::Result read = ForEachVCard(bytes, [&](const CardLines& lines) {
+        if (progress && ++cards % 1000 == 0)
+            progress(std::min(FirstLineOf(lines), lineCount), lineCount);
+        if (!planner.keepsEvery()) {
+            const QString name =
+                RecordFromCard(ReadCardProperties(lines, nameProperties)).field(book::Name);
+            if (!planner.keeps(name)) {
+                planner.passOver(name);
+                return true;
+            }
+        }
+        const VCard card = ReadCard(lines);
+        planner.add(ContactFromCard(card, card.line, !card.hasEnd));
+        return true;
+    });
+    if (!read)
+        return {{}, read};
+    if (progress)
+        progress(lineCount, lineCount);
+    return {planner.finish(), book::Result::success()};
+}
+
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen) {
     QList<FoundContact> contacts;
     const CsvDialect dialect = DetectCsvDialect(table.header);
@@ -74,7 +106,7 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
     return contacts;
 }
 
-book::Made<ImportRead> ReadImportFile(const QString& path) {
+book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTable& table) {
     book::Made<ImportRead> read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -84,10 +116,10 @@ book::Made<ImportRead> ReadImportFile(const QString& path) {
     const ImportFormat format = DetectImportFormat(path, file.peek(4096));
     if (format == ImportFormat::ContactFile) {
         file.close();
-        book::ContactTable table;
+        book::ContactTable source;
         read.result = ReadSlotFiles(
-            path, table, [&read](const QString& line) { read.value.passwordLine = line; });
-        read.value.found = ContactsOfTable(table);
+            path, source, [&read](const QString& line) { read.value.passwordLine = line; });
+        read.value.plan = PlanImport(table, ContactsOfTable(source));
         return read;
     }
     const book::Made<TextBytes> text = ReadTextBytes(file);
@@ -96,18 +128,18 @@ book::Made<ImportRead> ReadImportFile(const QString& path) {
         return read;
     }
     if (format == ImportFormat::VCard) {
-        const book::Made<QList<FoundContact>> found = ContactsFromVCards(text.value.bytes);
-        read.value.found = found.value;
-        read.result = found.result;
+        book::Made<ImportPlan> plan = PlanVCardImport(table, text.value.bytes);
+        read.value.plan = std::move(plan.value);
+        read.result = plan.result;
         return read;
     }
-    const book::Made<CsvTable> table = ReadCsv(
+    const book::Made<CsvTable> csv = ReadCsv(
         text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes);
-    if (!table) {
-        read.result = table.result;
+    if (!csv) {
+        read.result = csv.result;
         return read;
     }
-    read.value.found = ContactsFromCsv(table.value, GuessColumns(table.value.header));
+    read.value.plan = PlanImport(table, ContactsFromCsv(csv.value, GuessColumns(csv.value.header)));
     return read;
 }
 

@@ -18,18 +18,22 @@ enum class ImportFormat { VCard, Csv, ContactFile };
 ImportFormat DetectImportFormat(const QString& path, const QByteArray& start);
 
 book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes);
+// The plan of importing the cards into the table, made as they are read: a card that can no
+// longer matter is passed over once its Name is known. `progress` counts bytes.
+book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
+                                       const ImportProgress& progress = {});
 
 // Rows of a header we know are read by what their columns say; our own header field by field;
 // any other header through the columns chosen.
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen);
 
-// A file to import read whole, as the preview's defaults read it: a CSV file of a header we do
-// not know through the first guess of its columns. A contact file's line 1 comes along: the
-// caller checks its password before the contacts are used.
+// A file to import read and planned into the table, as the preview's defaults read it: a CSV
+// file of a header we do not know through the first guess of its columns. A contact file's
+// line 1 comes along: the caller checks its password before the plan is carried out.
 struct ImportRead {
-    QList<FoundContact> found;
+    ImportPlan plan;
     QString passwordLine; // a contact file's; empty for any other file
 };
-book::Made<ImportRead> ReadImportFile(const QString& path);
+book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTable& table);
 
 } // namespace interchange

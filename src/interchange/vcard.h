@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // vCard 2.1, 3.0 and 4.0 as real exporters write them. A card keeps every property it was read
 // with, also those the eleven fields never use, each with its lines exactly as read, so that a
@@ -64,6 +65,21 @@ struct VCard {
 // that is not text.
 book::Made<QList<VCard>> ReadVCards(QIODevice& device);
 book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
+
+// One card of a file, found but not read yet; it lasts only while `each` below has it.
+struct CardLines;
+
+// Every card of the bytes in the file's order, each handed to `each` before its properties are
+// read; `each` returns false to stop there. Fails as ReadVCards does.
+book::Result ForEachVCard(const QByteArray& bytes,
+                          const std::function<bool(const CardLines&)>& each);
+// The file's line (from 1) of the card's BEGIN:VCARD.
+int FirstLineOf(const CardLines& card);
+// The card whole, as ReadVCards reads it.
+VCard ReadCard(const CardLines& card);
+// Only the properties of these names (upper-case), each read as ReadCard reads it; most others
+// are passed over without being read. `raw` stays empty.
+VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names);
 
 // One card as text. Every property that still has its raw lines is written back as them, byte
 // for byte; every other one as text in UTF-8 with CR LF (3.0 and 4.0 escape alike), folded at 75

@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 // Reading vCards: the file is cut into physical lines, the lines into cards, and each card's
 // lines into properties (unfolding, quoted-printable soft breaks, 2.1 base64 blocks, nested
@@ -16,28 +17,28 @@
 
 namespace interchange {
 
-namespace {
-
 // Views into the file's bytes, which outlive every line.
 struct PhysicalLine {
     QByteArrayView content; // without its line end
     QByteArrayView raw;     // with it, as read
 };
 
+namespace {
+
 // The bytes from the start of one line to the end of another, as read.
 QByteArray rawBetween(const PhysicalLine& first, const PhysicalLine& last) {
     return QByteArray(first.raw.data(), last.raw.data() + last.raw.size() - first.raw.data());
 }
 
-// Line ends as exporters write them: CR LF, LF, a lone CR, and CR CR LF.
-QList<PhysicalLine> splitLines(const QByteArray& bytes) {
-    QList<PhysicalLine> lines;
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
-    lines.reserve(std::count(data, data + size, '\n') + 1);
-    qsizetype start = 0;
-    qsizetype lineFeed = -1; // the next LF at or after `start`, kept for files of lone CRs
-    while (start < size) {
+// The physical lines of a text one at a time. Line ends as exporters write them: CR LF, LF, a
+// lone CR, and CR CR LF.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray& bytes) : data(bytes.constData()), size(bytes.size()) {}
+
+    bool next(PhysicalLine& line) {
+        if (start >= size)
+            return false;
         // The next LF, or an earlier CR.
         if (lineFeed < start) {
             const void* found = memchr(data + start, '\n', size - start);
@@ -46,20 +47,26 @@ QList<PhysicalLine> splitLines(const QByteArray& bytes) {
         qsizetype end = lineFeed;
         if (const void* carriageReturn = memchr(data + start, '\r', end - start))
             end = static_cast<const char*>(carriageReturn) - data;
-        qsizetype next = end;
-        if (next < size && data[next] == '\r' && next + 2 < size + 0 && data[next + 1] == '\r' &&
-            data[next + 2] == '\n')
-            next += 3;
-        else if (next < size && data[next] == '\r' && next + 1 < size && data[next + 1] == '\n')
-            next += 2;
-        else if (next < size)
-            next += 1;
-        lines.append({QByteArrayView(data + start, end - start),
-                      QByteArrayView(data + start, next - start)});
-        start = next;
+        qsizetype after = end;
+        if (after < size && data[after] == '\r' && after + 2 < size && data[after + 1] == '\r' &&
+            data[after + 2] == '\n')
+            after += 3;
+        else if (after < size && data[after] == '\r' && after + 1 < size && data[after + 1] == '\n')
+            after += 2;
+        else if (after < size)
+            after += 1;
+        line = {QByteArrayView(data + start, end - start),
+                QByteArrayView(data + start, after - start)};
+        start = after;
+        return true;
     }
-    return lines;
-}
+
+private:
+    const char* data;
+    qsizetype size;
+    qsizetype start = 0;
+    qsizetype lineFeed = -1; // the next LF at or after `start`, kept for files of lone CRs
+};
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
@@ -90,12 +97,12 @@ bool opensCard(QByteArrayView content) {
 
 // A line that begins a card of its own, not one nested in the card before it: BEGIN:VCARD alone on
 // its line, and not right after an AGENT property whose value is still to come.
-bool beginsTopLevelCard(const QList<PhysicalLine>& lines, qsizetype i) {
-    if (!opensCard(lines[i].content) || lines[i].content.trimmed().size() != 11)
+bool beginsTopLevelCard(const PhysicalLine& line, const PhysicalLine* lineBefore) {
+    if (!opensCard(line.content) || line.content.trimmed().size() != 11)
         return false;
-    if (i == 0)
+    if (!lineBefore)
         return true;
-    const QByteArrayView before = lines[i - 1].content.trimmed();
+    const QByteArrayView before = lineBefore->content.trimmed();
     const qsizetype colon = before.indexOf(':');
     if (colon < 0 || !before.sliced(colon + 1).trimmed().isEmpty())
         return true;
@@ -293,34 +300,118 @@ QByteArray decodeQuotedPrintable(QByteArrayView text) {
     return bytes;
 }
 
+// Whether a property's head (its name and parameters, up to the colon) may name an encoding,
+// which lets its value go on in lines that are not folded. A quick look that errs on the safe
+// side: a head it is not sure of counts as one that may.
+bool mayNameEncoding(QByteArrayView head) {
+    if (!isAscii(head) || head.contains('"'))
+        return true;
+    qsizetype start = head.indexOf(';');
+    if (start < 0)
+        return false;
+    for (const char* word : {"ENCODING", "QUOTED-PRINTABLE", "BASE64"}) {
+        const QByteArrayView wanted(word);
+        for (qsizetype at = start; at + wanted.size() <= head.size(); ++at) {
+            if (head.sliced(at, wanted.size()).compare(wanted, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    // A bare 2.1 token B stands for ENCODING=B.
+    while (start >= 0) {
+        const qsizetype end = head.indexOf(';', start + 1);
+        const QByteArrayView part =
+            head.sliced(start + 1, (end < 0 ? head.size() : end) - start - 1).trimmed();
+        if (part.compare("B", Qt::CaseInsensitive) == 0)
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+// The property name of a head in upper-case ASCII ("item1.tel;type=work" gives TEL), or nothing
+// when the head is one only the whole reading can name.
+std::optional<QByteArray> plainName(QByteArrayView head) {
+    if (!isAscii(head) || head.contains('"'))
+        return std::nullopt;
+    QByteArrayView name = head.first(head.contains(';') ? head.indexOf(';') : head.size());
+    name = name.trimmed();
+    if (const qsizetype dot = name.indexOf('.'); dot >= 0)
+        name = name.sliced(dot + 1);
+    return name.toByteArray().toUpper();
+}
+
+} // namespace
+
+// One card's physical lines: BEGIN:VCARD first, its END:VCARD last when it has one.
+struct CardLines {
+    QList<PhysicalLine> lines;
+    qsizetype last = 0; // END:VCARD, or the line after the card when it has none
+    bool ended = false;
+    int line = 0; // the file's line of BEGIN:VCARD, from 1
+};
+
+namespace {
+
 class CardReader {
 public:
-    CardReader(const QList<PhysicalLine>& lines, qsizetype first, qsizetype last, bool ended)
-        : lines(lines), first(first), last(last), ended(ended) {}
+    explicit CardReader(const CardLines& card)
+        : lines(card.lines), first(0), last(card.last), ended(card.ended), line(card.line) {}
 
     VCard read() {
-        VCard card;
+        VCard card = readProperties({});
         card.raw = rawBetween(lines[first], lines[ended ? last : last - 1]);
+        return card;
+    }
+
+    // Only the properties of these names, when `names` holds any; the others are passed over
+    // where that can be done without reading them.
+    VCard readProperties(const QList<QByteArray>& names) {
+        VCard card;
         card.hasEnd = ended;
-        card.line = static_cast<int>(first) + 1;
+        card.line = line;
         version = findVersion();
         card.version = version;
-        card.properties.reserve(propertyLines());
+        if (names.isEmpty())
+            card.properties.reserve(propertyLines());
         qsizetype i = first + 1;
         while (i < last) {
             if (lines[i].content.trimmed().isEmpty()) {
                 ++i;
                 continue;
             }
+            if (!names.isEmpty()) {
+                if (const qsizetype passed = passOver(i, names); passed > i) {
+                    i = passed;
+                    continue;
+                }
+            }
             VCardProperty property;
             i = readProperty(i, property);
-            if (!property.name.isEmpty())
+            if (!property.name.isEmpty() && (names.isEmpty() || names.contains(property.name)))
                 card.properties.append(std::move(property));
         }
         return card;
     }
 
 private:
+    // The line after a property at line i of a name not among `names` that goes on only in
+    // folded lines; i itself for any other property.
+    qsizetype passOver(qsizetype i, const QList<QByteArray>& names) const {
+        const QByteArrayView content = lines[i].content;
+        const qsizetype colon = valueStart(content);
+        if (colon < 0)
+            return i; // a stray line
+        const QByteArrayView head = content.first(colon);
+        const std::optional<QByteArray> name = plainName(head);
+        // A nested card's lines belong to its AGENT property.
+        if (!name || names.contains(*name) || *name == "AGENT" || mayNameEncoding(head))
+            return i;
+        qsizetype next = i + 1;
+        while (next < last && isFoldedLine(lines[next].content))
+            ++next;
+        return next;
+    }
+
     // VERSION may stand anywhere in the card; folding depends on it.
     QString findVersion() const {
         int depth = 0;
@@ -451,6 +542,7 @@ private:
     qsizetype first; // BEGIN:VCARD
     qsizetype last;  // END:VCARD, or the line after the card when it has none
     bool ended;      // whether it has its END:VCARD
+    int line;
     QString version;
 };
 
@@ -488,40 +580,81 @@ QString VCard::uid() const {
     return property ? property->value.trimmed() : QString();
 }
 
-book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
-    book::Made<TextBytes> text = TextFromBytes(fileBytes);
+book::Result ForEachVCard(const QByteArray& fileBytes,
+                          const std::function<bool(const CardLines&)>& each) {
+    const book::Made<TextBytes> text = TextFromBytes(fileBytes);
     if (!text)
-        return {{}, text.result};
-    const QList<PhysicalLine> lines = splitLines(text.value.bytes);
-    QList<VCard> cards;
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        if (!beginsTopLevelCard(lines, i)) {
-            ++i;
+        return text.result;
+    // The lines are met one at a time and only the current card's are kept, so a long file
+    // costs no more memory than its longest card.
+    LineCursor cursor(text.value.bytes);
+    PhysicalLine current;
+    PhysicalLine before;
+    bool hasCurrent = cursor.next(current);
+    bool hasBefore = false;
+    int lineNumber = 1; // of `current`
+    const auto advance = [&] {
+        before = current;
+        hasBefore = true;
+        hasCurrent = cursor.next(current);
+        ++lineNumber;
+    };
+    CardLines card;
+    bool anyCard = false;
+    while (hasCurrent) {
+        if (!beginsTopLevelCard(current, hasBefore ? &before : nullptr)) {
+            advance();
             continue;
         }
-        const qsizetype first = i;
+        card.lines.clear();
+        card.lines.append(current);
+        card.line = lineNumber;
+        card.ended = false;
+        advance();
         int depth = 1;
-        bool ended = false;
-        qsizetype last = i + 1;
         // A card without END:VCARD ends where the next card begins, so it cannot take the cards
         // after it along.
-        for (; last < lines.size() && !beginsTopLevelCard(lines, last); ++last) {
-            if (opensCard(lines[last].content)) {
+        while (hasCurrent && !beginsTopLevelCard(current, &before)) {
+            card.lines.append(current);
+            const bool closes = !opensCard(current.content) && closesCard(current.content);
+            if (opensCard(current.content))
                 ++depth;
-            } else if (closesCard(lines[last].content) && --depth == 0) {
-                ended = true;
+            advance();
+            if (closes && --depth == 0) {
+                card.ended = true;
                 break;
             }
         }
-        cards.append(CardReader(lines, first, last, ended).read());
-        i = ended ? last + 1 : last;
+        card.last = card.ended ? card.lines.size() - 1 : card.lines.size();
+        anyCard = true;
+        if (!each(card))
+            break;
     }
-    if (cards.isEmpty())
-        return {
-            {},
-            book::Result::failure(QCoreApplication::translate("VCardReader", "it holds no vCard"))};
-    return {std::move(cards), book::Result::success()};
+    if (!anyCard)
+        return book::Result::failure(
+            QCoreApplication::translate("VCardReader", "it holds no vCard"));
+    return book::Result::success();
+}
+
+int FirstLineOf(const CardLines& card) {
+    return card.line;
+}
+
+VCard ReadCard(const CardLines& card) {
+    return CardReader(card).read();
+}
+
+VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names) {
+    return CardReader(card).readProperties(names);
+}
+
+book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
+    book::Made<QList<VCard>> cards;
+    cards.result = ForEachVCard(fileBytes, [&cards](const CardLines& card) {
+        cards.value.append(ReadCard(card));
+        return true;
+    });
+    return cards;
 }
 
 book::Made<QList<VCard>> ReadVCards(QIODevice& device) {

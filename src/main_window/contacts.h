@@ -215,7 +215,9 @@ private:
     QString failedSaveMessage(const QString& path, const QString& reason) const;
     void importContactFile(const QString& path);
     interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
+    book::Made<interchange::ImportPlan> planVCardImport(const QByteArray& bytes);
     void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);
+    void showImportPreview(const QString& path, const interchange::ImportPlan& plan);
     void
     reviewImport(const QString& path, const QStringList& columnNames,
                  const interchange::ColumnChoice& firstChoice,

@@ -126,13 +126,25 @@ QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
     const QString holds =
         ui::countedText("ImportWording",
                         QT_TRANSLATE_N_NOOP("ImportWording", "%1 holds %n contacts: %2."),
-                        "%1 holds %n contact: %2.", static_cast<int>(plan.contacts.size()))
+                        "%1 holds %n contact: %2.", plan.total())
             .arg(fileName, parts.join(QStringLiteral(", ")));
-    return holds + QLatin1Char(' ') +
-           (plan.changesAnything()
-                ? QCoreApplication::translate("ImportWording",
-                                              "Nothing changes until you choose Import.")
-                : QCoreApplication::translate("ImportWording", "Nothing would change."));
+    QStringList sentences{holds};
+    // Contacts counted but not kept are not among the rows.
+    if (const int notFitting = plan.notFittingNotKept)
+        sentences.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording", "The %n contacts that do not fit are not listed."),
+            "The contact that does not fit is not listed.", notFitting));
+    if (const int nameless = plan.namelessNotKept)
+        sentences.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording", "%n more contacts without a name are not listed."),
+            "%n more contact without a name is not listed.", nameless));
+    sentences.append(plan.changesAnything()
+                         ? QCoreApplication::translate("ImportWording",
+                                                       "Nothing changes until you choose Import.")
+                         : QCoreApplication::translate("ImportWording", "Nothing would change."));
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString ImportSummaryMessage(const ImportPlan& plan) {

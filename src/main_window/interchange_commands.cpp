@@ -83,13 +83,13 @@ void Contacts::ImportFile(const QString& path) {
         return;
     }
     if (format == interchange::ImportFormat::VCard) {
-        const auto found = interchange::ContactsFromVCards(text.value.bytes);
         QApplication::restoreOverrideCursor();
-        if (!found) {
-            services.ShowMessage(cannotImport(path, found.result));
+        const book::Made<interchange::ImportPlan> plan = planVCardImport(text.value.bytes);
+        if (!plan) {
+            services.ShowMessage(cannotImport(path, plan.result));
             return;
         }
-        showImportPreview(path, found.value);
+        showImportPreview(path, plan.value);
         return;
     }
     const QByteArray bytes =
@@ -140,18 +140,47 @@ void Contacts::importContactFile(const QString& path) {
     showImportPreview(path, interchange::ContactsOfTable(table));
 }
 
+namespace {
+
+// Shown while a long import is read and planned.
+class ImportProgressDialog {
+public:
+    ImportProgressDialog(QWidget* parent, int total)
+        : dialog(QCoreApplication::translate("Contacts", "Reading the contacts..."), QString(), 0,
+                 total, parent) {
+        dialog.setWindowTitle(QCoreApplication::translate("Contacts", "Import contacts"));
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(300);
+    }
+    interchange::ImportProgress progress() {
+        return [this](int done, int total) {
+            dialog.setMaximum(total);
+            dialog.setValue(done);
+        };
+    }
+
+private:
+    QProgressDialog dialog;
+};
+
+} // namespace
+
 interchange::ImportPlan Contacts::planImport(const QList<interchange::FoundContact>& found) {
     // Making every character storable is the slow part of a long import.
     constexpr int ShownFrom = 2000;
     if (found.size() < ShownFrom)
         return interchange::PlanImport(book.table, found);
-    QProgressDialog progress(tr("Reading the contacts..."), QString(), 0,
-                             static_cast<int>(found.size()), this);
-    progress.setWindowTitle(tr("Import contacts"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(300);
-    return interchange::PlanImport(book.table, found,
-                                   [&progress](int done, int) { progress.setValue(done); });
+    ImportProgressDialog progress(this, static_cast<int>(found.size()));
+    return interchange::PlanImport(book.table, found, progress.progress());
+}
+
+book::Made<interchange::ImportPlan> Contacts::planVCardImport(const QByteArray& bytes) {
+    // About 2,000 cards.
+    constexpr qsizetype ShownFrom = 1024 * 1024;
+    if (bytes.size() < ShownFrom)
+        return interchange::PlanVCardImport(book.table, bytes);
+    ImportProgressDialog progress(this, 0);
+    return interchange::PlanVCardImport(book.table, bytes, progress.progress());
 }
 
 void Contacts::showImportPreview(const QString& path,
@@ -161,7 +190,15 @@ void Contacts::showImportPreview(const QString& path,
             tr("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    const interchange::ImportPlan plan = planImport(found);
+    showImportPreview(path, planImport(found));
+}
+
+void Contacts::showImportPreview(const QString& path, const interchange::ImportPlan& plan) {
+    if (plan.total() == 0) {
+        services.ShowMessage(
+            tr("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     reviewImport(path, {}, {}, [plan](const interchange::ColumnChoice&) { return plan; });
 }
 
