@@ -5,6 +5,7 @@
 #include "interchange/csv_table.h"
 #include "interchange/import_plan.h"
 #include "interchange/import_source.h"
+#include "interchange/vcard.h"
 #include "interchange_fixture.h"
 
 // What an import does to each contact, before and when it is carried out, and the round trip of
@@ -46,6 +47,10 @@ private slots:
     void completingFillsOnlyEmptyFields_data();
     void completingFillsOnlyEmptyFields();
     void contactsThatDoNotFitAreCounted();
+    void longFileKeepsOnlyWhatCanMatter_data();
+    void longFileKeepsOnlyWhatCanMatter();
+    void aNameOfTheSlotMetTwiceIsNewTwice();
+    void contactsWithoutANameAreListedUpToASlotsWorth();
     void twoOfOneNameComeBackAsTwo();
     void makesTextStorable_data();
     void makesTextStorable();
@@ -153,6 +158,137 @@ void TestImportPlan::contactsThatDoNotFitAreCounted() {
     QCOMPARE(plan.count(ImportOutcome::New), 1);
     QCOMPARE(plan.count(ImportOutcome::DoesNotFit), 2);
     QCOMPARE(plan.contacts.first().recordNumber, book::RecordCount);
+}
+
+namespace {
+
+// A slot with one free record (500): records 1 to 499 named "Slot 1" on, without numbers,
+// except record 9, named by an e-mail address, and record 10, a company.
+book::ContactTable slotWithOneFreeRecord() {
+    book::ContactTable table;
+    for (int number = 1; number < book::RecordCount; ++number)
+        table.setField(number, book::Name, QString("Slot %1").arg(number));
+    table.setField(9, book::Name, "nine@example.com");
+    table.setField(10, book::Name, "Acme");
+    return table;
+}
+
+QByteArray plainCard(const QString& name) {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nTEL:555-1\r\nEND:VCARD\r\n";
+}
+
+// `cards` new ones, then `card`, then one more new one.
+QByteArray longFile(int cards, const QByteArray& card) {
+    QByteArray file;
+    for (int i = 1; i <= cards; ++i)
+        file += plainCard(QString("New %1").arg(i));
+    return file + card + plainCard("Last");
+}
+
+struct PlannedRow {
+    QString name;
+    ImportOutcome outcome;
+    int recordNumber;
+    QStringList fields;
+    bool operator==(const PlannedRow& other) const {
+        return name == other.name && outcome == other.outcome &&
+               recordNumber == other.recordNumber && fields == other.fields;
+    }
+};
+
+// What happens to a planned contact, and where.
+std::tuple<QString, ImportOutcome, int> placeOf(const PlannedRow& row) {
+    return {row.name, row.outcome, row.recordNumber};
+}
+
+QList<PlannedRow> rowsOf(const interchange::ImportPlan& plan) {
+    QList<PlannedRow> rows;
+    for (const interchange::PlannedContact& contact : plan.contacts)
+        rows.append({contact.record.field(book::Name), contact.outcome, contact.recordNumber,
+                     fieldsOf(contact.record)});
+    return rows;
+}
+
+} // namespace
+
+void TestImportPlan::longFileKeepsOnlyWhatCanMatter_data() {
+    QTest::addColumn<QByteArray>("card");  // deep in the file, after the slot is full
+    QTest::addColumn<int>("recordNumber"); // the slot's contact it completes
+    QTest::newRow("a card named in a plain FN") << plainCard("Slot 250") << 250;
+    QTest::newRow("a card whose FN has a group and is folded")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nitem1.fn:Slot\r\n  7\r\nTEL:555-1\r\n"
+                      "END:VCARD\r\n")
+        << 7;
+    QTest::newRow("a card named in quoted-printable after a note that goes on unfolded")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nNOTE;ENCODING=QUOTED-PRINTABLE:first=\r\n"
+                      "FN:Stranger\r\nFN;QUOTED-PRINTABLE:Slot=207\r\nTEL:555-1\r\nEND:VCARD\r\n")
+        << 7;
+    QTest::newRow("a card with a nested card before its own name")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nAGENT:\r\nBEGIN:VCARD\r\nVERSION:2.1\r\n"
+                      "FN:Stranger\r\nEND:VCARD\r\nFN:Slot 7\r\nTEL:555-1\r\nEND:VCARD\r\n")
+        << 7;
+    QTest::newRow("a card named only by its e-mail address")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nURL:http://example.com\r\n"
+                      "EMAIL;TYPE=pref:nine@example.com\r\nTEL:555-1\r\nEND:VCARD\r\n")
+        << 9;
+    QTest::newRow("a company's card")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nORG:Acme;Sales\r\nTEL:555-1\r\n"
+                      "END:VCARD\r\n")
+        << 10;
+}
+
+void TestImportPlan::longFileKeepsOnlyWhatCanMatter() {
+    QFETCH(QByteArray, card);
+    QFETCH(int, recordNumber);
+    const book::ContactTable table = slotWithOneFreeRecord();
+    constexpr int NewCards = 300;
+    const QByteArray file = longFile(NewCards, card);
+    const auto plan = interchange::PlanVCardImport(table, file);
+    QVERIFY(plan.result.ok);
+
+    // The first new card takes the free record, the card deep in the file completes its
+    // contact; every other card is counted, not kept.
+    const QList<PlannedRow> rows = rowsOf(plan.value);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("New 1"), ImportOutcome::New, 500));
+    QCOMPARE(rows[1].outcome, ImportOutcome::Completes);
+    QCOMPARE(rows[1].recordNumber, recordNumber);
+    QCOMPARE(rows[1].fields[book::Voice - 1], QString("555-1"));
+    QCOMPARE(plan.value.notFittingNotKept, NewCards);
+    QCOMPARE(plan.value.count(ImportOutcome::DoesNotFit), NewCards);
+    QCOMPARE(plan.value.total(), NewCards + 2);
+
+    // The same as a plan of every card read whole.
+    const auto whole = interchange::ContactsFromVCards(file);
+    QVERIFY(whole.result.ok);
+    QCOMPARE(rows, rowsOf(interchange::PlanImport(table, whole.value)));
+}
+
+void TestImportPlan::aNameOfTheSlotMetTwiceIsNewTwice() {
+    // Met first before the slot is full and again deep in the file: neither completes the one
+    // here; the first takes the free record, the new card that had it no longer fits.
+    const book::ContactTable table = slotWithOneFreeRecord();
+    QByteArray file = plainCard("Slot 7");
+    file += longFile(200, plainCard("Slot 7"));
+    const auto plan = interchange::PlanVCardImport(table, file);
+    QVERIFY(plan.result.ok);
+    const QList<PlannedRow> rows = rowsOf(plan.value);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("Slot 7"), ImportOutcome::New, 500));
+    QCOMPARE(plan.value.count(ImportOutcome::DoesNotFit), 202);
+    QCOMPARE(plan.value.count(ImportOutcome::Completes), 0);
+}
+
+void TestImportPlan::contactsWithoutANameAreListedUpToASlotsWorth() {
+    QList<interchange::FoundContact> contacts;
+    for (int i = 0; i < interchange::ImportPlanner::NamelessListed + 2; ++i)
+        contacts.append(found({"", QString("Person %1").arg(i)}));
+    contacts.append(found({"Ann"}));
+    const auto plan = interchange::PlanImport(book::ContactTable(), contacts);
+    QCOMPARE(plan.contacts.size(), interchange::ImportPlanner::NamelessListed + 1);
+    QCOMPARE(plan.contacts.last().outcome, ImportOutcome::New);
+    QCOMPARE(plan.namelessNotKept, 2);
+    QCOMPARE(plan.count(ImportOutcome::NoName), interchange::ImportPlanner::NamelessListed + 2);
 }
 
 void TestImportPlan::twoOfOneNameComeBackAsTwo() {

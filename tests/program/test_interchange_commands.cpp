@@ -63,6 +63,14 @@ void withNameListMenu(Contacts& window, int key, Qt::KeyboardModifiers modifiers
     QTRY_VERIFY(shown);
 }
 
+// "Name 001" to "Name 499": a slot with one free record.
+QStringList namesOfAllButTheLastRecord() {
+    QStringList names;
+    for (int number = 1; number < book::RecordCount; ++number)
+        names.append(QString("Name %1").arg(number, 3, 10, QLatin1Char('0')));
+    return names;
+}
+
 } // namespace
 
 class TestInterchangeCommands : public QObject {
@@ -394,10 +402,7 @@ private slots:
 
     void contactsThatDoNotFitAreToldInTheSummary() {
         ProgramFixture program;
-        QStringList names;
-        for (int number = 1; number < book::RecordCount; ++number)
-            names.append(QString("Name %1").arg(number, 3, 10, QLatin1Char('0')));
-        program.writeContacts(1, names);
+        program.writeContacts(1, namesOfAllButTheLastRecord());
         program.writeFile(program.path("three.csv"), "Name,Contact\r\nX,\r\nY,\r\nZ,\r\n");
         Contacts& window = program.start();
         program.services.queueFileChoice(program.path("three.csv"));
@@ -406,6 +411,39 @@ private slots:
         QCOMPARE(program.services.messages,
                  QStringList{"Imported 1 contact: 1 new, 0 completed. 2 did not fit: the slot "
                              "holds 500."});
+    }
+
+    void aLongVCardFileListsOnlyWhatCanMatter() {
+        ProgramFixture program;
+        program.writeContacts(1, namesOfAllButTheLastRecord());
+        // 1,200 new cards, a card that completes a contact here deep among them, one more.
+        QByteArray file;
+        const auto card = [](const QString& name, const QByteArray& more) {
+            return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\n" + more +
+                   "END:VCARD\r\n";
+        };
+        for (int i = 1; i <= 1200; ++i)
+            file += card(QString("New %1").arg(i), "TEL:555-1\r\n");
+        file += card("Name 250", "TEL;TYPE=FAX:555-9\r\n") + card("Last", {});
+        program.writeFile(program.path("long.vcf"), file);
+        Contacts& window = program.start();
+        program.services.queueFileChoice(program.path("long.vcf"));
+        program.dialogs.queueImport();
+        program.click(window.But_Import);
+
+        const ScriptedDialogs::ShownImport& preview = program.dialogs.shownImports.first();
+        QCOMPARE(preview.summary,
+                 QString("long.vcf holds 1202 contacts: 1 new, 1 complete existing contacts, "
+                         "1200 do not fit. The 1200 contacts that do not fit are not listed. "
+                         "Nothing changes until you choose Import."));
+        const QList<ImportPreviewRow> rows{
+            {"New 1", "new", ""}, {"Name 250", "completes the existing contact", "fills Fax #"}};
+        QCOMPARE(preview.rows, rows);
+        QCOMPARE(program.services.messages,
+                 QStringList{"Imported 2 contacts: 1 new, 1 completed. 1200 did not fit: the "
+                             "slot holds 500."});
+        QCOMPARE(program.book.table.field(250, book::Fax), QString("555-9"));
+        QCOMPARE(program.book.table.field(book::RecordCount, book::Name), QString("New 1"));
     }
 
     void exportFromTheMenuImportsBackIntoAnEmptySlot_data() {
