@@ -37,21 +37,20 @@ void readVCards(benchmark::State& state) {
 BENCHMARK(readVCards)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The whole import up to its preview: cards read, mapped to the fields and details, and planned
-// into an empty slot.
+// into an empty slot (what the preview shows and the import does). Once the 500 free records are
+// taken, a further card is read only for its Name.
 void importVCards(benchmark::State& state) {
     const QByteArray bytes = cardFile(static_cast<int>(state.range(0)));
     const book::ContactTable slot;
-    for (auto _ : state) {
-        const auto found = interchange::ContactsFromVCards(bytes);
-        benchmark::DoNotOptimize(interchange::PlanImport(slot, found.value));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(interchange::PlanVCardImport(slot, bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
     if (state.range(0) == 10000)
         state.counters["goal"] = 3.0;
 }
 BENCHMARK(importVCards)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The floor of both: the same bytes cut into lines, nothing decoded.
+// The floor of both: the same bytes split into lines, each line its own bytes, nothing decoded.
 void cutIntoLines(benchmark::State& state) {
     const QByteArray bytes = cardFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {

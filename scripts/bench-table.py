@@ -4,7 +4,8 @@
 
 A benchmark named X has the floor X_floor (the same suffix after "/" when there is one). The
 median of the repetitions is compared. The counter "goal" of X is the ratio it may reach; the
-counters "peak_rss" (KiB) and "rss_goal" add a row for memory.
+counters "peak_rss" (KiB) and "rss_goal" add a row for memory; "rss_limit" (KiB) is a goal for the
+memory itself rather than for its ratio.
 """
 import json
 import sys
@@ -58,12 +59,21 @@ def main(paths):
             rows.append((name, shown_time(run), "", "", "", ""))
             continue
         compared = [(name, shown_time(run), shown_time(floor),
-                     run["real_time"] / floor["real_time"], run.get("goal"))]
+                     run["real_time"] / floor["real_time"], run.get("goal"), None)]
         if "peak_rss" in run and "peak_rss" in floor:
             compared.append((name + " (peak RSS)", f"{run['peak_rss'] / 1024:.1f} MiB",
                              f"{floor['peak_rss'] / 1024:.1f} MiB",
-                             run["peak_rss"] / floor["peak_rss"], run.get("rss_goal")))
-        for shown_name, measured, floor_measured, ratio, goal in compared:
+                             run["peak_rss"] / floor["peak_rss"], run.get("rss_goal"),
+                             run.get("rss_limit")))
+        for shown_name, measured, floor_measured, ratio, goal, limit in compared:
+            if limit:
+                # A goal for the memory itself: "<= 200 MiB".
+                within = run["peak_rss"] <= limit
+                total += 1
+                met += within
+                rows.append((shown_name, measured, floor_measured, f"{ratio:.2f}",
+                             f"<= {limit / 1024:g} MiB", "within" if within else "MISSED"))
+                continue
             total += bool(goal)
             met += bool(goal) and ratio <= goal
             rows.append((shown_name, measured, floor_measured, f"{ratio:.2f}",

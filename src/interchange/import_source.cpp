@@ -58,8 +58,17 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
 
 book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
                                        const ImportProgress& progress) {
-    // What the Name is read from (card_mapping.h).
+    // What the Name is read from (card_mapping.h): the company, else FN; only without either
+    // N, else the e-mail address.
+    static const QList<QByteArray> firstNameProperties{"FN", "ORG"};
     static const QList<QByteArray> nameProperties{"FN", "N", "ORG", "EMAIL"};
+    const auto nameOf = [](const CardLines& lines) {
+        const QString name =
+            RecordFromCard(ReadCardProperties(lines, firstNameProperties)).field(book::Name);
+        if (!name.isEmpty())
+            return name;
+        return RecordFromCard(ReadCardProperties(lines, nameProperties)).field(book::Name);
+    };
     ImportPlanner planner(table);
     // Progress in lines, of which the line feeds give the number closely enough.
     const int lineCount =
@@ -69,8 +78,7 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
         if (progress && ++cards % 1000 == 0)
             progress(std::min(FirstLineOf(lines), lineCount), lineCount);
         if (!planner.keepsEvery()) {
-            const QString name =
-                RecordFromCard(ReadCardProperties(lines, nameProperties)).field(book::Name);
+            const QString name = nameOf(lines);
             if (!planner.keeps(name)) {
                 planner.passOver(name);
                 return true;

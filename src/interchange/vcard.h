@@ -77,8 +77,8 @@ book::Result ForEachVCard(const QByteArray& bytes,
 int FirstLineOf(const CardLines& card);
 // The card whole, as ReadVCards reads it.
 VCard ReadCard(const CardLines& card);
-// Only the properties of these names (upper-case), each read as ReadCard reads it; most others
-// are passed over without being read. `raw` stays empty.
+// Only the properties of these names (upper-case), each read as ReadCard reads it but without
+// its raw lines; most others are passed over without being read. `raw` stays empty.
 VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names);
 
 // One card as text. Every property that still has its raw lines is written back as them, byte

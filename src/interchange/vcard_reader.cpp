@@ -301,43 +301,47 @@ QByteArray decodeQuotedPrintable(QByteArrayView text) {
 }
 
 // Whether a property's head (its name and parameters, up to the colon) may name an encoding,
-// which lets its value go on in lines that are not folded. A quick look that errs on the safe
-// side: a head it is not sure of counts as one that may.
+// which lets its value go on in lines that are not folded: an ENCODING parameter, or a bare 2.1
+// token that stands for one. A head it cannot be sure of (quotes, other than ASCII) may.
 bool mayNameEncoding(QByteArrayView head) {
     if (!isAscii(head) || head.contains('"'))
         return true;
     qsizetype start = head.indexOf(';');
-    if (start < 0)
-        return false;
-    for (const char* word : {"ENCODING", "QUOTED-PRINTABLE", "BASE64"}) {
-        const QByteArrayView wanted(word);
-        for (qsizetype at = start; at + wanted.size() <= head.size(); ++at) {
-            if (head.sliced(at, wanted.size()).compare(wanted, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-    }
-    // A bare 2.1 token B stands for ENCODING=B.
     while (start >= 0) {
         const qsizetype end = head.indexOf(';', start + 1);
         const QByteArrayView part =
-            head.sliced(start + 1, (end < 0 ? head.size() : end) - start - 1).trimmed();
-        if (part.compare("B", Qt::CaseInsensitive) == 0)
-            return true;
+            head.sliced(start + 1, (end < 0 ? head.size() : end) - start - 1);
+        if (const qsizetype equals = part.indexOf('='); equals >= 0) {
+            if (part.first(equals).trimmed().compare("ENCODING", Qt::CaseInsensitive) == 0)
+                return true;
+        } else {
+            const QByteArrayView token = part.trimmed();
+            for (const char* encoding : {"QUOTED-PRINTABLE", "BASE64", "B"}) {
+                if (token.compare(encoding, Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+        }
         start = end;
     }
     return false;
 }
 
-// The property name of a head in upper-case ASCII ("item1.tel;type=work" gives TEL), or nothing
-// when the head is one only the whole reading can name.
-std::optional<QByteArray> plainName(QByteArrayView head) {
+// The property name of a head ("item1.tel;type=work" gives tel), or nothing when the head is
+// one only the whole reading can name.
+std::optional<QByteArrayView> plainName(QByteArrayView head) {
     if (!isAscii(head) || head.contains('"'))
         return std::nullopt;
-    QByteArrayView name = head.first(head.contains(';') ? head.indexOf(';') : head.size());
-    name = name.trimmed();
+    const qsizetype semicolon = head.indexOf(';');
+    QByteArrayView name = (semicolon < 0 ? head : head.first(semicolon)).trimmed();
     if (const qsizetype dot = name.indexOf('.'); dot >= 0)
         name = name.sliced(dot + 1);
-    return name.toByteArray().toUpper();
+    return name;
+}
+
+bool isAmong(QByteArrayView name, const QList<QByteArray>& names) {
+    return std::any_of(names.begin(), names.end(), [name](const QByteArray& each) {
+        return name.compare(each, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace
@@ -373,6 +377,7 @@ public:
         card.version = version;
         if (names.isEmpty())
             card.properties.reserve(propertyLines());
+        keepsRawLines = names.isEmpty();
         qsizetype i = first + 1;
         while (i < last) {
             if (lines[i].content.trimmed().isEmpty()) {
@@ -402,9 +407,10 @@ private:
         if (colon < 0)
             return i; // a stray line
         const QByteArrayView head = content.first(colon);
-        const std::optional<QByteArray> name = plainName(head);
+        const std::optional<QByteArrayView> name = plainName(head);
         // A nested card's lines belong to its AGENT property.
-        if (!name || names.contains(*name) || *name == "AGENT" || mayNameEncoding(head))
+        if (!name || isAmong(*name, names) || name->compare("AGENT", Qt::CaseInsensitive) == 0 ||
+            mayNameEncoding(head))
             return i;
         qsizetype next = i + 1;
         while (next < last && isFoldedLine(lines[next].content))
@@ -491,7 +497,8 @@ private:
             }
             ++next;
         }
-        property.rawLines = rawBetween(lines[i], lines[next - 1]);
+        if (keepsRawLines)
+            property.rawLines = rawBetween(lines[i], lines[next - 1]);
 
         const QByteArrayView valueBytes =
             (isJoined ? QByteArrayView(joined) : firstLine).sliced(colon + 1);
@@ -544,6 +551,7 @@ private:
     bool ended;      // whether it has its END:VCARD
     int line;
     QString version;
+    bool keepsRawLines = true; // a card read whole keeps them
 };
 
 } // namespace

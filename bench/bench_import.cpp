@@ -1,0 +1,169 @@
+// What the user waits for from choosing a long vCard file to the import preview on the screen,
+// and the memory it takes above the window's own, beside the floor of reading the same file and
+// splitting it into lines.
+#include "bench_data.h"
+#include "bench_main.h"
+#include "bench_peak.h"
+#include "book/contact_file.h"
+#include "book/data_folder.h"
+#include "main_window/contacts.h"
+#include "main_window/import_dialog.h"
+#include "ui/scripted_window_services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Among the tests (DEXMOOR_BENCH_ONCE) the benchmark only has to run: a smaller file.
+const qsizetype FileBytes =
+    qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 2'000'000 : 60'000'000;
+// Every this many cards one names a contact of the slot.
+constexpr int InSlotEvery = 1117;
+constexpr int SlotContacts = 250;
+
+QString personName(int card) {
+    return QStringLiteral("Given%1 Family%1").arg(card);
+}
+
+// Cards as a phone exports them, about 215 bytes each (a file of 60 MB holds 279,000), up to
+// `size` bytes.
+QByteArray longCardFile(qsizetype size) {
+    QByteArray file;
+    file.reserve(size + 512);
+    for (int card = 0; file.size() < size; ++card) {
+        file += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family%1;Given%1;;;\r\nFN:%2\r\n"
+                               "TEL;TYPE=CELL:+41 79 %3\r\nTEL;TYPE=HOME:+41 44 %3\r\n"
+                               "EMAIL;TYPE=INTERNET:given%1.family%1@example.com\r\n"
+                               "ADR;TYPE=HOME:;;Street %1;Zürich;;8000;Switzerland\r\n"
+                               "END:VCARD\r\n")
+                    .arg(card)
+                    .arg(personName(card))
+                    .arg(1000000 + card)
+                    .toUtf8();
+    }
+    return file;
+}
+
+// The slot: 250 contacts named as cards spread over the whole file, without numbers, so each
+// of those cards completes its contact; 250 free records.
+book::ContactTable slotTable() {
+    book::ContactTable table;
+    for (int number = 1; number <= SlotContacts; ++number)
+        table.setField(number, book::Name, personName(number * InSlotEvery));
+    return table;
+}
+
+// The preview as the program shows it, closed again at once.
+class PreviewDialogs : public Dialogs {
+public:
+    QWidget* parent = nullptr;
+    int listed = 0;
+
+    std::optional<LinkForm> AskLink(const QString&, const LinkForm&) override { return {}; }
+    int ChooseAddressBook(const QStringList&) override { return -1; }
+    bool ReviewSyncPlan(const QString&, cardsync::SyncPlan&) override { return false; }
+    std::optional<interchange::ImportPlan> ReviewImport(const ImportReview& review) override {
+        ImportDialog dialog(review, parent);
+        dialog.show();
+        QApplication::processEvents();
+        listed = dialog.Table_Preview->rowCount();
+        return std::nullopt;
+    }
+};
+
+// The long file on disk beside the data folder, and the main window over the slot.
+struct ImportFixture {
+    QTemporaryDir folder{bench::benchFolderTemplate()};
+    QString filePath = folder.filePath(QStringLiteral("long.vcf"));
+    ui::ScriptedWindowServices services{folder.path()};
+    PreviewDialogs dialogs;
+    book::ContactBook book;
+    std::unique_ptr<Contacts> window;
+
+    explicit ImportFixture(const QString& existingFile = {}) {
+        if (!existingFile.isEmpty()) {
+            filePath = existingFile;
+        } else {
+            QFile file(filePath);
+            file.open(QIODevice::WriteOnly);
+            file.write(longCardFile(FileBytes));
+        }
+        book::WriteContactFile(book::ContactFilePath(folder.path(), book::SlotFileBase(1)),
+                               QString(), slotTable());
+        window = std::make_unique<Contacts>(book, services, dialogs);
+        dialogs.parent = window.get();
+        window->Startup();
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+// Made at first use, ended in main() while the application still stands.
+std::unique_ptr<ImportFixture> made;
+
+ImportFixture& fixture() {
+    if (!made)
+        made = std::make_unique<ImportFixture>();
+    return *made;
+}
+
+void showPreview(ImportFixture& shown) {
+    shown.window->ImportFile(shown.filePath);
+}
+
+// The floor: the file read whole and split into lines, each line its own bytes.
+void readAndSplit(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    QList<QByteArray> lines = bytes.split('\n');
+    benchmark::DoNotOptimize(lines);
+}
+
+void previewLongVCardFile(benchmark::State& state) {
+    ImportFixture& shown = fixture();
+    for (auto _ : state)
+        showPreview(shown);
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.counters["listed"] = shown.dialogs.listed;
+    state.counters["peak_rss"] = bench::PeakAboveIdleKib("preview", shown.filePath);
+    state.counters["goal"] = 3.0;
+    state.counters["rss_limit"] = 200.0 * 1024;
+}
+BENCHMARK(previewLongVCardFile)->Unit(benchmark::kMillisecond);
+
+void previewLongVCardFile_floor(benchmark::State& state) {
+    ImportFixture& shown = fixture();
+    for (auto _ : state)
+        readAndSplit(shown.filePath);
+    state.SetBytesProcessed(state.iterations() * FileBytes);
+    state.counters["peak_rss"] = bench::PeakAboveIdleKib("floor", shown.filePath);
+}
+BENCHMARK(previewLongVCardFile_floor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A child that measures one job's peak memory above the window's idle one.
+    if (const std::optional<bench::PeakJob> job = bench::PeakJobOfThisProcess()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        ImportFixture shown(job->file);
+        const long peak = bench::PeakAboveIdle([&] {
+            if (job->name == QLatin1String("preview"))
+                showPreview(shown);
+            else
+                readAndSplit(shown.filePath);
+        });
+        std::printf("%ld\n", peak);
+        return 0;
+    }
+    return bench::RunWithApplication(argc, argv, [] { made.reset(); });
+}
