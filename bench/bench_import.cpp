@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for from choosing a long vCard file to the import preview on the screen,
 // and the memory it takes above the window's own, beside the floor of reading the same file and
 // splitting it into lines.
@@ -68,6 +69,7 @@ public:
     std::optional<LinkForm> AskLink(const QString&, const LinkForm&) override { return {}; }
     int ChooseAddressBook(const QStringList&) override { return -1; }
     bool ReviewSyncPlan(const QString&, cardsync::SyncPlan&) override { return false; }
+    print::PrintOutcome ShowPrintDialog(const print::PrintJob&) override { return {}; }
     std::optional<interchange::ImportPlan> ReviewImport(const ImportReview& review) override {
         ImportDialog dialog(review, parent);
         dialog.show();

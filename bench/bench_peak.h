@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The peak memory one job takes above a program's idle memory, measured in a child process of
