@@ -25,14 +25,14 @@ namespace {
 const qsizetype FileBytes =
     qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 2'000'000 : 60'000'000;
 // Every this many cards one names a contact of the slot.
-constexpr int InSlotEvery = 1117;
+constexpr int InSlotEvery = 887;
 constexpr int SlotContacts = 250;
 
 QString personName(int card) {
     return QStringLiteral("Given%1 Family%1").arg(card);
 }
 
-// Cards as a phone exports them, about 215 bytes each (a file of 60 MB holds 279,000), up to
+// Cards as a phone exports them, about 270 bytes each (a file of 60 MB holds 223,448), up to
 // `size` bytes.
 QByteArray longCardFile(qsizetype size) {
     QByteArray file;
