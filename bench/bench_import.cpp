@@ -51,8 +51,25 @@ QByteArray longCardFile(qsizetype size) {
     return file;
 }
 
-// The slot: 250 contacts named as cards spread over the whole file, without numbers, so each
-// of those cards completes its contact; 250 free records.
+// The same contacts as rows of a header we know (every column one the rows are read by), up to
+// `size` bytes.
+QByteArray longCsvFile(qsizetype size) {
+    QByteArray file = "Name,Mobile Phone,Home Phone,E-mail Address,Home Street,Home City,Home "
+                      "Postal Code,Home Country\r\n";
+    file.reserve(size + 512);
+    for (int card = 0; file.size() < size; ++card) {
+        file += QStringLiteral("%2,+41 79 %3,+41 44 %3,given%1.family%1@example.com,Street %1,"
+                               "Zürich,8000,Switzerland\r\n")
+                    .arg(card)
+                    .arg(personName(card))
+                    .arg(1000000 + card)
+                    .toUtf8();
+    }
+    return file;
+}
+
+// The slot: 250 contacts named as cards (and rows) spread over the whole file, without numbers, so
+// each of those cards completes its contact; 250 free records.
 book::ContactTable slotTable() {
     book::ContactTable table;
     for (int number = 1; number <= SlotContacts; ++number)
@@ -83,18 +100,20 @@ public:
 struct ImportFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
     QString filePath = folder.filePath(QStringLiteral("long.vcf"));
+    QString csvPath = folder.filePath(QStringLiteral("long.csv"));
     ui::ScriptedWindowServices services{folder.path()};
     PreviewDialogs dialogs;
     book::ContactBook book;
     std::unique_ptr<Contacts> window;
 
-    explicit ImportFixture(const QString& existingFile = {}) {
-        if (!existingFile.isEmpty()) {
-            filePath = existingFile;
-        } else {
+    explicit ImportFixture(bool writeFiles = true) {
+        if (writeFiles) {
             QFile file(filePath);
             file.open(QIODevice::WriteOnly);
             file.write(longCardFile(FileBytes));
+            QFile csv(csvPath);
+            csv.open(QIODevice::WriteOnly);
+            csv.write(longCsvFile(FileBytes));
         }
         book::WriteContactFile(book::ContactFilePath(folder.path(), book::SlotFileBase(1)),
                                QString(), slotTable());
@@ -115,8 +134,8 @@ ImportFixture& fixture() {
     return *made;
 }
 
-void showPreview(ImportFixture& shown) {
-    shown.window->ImportFile(shown.filePath);
+void showPreview(ImportFixture& shown, const QString& path) {
+    shown.window->ImportFile(path);
 }
 
 // The floor: the file read whole and split into lines, each line its own bytes.
@@ -128,26 +147,33 @@ void readAndSplit(const QString& path) {
     benchmark::DoNotOptimize(lines);
 }
 
-void previewLongVCardFile(benchmark::State& state) {
+// The file of the benchmark's argument: 0 the vCard file, 1 the CSV file.
+QString fileOf(const ImportFixture& shown, int64_t format) {
+    return format == 0 ? shown.filePath : shown.csvPath;
+}
+
+void previewLongFile(benchmark::State& state) {
     ImportFixture& shown = fixture();
+    const QString path = fileOf(shown, state.range(0));
     for (auto _ : state)
-        showPreview(shown);
+        showPreview(shown, path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
     state.counters["listed"] = shown.dialogs.listed;
-    state.counters["peak_rss"] = bench::PeakAboveIdleKib("preview", shown.filePath);
+    state.counters["peak_rss"] = bench::PeakAboveIdleKib("preview", path);
     state.counters["goal"] = 3.0;
     state.counters["rss_limit"] = 200.0 * 1024;
 }
-BENCHMARK(previewLongVCardFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewLongFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void previewLongVCardFile_floor(benchmark::State& state) {
+void previewLongFile_floor(benchmark::State& state) {
     ImportFixture& shown = fixture();
+    const QString path = fileOf(shown, state.range(0));
     for (auto _ : state)
-        readAndSplit(shown.filePath);
+        readAndSplit(path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
-    state.counters["peak_rss"] = bench::PeakAboveIdleKib("floor", shown.filePath);
+    state.counters["peak_rss"] = bench::PeakAboveIdleKib("floor", path);
 }
-BENCHMARK(previewLongVCardFile_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewLongFile_floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -157,12 +183,12 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        ImportFixture shown(job->file);
+        ImportFixture shown(false);
         const long peak = bench::PeakAboveIdle([&] {
             if (job->name == QLatin1String("preview"))
-                showPreview(shown);
+                showPreview(shown, job->file);
             else
-                readAndSplit(shown.filePath);
+                readAndSplit(job->file);
         });
         std::printf("%ld\n", peak);
         return 0;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <QUtf8StringView>
+#include <algorithm>
 
 namespace interchange {
 
@@ -40,87 +42,161 @@ bool isBlankRow(const QStringList& row) {
     return true;
 }
 
+// The text of a file's bytes, decoded a part at a time so that a long file is never held whole
+// as characters; the bytes decide once what they are read as.
+class ChunkedText {
+public:
+    explicit ChunkedText(const TextBytes& text) : bytes(text.bytes) {
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii)
+            latin1 = true;
+        else if (text.unicode || QUtf8StringView(bytes).isValidUtf8())
+            decoder = QStringDecoder(QStringConverter::Utf8);
+        else
+            decoder = QStringDecoder("windows-1252");
+        if (!latin1 && !decoder.isValid())
+            latin1 = true;
+    }
+
+    // The next part; empty at the end.
+    QString next() {
+        constexpr qsizetype Part = 1024 * 1024;
+        const qsizetype size = std::min(Part, bytes.size() - done);
+        const QByteArrayView part(bytes.constData() + done, size);
+        done += size;
+        return latin1 ? QString::fromLatin1(part) : decoder.decode(part);
+    }
+
+private:
+    const QByteArray& bytes;
+    qsizetype done = 0;
+    bool latin1 = false;
+    QStringDecoder decoder;
+};
+
 } // namespace
 
-book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
-    book::Made<TextBytes> bytes = TextFromBytes(fileBytes);
+book::Result
+ForEachCsvRow(const QByteArray& fileBytes,
+              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
+              CsvTable* shape) {
+    const book::Made<TextBytes> bytes = TextFromBytes(fileBytes);
     if (!bytes)
-        return {{}, bytes.result};
-    const QString text = bytes.value.unicode ? QString::fromUtf8(bytes.value.bytes)
-                                             : DecodeUnlabelled(bytes.value.bytes);
-    CsvTable table;
-    table.delimiter = detectDelimiter(text);
-    const QChar delimiter = QLatin1Char(table.delimiter);
+        return bytes.result;
+    ChunkedText text(bytes.value);
+    QString part = text.next();
+    const char delimiterChar = detectDelimiter(part);
+    if (shape)
+        shape->delimiter = delimiterChar;
+    const QChar delimiter = QLatin1Char(delimiterChar);
 
-    QList<QStringList> records;
+    QStringList header;
+    bool hasHeader = false;
+    bool stopped = false;
     QStringList record;
     QString cell;
     bool quoted = false;
     bool cellWasQuoted = false;
+    bool afterQuote = false; // in a quoted cell, right after a quote: its end, or a doubled one
+    bool afterCarriageReturn = false; // a line feed right after it ends no further line
     int line = 1;
     int quoteLine = 0;
     const auto endRecord = [&]() {
         record.append(cell);
         cell.clear();
         cellWasQuoted = false;
-        if (!isBlankRow(record) || record.size() > 1)
-            records.append(record);
+        if (!hasHeader) {
+            if (!isBlankRow(record) || record.size() > 1) {
+                header = std::move(record);
+                // Exporters often end every line with a delimiter: a trailing column without a
+                // name.
+                while (!header.isEmpty() && header.last().trimmed().isEmpty())
+                    header.removeLast();
+                for (QString& name : header)
+                    name = name.trimmed();
+                hasHeader = true;
+                if (shape)
+                    shape->header = header;
+            }
+        } else if (!isBlankRow(record)) {
+            stopped = !each(header, record);
+        }
         record.clear();
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    cell += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
+    for (; !part.isEmpty() && !stopped; part = text.next()) {
+        for (qsizetype i = 0; i < part.size() && !stopped; ++i) {
+            const QChar c = part[i];
+            if (afterCarriageReturn) {
+                afterCarriageReturn = false;
                 if (c == QLatin1Char('\n'))
-                    ++line;
-                cell += c;
+                    continue;
             }
-        } else if (c == QLatin1Char('"') && cell.isEmpty() && !cellWasQuoted) {
-            quoted = true;
-            cellWasQuoted = true;
-            quoteLine = line;
-        } else if (c == delimiter) {
-            record.append(cell);
-            cell.clear();
-            cellWasQuoted = false;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++line;
-            endRecord();
-        } else {
-            cell += c; // a quote inside an unquoted cell is kept as it is
+            if (afterQuote) {
+                afterQuote = false;
+                if (c == QLatin1Char('"')) {
+                    cell += c;
+                    continue;
+                }
+                quoted = false;
+            }
+            if (quoted) {
+                if (c == QLatin1Char('"')) {
+                    afterQuote = true;
+                } else {
+                    if (c == QLatin1Char('\n'))
+                        ++line;
+                    cell += c;
+                }
+            } else if (c == QLatin1Char('"') && cell.isEmpty() && !cellWasQuoted) {
+                quoted = true;
+                cellWasQuoted = true;
+                quoteLine = line;
+            } else if (c == delimiter) {
+                record.append(cell);
+                cell.clear();
+                cellWasQuoted = false;
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                afterCarriageReturn = c == QLatin1Char('\r');
+                ++line;
+                endRecord();
+            } else {
+                cell += c; // a quote inside an unquoted cell is kept as it is
+            }
         }
     }
-    if (quoted)
-        return {{},
-                book::Result::failure(
-                    QCoreApplication::translate("CsvTable", "a quoted cell is never closed"),
-                    quoteLine)};
+    if (stopped)
+        return book::Result::success();
+    if (quoted && !afterQuote)
+        return book::Result::failure(
+            QCoreApplication::translate("CsvTable", "a quoted cell is never closed"), quoteLine);
     if (!cell.isEmpty() || !record.isEmpty())
         endRecord();
-    if (records.isEmpty())
-        return {{},
-                book::Result::failure(
-                    QCoreApplication::translate("CsvTable", "it holds no header line"))};
-    table.header = records.takeFirst();
-    // Exporters often end every line with a delimiter: a trailing column without a name.
-    while (!table.header.isEmpty() && table.header.last().trimmed().isEmpty())
-        table.header.removeLast();
-    for (QString& name : table.header)
-        name = name.trimmed();
-    for (QStringList& row : records) {
-        if (!isBlankRow(row))
-            table.rows.append(std::move(row));
-    }
-    return {std::move(table), book::Result::success()};
+    if (!hasHeader)
+        return book::Result::failure(
+            QCoreApplication::translate("CsvTable", "it holds no header line"));
+    return book::Result::success();
+}
+
+book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
+    book::Made<CsvTable> table;
+    table.result = ForEachCsvRow(
+        fileBytes,
+        [&table](const QStringList&, const QStringList& row) {
+            table.value.rows.append(row);
+            return true;
+        },
+        &table.value);
+    if (!table)
+        return {{}, table.result};
+    return table;
+}
+
+QStringList CsvHeader(const QByteArray& bytes) {
+    CsvTable shape;
+    (void)ForEachCsvRow(
+        bytes, [](const QStringList&, const QStringList&) { return false; }, &shape);
+    return shape.header;
 }
 
 book::Made<CsvTable> ReadCsv(QIODevice& device) {

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // Comma-separated files as address books and spreadsheets write them: RFC 4180 quoting, line
 // breaks inside quoted cells, comma, semicolon or tab between cells.
@@ -23,6 +24,17 @@ struct CsvTable {
 // text is UTF-8 after a byte-order mark or when it is valid UTF-8, else Windows-1252.
 book::Made<CsvTable> ReadCsv(QIODevice& device);
 book::Made<CsvTable> ReadCsv(const QByteArray& bytes);
+
+// The rows of the bytes one at a time, as ReadCsv reads them, each with the header; `each`
+// returns false to stop there. `shape`, when given, gets the header and the delimiter as soon as
+// they are known (its rows stay as they are). The text is decoded a part at a time, so a long
+// file is never held whole as characters. Fails as ReadCsv does, also after rows were handed on.
+book::Result
+ForEachCsvRow(const QByteArray& bytes,
+              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
+              CsvTable* shape = nullptr);
+// The header of the bytes, read up to the first row; empty when there is none.
+QStringList CsvHeader(const QByteArray& bytes);
 
 // One line of cells with a CR LF, quoted where a cell holds the delimiter, a quote, a line
 // break or blanks at its ends.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 namespace interchange {
 
@@ -29,6 +30,21 @@ ImportFormat DetectImportFormat(const QString& path, const QByteArray& start) {
 }
 
 namespace {
+
+// The number of lines, closely enough for progress.
+int lineFeeds(const QByteArray& bytes) {
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// The plan once the file was read through; progress at its end.
+book::Made<ImportPlan> finishedPlan(const book::Result& read, ImportPlanner& planner,
+                                    const ImportProgress& progress, int lineCount) {
+    if (!read)
+        return {{}, read};
+    if (progress)
+        progress(lineCount, lineCount);
+    return {planner.finish(), book::Result::success()};
+}
 
 // The card's eleven fields and everything else it holds, as the contact's details.
 FoundContact ContactFromCard(const VCard& card, int line = 0, bool endMissing = false) {
@@ -70,9 +86,8 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
         return RecordFromCard(ReadCardProperties(lines, nameProperties)).field(book::Name);
     };
     ImportPlanner planner(table);
-    // Progress in lines, of which the line feeds give the number closely enough.
-    const int lineCount =
-        progress ? static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1 : 0;
+    // Progress in lines.
+    const int lineCount = progress ? lineFeeds(bytes) + 1 : 0;
     int cards = 0;
     const book::Result read = ForEachVCard(bytes, [&](const CardLines& lines) {
         if (progress && ++cards % 1000 == 0)
@@ -88,30 +103,84 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
         planner.add(ContactFromCard(card, card.line, !card.hasEnd));
         return true;
     });
-    if (!read)
-        return {{}, read};
-    if (progress)
-        progress(lineCount, lineCount);
-    return {planner.finish(), book::Result::success()};
+    return finishedPlan(read, planner, progress, lineCount);
 }
+
+namespace {
+
+// A row as a contact to import: a header we know by what its columns say, our own header field by
+// field, any other through the columns chosen. `keeps` says whether a contact of a Name would be
+// kept; one that would not is not mapped beyond its Name, and nothing is returned for it, only
+// its Name in `name`.
+class CsvRowReading {
+public:
+    CsvRowReading(const QStringList& header, const ColumnChoice& chosen)
+        : header(header), dialect(DetectCsvDialect(header)),
+          columns(dialect == CsvDialect::Own ? GuessColumns(header) : chosen) {}
+
+    std::optional<FoundContact> read(const QStringList& row,
+                                     const std::function<bool(const QString&)>& keeps,
+                                     QString* name) const {
+        if (dialect != CsvDialect::Known) {
+            FoundContact found{RecordFromColumns(row, columns), {}};
+            *name = found.record.field(book::Name);
+            if (keeps && !keeps(*name))
+                return std::nullopt;
+            // The columns no field takes stay with the contact, by what their headers say.
+            const VCard others = CardOfOtherColumns(header, row, columns);
+            found.record.setDetails(DetailsFromCard(others, CardChoice{}));
+            found.leftOut = KindsOfData(others);
+            return found;
+        }
+        const VCard card = CardFromCsvRow(header, row);
+        if (keeps) {
+            *name = RecordFromCard(card).field(book::Name);
+            if (!keeps(*name))
+                return std::nullopt;
+        }
+        return ContactFromCard(card);
+    }
+
+private:
+    const QStringList& header;
+    CsvDialect dialect;
+    ColumnChoice columns;
+};
+
+} // namespace
 
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen) {
     QList<FoundContact> contacts;
-    const CsvDialect dialect = DetectCsvDialect(table.header);
-    const ColumnChoice columns = dialect == CsvDialect::Own ? GuessColumns(table.header) : chosen;
-    for (const QStringList& row : table.rows) {
-        if (dialect == CsvDialect::Known) {
-            contacts.append(ContactFromCard(CardFromCsvRow(table.header, row)));
-        } else {
-            // The columns no field takes stay with the contact, by what their headers say.
-            FoundContact found{RecordFromColumns(row, columns), {}};
-            const VCard others = CardOfOtherColumns(table.header, row, columns);
-            found.record.setDetails(DetailsFromCard(others, CardChoice{}));
-            found.leftOut = KindsOfData(others);
-            contacts.append(std::move(found));
-        }
-    }
+    const CsvRowReading reading(table.header, chosen);
+    QString name;
+    for (const QStringList& row : table.rows)
+        contacts.append(*reading.read(row, {}, &name));
     return contacts;
+}
+
+book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByteArray& bytes,
+                                     const ColumnChoice& chosen, const ImportProgress& progress) {
+    ImportPlanner planner(table);
+    const int lineCount = progress ? lineFeeds(bytes) + 1 : 0;
+    int rows = 0;
+    std::optional<CsvRowReading> reading;
+    const auto keeps = [&planner](const QString& name) {
+        return planner.keepsEvery() || planner.keeps(name);
+    };
+    const book::Result read =
+        ForEachCsvRow(bytes, [&](const QStringList& header, const QStringList& row) {
+            if (!reading)
+                reading.emplace(header, chosen);
+            if (progress && ++rows % 1000 == 0)
+                progress(std::min(rows, lineCount), lineCount);
+            QString name;
+            if (std::optional<FoundContact> found = reading->read(row, keeps, &name))
+                planner.add(std::move(*found));
+            else
+                planner.passOver(name);
+            return true;
+        });
+    return finishedPlan(read, planner, progress, lineCount);
 }
 
 book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTable& table) {
@@ -141,13 +210,11 @@ book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTa
         read.result = plan.result;
         return read;
     }
-    const book::Made<CsvTable> csv = ReadCsv(
-        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes);
-    if (!csv) {
-        read.result = csv.result;
-        return read;
-    }
-    read.value.plan = PlanImport(table, ContactsFromCsv(csv.value, GuessColumns(csv.value.header)));
+    const QByteArray bytes =
+        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes;
+    book::Made<ImportPlan> plan = PlanCsvImport(table, bytes, GuessColumns(CsvHeader(bytes)));
+    read.value.plan = std::move(plan.value);
+    read.result = plan.result;
     return read;
 }
 

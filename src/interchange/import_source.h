@@ -26,6 +26,11 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
 // Rows of a header we know are read by what their columns say; our own header field by field;
 // any other header through the columns chosen.
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen);
+// The same for a CSV file's bytes, planned into the table as the rows are read: a row that can no
+// longer matter is passed over once its Name is known.
+book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByteArray& bytes,
+                                     const ColumnChoice& chosen,
+                                     const ImportProgress& progress = {});
 
 // A file to import read and planned into the table, as the preview's defaults read it: a CSV
 // file of a header we do not know through the first guess of its columns. A contact file's

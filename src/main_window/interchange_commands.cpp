@@ -83,8 +83,8 @@ void Contacts::ImportFile(const QString& path) {
         return;
     }
     if (format == interchange::ImportFormat::VCard) {
-        QApplication::restoreOverrideCursor();
         const book::Made<interchange::ImportPlan> plan = planVCardImport(text.value.bytes);
+        QApplication::restoreOverrideCursor();
         if (!plan) {
             services.ShowMessage(cannotImport(path, plan.result));
             return;
@@ -94,26 +94,31 @@ void Contacts::ImportFile(const QString& path) {
     }
     const QByteArray bytes =
         text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes;
-    const book::Made<interchange::CsvTable> table = interchange::ReadCsv(bytes);
+    const QStringList header = interchange::CsvHeader(bytes);
+    const interchange::ColumnChoice firstChoice = interchange::GuessColumns(header);
+    const book::Made<interchange::ImportPlan> plan = planCsvImport(bytes, firstChoice);
     QApplication::restoreOverrideCursor();
-    if (!table) {
-        services.ShowMessage(cannotImport(path, table.result));
+    if (!plan) {
+        services.ShowMessage(cannotImport(path, plan.result));
         return;
     }
-    if (table.value.rows.isEmpty()) {
+    if (plan.value.total() == 0) {
         services.ShowMessage(
             tr("%1 holds no contacts to import.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (interchange::DetectCsvDialect(table.value.header) == interchange::CsvDialect::Unknown) {
-        const interchange::CsvTable csv = table.value;
-        reviewImport(path, csv.header, interchange::GuessColumns(csv.header),
-                     [this, csv](const interchange::ColumnChoice& columns) {
-                         return planImport(interchange::ContactsFromCsv(csv, columns));
+    if (interchange::DetectCsvDialect(header) == interchange::CsvDialect::Unknown) {
+        // The rows are read again for each choice of columns, from the file's bytes.
+        reviewImport(path, header, firstChoice,
+                     [this, bytes, firstChoice,
+                      first = plan.value](const interchange::ColumnChoice& columns) {
+                         if (columns == firstChoice)
+                             return first;
+                         return planCsvImport(bytes, columns).value;
                      });
         return;
     }
-    showImportPreview(path, interchange::ContactsFromCsv(table.value, {}));
+    showImportPreview(path, plan.value);
 }
 
 void Contacts::importContactFile(const QString& path) {
@@ -181,6 +186,16 @@ book::Made<interchange::ImportPlan> Contacts::planVCardImport(const QByteArray& 
         return interchange::PlanVCardImport(book.table, bytes);
     ImportProgressDialog progress(this, 0);
     return interchange::PlanVCardImport(book.table, bytes, progress.progress());
+}
+
+book::Made<interchange::ImportPlan>
+Contacts::planCsvImport(const QByteArray& bytes, const interchange::ColumnChoice& columns) {
+    // About 2,000 rows of a known header.
+    constexpr qsizetype ShownFrom = 512 * 1024;
+    if (bytes.size() < ShownFrom)
+        return interchange::PlanCsvImport(book.table, bytes, columns);
+    ImportProgressDialog progress(this, 0);
+    return interchange::PlanCsvImport(book.table, bytes, columns, progress.progress());
 }
 
 void Contacts::showImportPreview(const QString& path,

@@ -19,6 +19,8 @@ private slots:
     void splitsCells_data();
     void splitsCells();
     void namesTheLineOfAnUnclosedQuote();
+    void readsRowsWhereverTheTextIsCut_data();
+    void readsRowsWhereverTheTextIsCut();
     void refusesWhatIsNoTable_data();
     void refusesWhatIsNoTable();
     void guessesColumnsOfOwnAndLabelledHeaders();
@@ -146,6 +148,41 @@ void TestCsv::namesTheLineOfAnUnclosedQuote() {
     QVERIFY(!read.result.ok);
     QCOMPARE(read.result.reason, QString("a quoted cell is never closed"));
     QCOMPARE(read.result.line, 3);
+}
+
+void TestCsv::readsRowsWhereverTheTextIsCut_data() {
+    // A long file is decoded a mebibyte at a time: `rest` is cut after `cutAfter` bytes.
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<int>("cutAfter");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<int>("failedLine"); // 0: read
+    QTest::newRow("a doubled quote cut between its quotes")
+        << QByteArray("\"x\"\"y\",z\r\n") << 3 << QStringList{"x\"y", "z"} << 0;
+    QTest::newRow("a quote that closes a cell at the end of a part")
+        << QByteArray("\"ab\",c\r\n") << 4 << QStringList{"ab", "c"} << 0;
+    QTest::newRow("a letter of two bytes cut between them")
+        << QByteArray("M\xC3\xBCller,z\r\n") << 2 << QStringList{"Müller", "z"} << 0;
+    QTest::newRow("a CR LF cut between them counts one line")
+        << QByteArray("a,b\r\n\"open\r\n") << 4 << QStringList{} << 4;
+}
+
+void TestCsv::readsRowsWhereverTheTextIsCut() {
+    QFETCH(QByteArray, rest);
+    QFETCH(int, cutAfter);
+    QFETCH(QStringList, row);
+    QFETCH(int, failedLine);
+    const QByteArray header = "Name,Notes\r\n";
+    const qsizetype padding = 1024 * 1024 - header.size() - 6 - cutAfter;
+    const QByteArray text = header + "pad," + QByteArray(padding, 'p') + "\r\n" + rest;
+    const auto read = interchange::ReadCsv(text);
+    if (failedLine > 0) {
+        QVERIFY(!read.result.ok);
+        QCOMPARE(read.result.line, failedLine);
+        return;
+    }
+    QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+    QCOMPARE(read.value.rows.size(), 2);
+    QCOMPARE(read.value.rows[1], row);
 }
 
 void TestCsv::refusesWhatIsNoTable_data() {

@@ -50,6 +50,7 @@ private slots:
     void longFileKeepsOnlyWhatCanMatter_data();
     void longFileKeepsOnlyWhatCanMatter();
     void aNameOfTheSlotMetTwiceIsNewTwice();
+    void longCsvFileKeepsOnlyWhatCanMatter();
     void contactsWithoutANameAreListedUpToASlotsWorth();
     void twoOfOneNameComeBackAsTwo();
     void makesTextStorable_data();
@@ -277,6 +278,21 @@ void TestImportPlan::aNameOfTheSlotMetTwiceIsNewTwice() {
     QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("Slot 7"), ImportOutcome::New, 500));
     QCOMPARE(plan.value.count(ImportOutcome::DoesNotFit), 202);
     QCOMPARE(plan.value.count(ImportOutcome::Completes), 0);
+}
+
+void TestImportPlan::longCsvFileKeepsOnlyWhatCanMatter() {
+    // A header we know: each row is read as a card.
+    QByteArray file = "Name,Mobile Phone\r\n";
+    for (int i = 1; i <= 300; ++i)
+        file += "New " + QByteArray::number(i) + ",555-1\r\n";
+    file += "Slot 250,555-1\r\nLast,555-1\r\n";
+    const auto plan = interchange::PlanCsvImport(slotWithOneFreeRecord(), file, {});
+    QVERIFY(plan.result.ok);
+    const QList<PlannedRow> rows = rowsOf(plan.value);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("New 1"), ImportOutcome::New, 500));
+    QCOMPARE(placeOf(rows[1]), std::make_tuple(QString("Slot 250"), ImportOutcome::Completes, 250));
+    QCOMPARE(plan.value.notFittingNotKept, 300);
 }
 
 void TestImportPlan::contactsWithoutANameAreListedUpToASlotsWorth() {
