@@ -261,7 +261,55 @@ ColumnChoice GuessColumns(const QStringList& header) {
     return columns;
 }
 
+CsvCards::CsvCards(const QStringList& header) {
+    columns.reserve(header.size());
+    for (const QString& title : header) {
+        Column column;
+        column.title = title;
+        column.name = lower(title);
+        const QString& name = column.name;
+        if (splitGoogleHeader(name, &column.prefix, &column.part)) {
+            column.kind = Column::Google;
+            column.forName = column.prefix.startsWith(QLatin1String("e-mail"));
+        } else if (splitAddressHeader(name, &column.prefix, &column.part)) {
+            column.kind = Column::Address;
+            column.types = typesOf(column.prefix);
+            column.addressPart = addressPart(column.part);
+        } else if (namePart(name) >= 0) {
+            column.kind = Column::NamePart;
+            column.addressPart = namePart(name);
+            column.forName = true;
+        } else if (isFullName(name)) {
+            column.kind = Column::FullName;
+            column.forName = true;
+        } else if (isCompany(name)) {
+            column.kind = Column::Company;
+            column.forName = true;
+        } else if (name == QLatin1String("notes") || name == QLatin1String("note")) {
+            column.kind = Column::Note;
+        } else if (isPhoneHeader(name)) {
+            column.kind = Column::Phone;
+            column.types = typesOf(name);
+        } else if (isEmailHeader(name)) {
+            column.kind = Column::Email;
+            column.types = typesOf(name);
+            column.forName = true;
+        } else if (isWebHeader(name)) {
+            column.kind = Column::Web;
+        } else if (!name.contains(QLatin1String("e-mail"))) {
+            // E-mail types and display names only describe the addresses themselves.
+            column.kind = Column::Other;
+            column.prefix = otherPropertyName(name);
+        }
+        columns.append(std::move(column));
+    }
+}
+
 VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
+    return CsvCards(header).card(row);
+}
+
+VCard CsvCards::card(const QStringList& row, bool namesOnly) const {
     VCard card;
     card.version = QStringLiteral("3.0");
     QStringList nameParts(5);
@@ -276,58 +324,70 @@ VCard CardFromCsvRow(const QStringList& header, const QStringList& row) {
     QList<std::pair<QString, QString>> googleValues; // (kind, cell) in column order
     QList<VCardProperty> others;
 
-    for (int column = 0; column < header.size(); ++column) {
-        const QString name = lower(header[column]);
-        const QString cell = row.value(column);
-        QString prefix, part;
-        if (splitGoogleHeader(name, &prefix, &part)) {
+    for (int index = 0; index < columns.size(); ++index) {
+        const Column& column = columns[index];
+        if (column.kind == Column::Ignored || (namesOnly && !column.forName))
+            continue;
+        const QString cell = row.value(index);
+        const QString& part = column.part;
+        if (column.kind == Column::Google) {
             if (part == QLatin1String("value"))
-                googleValues.append({prefix, cell});
+                googleValues.append({column.prefix, cell});
             else
-                googleLabels.insert(prefix, cell);
+                googleLabels.insert(column.prefix, cell);
             continue;
         }
-        if (splitAddressHeader(name, &prefix, &part)) {
+        if (column.kind == Column::Address) {
+            const QString& prefix = column.prefix;
             if (!addresses.contains(prefix)) {
                 addressOrder.append(prefix);
-                addresses[prefix].types = typesOf(prefix);
+                addresses[prefix].types = column.types;
             }
             Address& address = addresses[prefix];
-            const int index = addressPart(part);
             if (part == QLatin1String("label") || part == QLatin1String("type"))
                 address.types = typesOf(cell);
-            else if (index == 7)
+            else if (column.addressPart == 7)
                 address.block = cell;
             else if (!cell.trimmed().isEmpty())
-                address.parts[index] +=
-                    (address.parts[index].isEmpty() ? QString() : QStringLiteral("\n")) + cell;
+                address.parts[column.addressPart] +=
+                    (address.parts[column.addressPart].isEmpty() ? QString()
+                                                                 : QStringLiteral("\n")) +
+                    cell;
             continue;
         }
         if (isFiller(cell))
             continue;
-        if (namePart(name) >= 0) {
-            nameParts[namePart(name)] = cell.trimmed();
-        } else if (isFullName(name)) {
+        switch (column.kind) {
+        case Column::NamePart:
+            nameParts[column.addressPart] = cell.trimmed();
+            break;
+        case Column::FullName:
             card.properties.append(typedProperty(QStringLiteral("FN"), {}, cell.trimmed()));
-        } else if (isCompany(name)) {
+            break;
+        case Column::Company:
             card.properties.append(typedProperty(QStringLiteral("ORG"), {}, cell.trimmed()));
-        } else if (name == QLatin1String("notes") || name == QLatin1String("note")) {
+            break;
+        case Column::Note:
             card.properties.append(typedProperty(QStringLiteral("NOTE"), {}, cell));
-        } else if (isPhoneHeader(name)) {
+            break;
+        case Column::Phone:
             for (const QString& value : cellValues(cell))
-                card.properties.append(typedProperty(QStringLiteral("TEL"), typesOf(name), value));
-        } else if (isEmailHeader(name)) {
+                card.properties.append(typedProperty(QStringLiteral("TEL"), column.types, value));
+            break;
+        case Column::Email:
             for (const QString& value : cellValues(cell))
-                card.properties.append(
-                    typedProperty(QStringLiteral("EMAIL"), typesOf(name), value));
-        } else if (isWebHeader(name)) {
+                card.properties.append(typedProperty(QStringLiteral("EMAIL"), column.types, value));
+            break;
+        case Column::Web:
             for (const QString& value : cellValues(cell))
                 card.properties.append(typedProperty(QStringLiteral("URL"), {}, value));
-        } else if (!name.contains(QLatin1String("e-mail"))) {
-            // E-mail types and display names only describe the addresses themselves.
-            const QString propertyName = otherPropertyName(name);
-            others.append(propertyName == KeptColumn ? keptColumn(header[column], {}, cell)
-                                                     : typedProperty(propertyName, {}, cell));
+            break;
+        case Column::Other:
+            others.append(column.prefix == KeptColumn ? keptColumn(column.title, {}, cell)
+                                                      : typedProperty(column.prefix, {}, cell));
+            break;
+        default:
+            break;
         }
     }
     for (const auto& [kind, cell] : googleValues) {

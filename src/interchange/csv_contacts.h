@@ -39,6 +39,39 @@ VCard CardFromCsvRow(const QStringList& header, const QStringList& row);
 // The header of a column kept so; empty for any other property.
 QString KeptColumnHeader(const VCardProperty& property);
 
+// The same for every row of one header, whose columns are looked at once.
+class CsvCards {
+public:
+    explicit CsvCards(const QStringList& header);
+    // `namesOnly`: only the properties a contact's Name is read from (FN, N, ORG, EMAIL).
+    VCard card(const QStringList& row, bool namesOnly = false) const;
+
+private:
+    struct Column {
+        enum Kind {
+            Ignored,
+            Google,
+            Address,
+            NamePart,
+            FullName,
+            Company,
+            Note,
+            Phone,
+            Email,
+            Web,
+            Other
+        } kind = Ignored;
+        QString title;        // as the header has it
+        QString name;         // trimmed, lower-case
+        QString prefix;       // Google: "phone 1"; Address: "home"; Other: the property's name
+        QString part;         // Google: "value", "label"; Address: "street"
+        int addressPart = -1; // Address: where in ADR; NamePart: where in N
+        QStringList types;
+        bool forName = false;
+    };
+    QList<Column> columns;
+};
+
 // A row read through a column choice; line breaks in a cell become ", ".
 book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns);
 

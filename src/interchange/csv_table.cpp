@@ -143,10 +143,17 @@ ForEachCsvRow(const QByteArray& fileBytes,
             if (quoted) {
                 if (c == QLatin1Char('"')) {
                     afterQuote = true;
-                } else {
-                    if (c == QLatin1Char('\n'))
-                        ++line;
+                } else if (c == QLatin1Char('\n')) {
+                    ++line;
                     cell += c;
+                } else {
+                    // The characters up to the next quote or line feed, at once.
+                    qsizetype end = i + 1;
+                    while (end < part.size() && part[end] != QLatin1Char('"') &&
+                           part[end] != QLatin1Char('\n'))
+                        ++end;
+                    cell += QStringView(part).sliced(i, end - i);
+                    i = end - 1;
                 }
             } else if (c == QLatin1Char('"') && cell.isEmpty() && !cellWasQuoted) {
                 quoted = true;
@@ -161,7 +168,14 @@ ForEachCsvRow(const QByteArray& fileBytes,
                 ++line;
                 endRecord();
             } else {
-                cell += c; // a quote inside an unquoted cell is kept as it is
+                // A quote inside an unquoted cell is kept as it is. The characters up to the
+                // next delimiter or line end, at once.
+                qsizetype end = i + 1;
+                while (end < part.size() && part[end] != delimiter &&
+                       part[end] != QLatin1Char('\r') && part[end] != QLatin1Char('\n'))
+                    ++end;
+                cell += QStringView(part).sliced(i, end - i);
+                i = end - 1;
             }
         }
     }

@@ -116,7 +116,10 @@ class CsvRowReading {
 public:
     CsvRowReading(const QStringList& header, const ColumnChoice& chosen)
         : header(header), dialect(DetectCsvDialect(header)),
-          columns(dialect == CsvDialect::Own ? GuessColumns(header) : chosen) {}
+          columns(dialect == CsvDialect::Own ? GuessColumns(header) : chosen) {
+        if (dialect == CsvDialect::Known)
+            cards.emplace(header);
+    }
 
     std::optional<FoundContact> read(const QStringList& row,
                                      const std::function<bool(const QString&)>& keeps,
@@ -132,19 +135,19 @@ public:
             found.leftOut = KindsOfData(others);
             return found;
         }
-        const VCard card = CardFromCsvRow(header, row);
         if (keeps) {
-            *name = RecordFromCard(card).field(book::Name);
+            *name = RecordFromCard(cards->card(row, true)).field(book::Name);
             if (!keeps(*name))
                 return std::nullopt;
         }
-        return ContactFromCard(card);
+        return ContactFromCard(cards->card(row));
     }
 
 private:
-    const QStringList& header;
+    QStringList header;
     CsvDialect dialect;
     ColumnChoice columns;
+    std::optional<CsvCards> cards; // a header we know
 };
 
 } // namespace
