@@ -19,7 +19,7 @@ ImportFormat DetectImportFormat(const QString& path, const QByteArray& start);
 
 book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes);
 // The plan of importing the cards into the table, made as they are read: a card that can no
-// longer matter is passed over once its Name is known. `progress` counts bytes.
+// longer matter is passed over once its Name is known. `progress` counts lines.
 book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
                                        const ImportProgress& progress = {});
 
