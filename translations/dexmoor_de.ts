@@ -1383,6 +1383,20 @@
             <numerusform>%n Kontakte wurden nicht importiert: Sie haben keinen Namen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The %n contacts that do not fit are not listed.</source>
+        <translation>
+            <numerusform>%n Kontakt, der nicht passt, wird nicht aufgeführt.</numerusform>
+            <numerusform>Die %n Kontakte, die nicht passen, werden nicht aufgeführt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more contacts without a name are not listed.</source>
+        <translation>
+            <numerusform>%n weiterer Kontakt ohne Namen wird nicht aufgeführt.</numerusform>
+            <numerusform>%n weitere Kontakte ohne Namen werden nicht aufgeführt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InterchangeCommands</name>

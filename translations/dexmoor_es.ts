@@ -1383,6 +1383,20 @@
             <numerusform>%n no se han importado: no tienen nombre.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The %n contacts that do not fit are not listed.</source>
+        <translation>
+            <numerusform>%n contacto que no cabe no aparece en la lista.</numerusform>
+            <numerusform>Los %n contactos que no caben no aparecen en la lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more contacts without a name are not listed.</source>
+        <translation>
+            <numerusform>%n contacto más sin nombre no aparece en la lista.</numerusform>
+            <numerusform>%n contactos más sin nombre no aparecen en la lista.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InterchangeCommands</name>

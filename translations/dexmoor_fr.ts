@@ -1383,6 +1383,20 @@
             <numerusform>%n n&apos;ont pas été importés&#xa0;: ils n&apos;ont pas de nom.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The %n contacts that do not fit are not listed.</source>
+        <translation>
+            <numerusform>%n contact qui ne tient pas n’est pas listé.</numerusform>
+            <numerusform>Les %n contacts qui ne tiennent pas ne sont pas listés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more contacts without a name are not listed.</source>
+        <translation>
+            <numerusform>%n autre contact sans nom n’est pas listé.</numerusform>
+            <numerusform>%n autres contacts sans nom ne sont pas listés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InterchangeCommands</name>
