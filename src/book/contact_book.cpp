@@ -27,8 +27,36 @@ void ContactRecord::setDetails(const ContactDetails& details) {
 }
 
 void ContactTable::ClearAll() {
-    for (ContactRecord& rec : records)
-        rec.clear();
+    // The fields read from one contact file share the buffer it was decoded into
+    // (contact_file.cpp), which took their references in one step: they give them back in one
+    // step too, not one atomic step a field. One of them keeps its reference until the others'
+    // are given back, so the buffer cannot go before the last of them.
+    QArrayData* sharedBuffer = nullptr;
+    QString* keeper = nullptr;
+    int given = 0;
+    for (ContactRecord& rec : records) {
+        for (QString& text : rec.fields) {
+            QString::DataPointer& data = text.data_ptr();
+            if (data.d == nullptr) {
+                text.clear();
+            } else if (keeper == nullptr) {
+                sharedBuffer = data.d;
+                keeper = &text;
+            } else if (data.d == sharedBuffer) {
+                data.d = nullptr; // its reference is given back below
+                data.ptr = nullptr;
+                data.size = 0;
+                ++given;
+            } else {
+                text.clear();
+            }
+        }
+        rec.extra.reset();
+    }
+    if (given > 0)
+        sharedBuffer->ref_.fetchAndSubRelease(given);
+    if (keeper)
+        keeper->clear();
 }
 
 std::optional<int> ContactTable::FindFirstByName(const QString& name) const {

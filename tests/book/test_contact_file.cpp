@@ -67,6 +67,7 @@ class TestContactFile : public QObject {
 private slots:
     void initTestCase();
     void fullTableAndPasswordRoundTrip();
+    void fieldsReadOutliveTheTableThatIsCleared();
     void readStopsWhereTheFileIsDamaged_data();
     void readStopsWhereTheFileIsDamaged();
     void missingFileIsNotThere();
@@ -110,6 +111,32 @@ void TestContactFile::fullTableAndPasswordRoundTrip() {
     QVERIFY2(result.ok, qPrintable(result.reason));
     QCOMPARE(passwordLines, QStringList{QStringLiteral("plain line 1")});
     QVERIFY(read == written);
+}
+
+// The fields of a read share one buffer: clearing the table must leave every copy made of them
+// (an undo step holds the whole table, a box one field) whole, also when some were changed.
+void TestContactFile::fieldsReadOutliveTheTableThatIsCleared() {
+    const ContactTable written = fullTable();
+    const QString path = ContactFilePath(folder.path(), QStringLiteral("Outlived"));
+    QVERIFY(WriteContactFile(path, QString(), written).ok);
+    ContactTable read;
+    QVERIFY(ReadContactFile(path, read, [](const QString&) {}).ok);
+    const ContactTable undoStep = read;
+    const QString shownName = read.field(17, Name);
+    read.setField(3, Fax, QStringLiteral("changed after the read"));
+    read.ClearAll();
+    QVERIFY(read == ContactTable());
+    QVERIFY(undoStep == written);
+    QCOMPARE(shownName, written.field(17, Name));
+
+    // Read again into the cleared table, and the copy let go first this time.
+    QVERIFY(ReadContactFile(path, read, [](const QString&) {}).ok);
+    ContactTable second = read;
+    read.ClearAll();
+    second.setField(1, Name, QStringLiteral("changed in the copy"));
+    second.ClearAll();
+    QVERIFY(second == ContactTable());
+    QVERIFY(undoStep == written);
 }
 
 void TestContactFile::readStopsWhereTheFileIsDamaged_data() {
