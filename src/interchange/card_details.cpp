@@ -28,15 +28,16 @@ QDate dateOf(const QString& value) {
 // A photo carried in the card: base64 (2.1 and 3.0), or a data: URI (4.0). A photo that is only
 // a link elsewhere is no picture of ours.
 bool readPhoto(const VCardProperty& property, book::ContactDetails& details) {
-    QString value = property.value;
+    // A view of the base64 text: a photo's value is long, and read only once.
+    QStringView value = property.value;
     QString type;
     const QStringList encoding = property.parameterValues(QStringLiteral("ENCODING"));
     if (value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
         const qsizetype comma = value.indexOf(QLatin1Char(','));
-        const QString header = value.mid(5, comma - 5);
+        const QStringView header = value.mid(5, comma - 5);
         if (comma < 0 || !header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
             return false;
-        type = header.left(header.size() - 7);
+        type = header.left(header.size() - 7).toString();
         value = value.mid(comma + 1);
     } else if (encoding.contains(QLatin1String("b")) ||
                encoding.contains(QLatin1String("base64"))) {
@@ -278,13 +279,14 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
         }
     }
     if (!details.photo.isEmpty()) {
-        const QString base64 = QString::fromLatin1(details.photo.toBase64());
+        const QByteArray base64 = details.photo.toBase64();
         if (four) {
-            out.append(
-                TextProperty(QStringLiteral("PHOTO"),
-                             QStringLiteral("data:%1;base64,%2").arg(details.photoType, base64)));
+            out.append(TextProperty(QStringLiteral("PHOTO"),
+                                    QLatin1String("data:") + details.photoType +
+                                        QLatin1String(";base64,") + QLatin1String(base64)));
         } else {
-            VCardProperty property = TextProperty(QStringLiteral("PHOTO"), base64);
+            VCardProperty property =
+                TextProperty(QStringLiteral("PHOTO"), QString::fromLatin1(base64));
             property.parameters = {{QStringLiteral("ENCODING"), {QStringLiteral("b")}},
                                    {QStringLiteral("TYPE"),
                                     {details.photoType.section(QLatin1Char('/'), 1).toUpper()}}};

@@ -47,24 +47,26 @@ bool NeedsCompanion(const book::ContactRecord& record) {
 }
 
 QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& contactFileBytes) {
-    QByteArray out;
-    std::optional<std::array<quint64, book::RecordCount>> lineDigests;
-    QString fileDigest;
+    QList<int> needing;
     for (int number = 1; number <= book::RecordCount; ++number) {
+        if (NeedsCompanion(table.record(number)))
+            needing.append(number);
+    }
+    if (needing.isEmpty())
+        return {};
+    const std::array<quint64, book::RecordCount> lineDigests =
+        book::RecordLineDigests(contactFileBytes);
+    const QString fileDigest = book::DigestText(book::ContentDigest(contactFileBytes));
+    QByteArray out;
+    for (const int number : needing) {
         const book::ContactRecord& record = table.record(number);
-        if (!NeedsCompanion(record))
-            continue;
-        if (!lineDigests) {
-            lineDigests = book::RecordLineDigests(contactFileBytes);
-            fileDigest = book::DigestText(book::ContentDigest(contactFileBytes));
-        }
         VCard card;
         card.version = QStringLiteral("4.0");
         card.properties.append(TextProperty(QStringLiteral("VERSION"), card.version));
         card.properties.append(TextProperty(QStringLiteral("FN"), record.field(book::Name)));
         card.properties.append(TextProperty(RecordProperty, QString::number(number)));
         card.properties.append(
-            TextProperty(LinesProperty, book::DigestText((*lineDigests)[number - 1])));
+            TextProperty(LinesProperty, book::DigestText(lineDigests[number - 1])));
         card.properties.append(TextProperty(FileProperty, fileDigest));
         for (int field = 1; field <= book::FieldCount; ++field) {
             const QString& text = record.field(field);
@@ -75,7 +77,11 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
             card.properties.append(property);
         }
         AppendDetails(card, record.details());
-        out += WriteVCard(card);
+        AppendVCard(out, card);
+        // The cards of a slot are mostly alike in size: room for all of them after the first,
+        // rather than moving a file of photos to a larger block again and again.
+        if (number == needing.first())
+            out.reserve(out.size() * needing.size() + out.size() * needing.size() / 8);
     }
     return out;
 }

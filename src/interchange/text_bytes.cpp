@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <cstring>
 
 namespace interchange {
 
@@ -64,10 +65,24 @@ book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
     return TextFromBytes(std::move(bytes));
 }
 
+bool IsAscii(QByteArrayView bytes) {
+    // Eight bytes a step: a photo's base64 text is tens of thousands of them.
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    quint64 high = 0;
+    for (; left >= 8; data += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, data, 8);
+        high |= word;
+    }
+    for (; left > 0; ++data, --left)
+        high |= static_cast<unsigned char>(*data);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 QString DecodeUnlabelled(QByteArrayView bytes) {
     // Most values are plain ASCII, which reads the same in every one of these.
-    if (std::all_of(bytes.begin(), bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (IsAscii(bytes))
         return QString::fromLatin1(bytes);
     if (QUtf8StringView(bytes).isValidUtf8())
         return QString::fromUtf8(bytes);

@@ -26,6 +26,9 @@ struct TextBytes {
 book::Made<TextBytes> ReadTextBytes(QIODevice& device);
 book::Made<TextBytes> TextFromBytes(QByteArray bytes);
 
+// True when every byte is below 0x80 (ASCII reads the same in every 8-bit code and UTF-8).
+bool IsAscii(QByteArrayView bytes);
+
 // Bytes without a label: UTF-8 when they are valid UTF-8, else Windows-1252.
 QString DecodeUnlabelled(QByteArrayView bytes);
 // Bytes in the named character set (UTF-8, Windows-1252, ISO-8859-1, MACINTOSH, ...); an

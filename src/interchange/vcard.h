@@ -86,6 +86,8 @@ VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names);
 // octets, never inside a character. A card without a VERSION property gets VERSION:3.0 (or its
 // `version`).
 QByteArray WriteVCard(const VCard& card);
+// The same card appended to `out`, for a file of many cards made in one buffer.
+void AppendVCard(QByteArray& out, const VCard& card);
 
 // A property of one text value, made in code.
 inline VCardProperty TextProperty(const QString& name, const QString& value) {

@@ -143,11 +143,6 @@ qsizetype valueStart(QByteArrayView line) {
     return -1;
 }
 
-bool isAscii(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Names, parameters and versions that nearly every card repeats: the same text each time, kept
 // once instead of once a property.
 QString sharedText(QByteArrayView ascii) {
@@ -201,14 +196,14 @@ QString bareParameterName(const QString& token) {
 // else goes through QString, whose white space and capitals reach beyond ASCII.
 QString trimmedUpper(QByteArrayView bytes) {
     const QByteArrayView trimmed = bytes.trimmed();
-    if (!trimmed.isEmpty() && isAscii(trimmed))
+    if (!trimmed.isEmpty() && IsAscii(trimmed))
         return sharedUpperText(trimmed);
     return QString::fromUtf8(bytes).trimmed().toUpper();
 }
 
 void readGroupAndName(QByteArrayView part, VCardProperty& property) {
     const QByteArrayView trimmed = part.trimmed();
-    if (!trimmed.isEmpty() && isAscii(trimmed)) {
+    if (!trimmed.isEmpty() && IsAscii(trimmed)) {
         const qsizetype dot = trimmed.indexOf('.');
         if (dot >= 0)
             property.group = QString::fromLatin1(trimmed.first(dot));
@@ -243,14 +238,14 @@ void readParameter(QByteArrayView part, VCardProperty& property) {
         }
         value = value.trimmed();
         if (!value.isEmpty())
-            parameter.values.append(isAscii(value) ? sharedText(value) : QString::fromUtf8(value));
+            parameter.values.append(IsAscii(value) ? sharedText(value) : QString::fromUtf8(value));
         start = end + 1;
     }
     if (equals >= 0) {
         parameter.name = trimmedUpper(part.first(equals));
     } else {
         const QByteArrayView token = part.trimmed();
-        parameter.name = bareParameterName(isAscii(token) ? QString::fromLatin1(token)
+        parameter.name = bareParameterName(IsAscii(token) ? QString::fromLatin1(token)
                                                           : QString::fromUtf8(token));
     }
     property.parameters.append(std::move(parameter));
@@ -274,6 +269,20 @@ void parseHead(QByteArrayView head, VCardProperty& property) {
     property.parameters.reserve(parts.size() - 1);
     for (qsizetype i = 1; i < parts.size(); ++i)
         readParameter(parts[i], property);
+}
+
+// The properties whose value may be a picture, a logo, a sound or a key.
+bool carriesMedia(const QString& name) {
+    return name == QLatin1String("PHOTO") || name == QLatin1String("LOGO") ||
+           name == QLatin1String("SOUND") || name == QLatin1String("KEY");
+}
+
+// A value that is a data: URI with base64 content (RFC 2397), as 4.0 carries a photo.
+bool isDataUri(QByteArrayView value) {
+    if (value.size() < 5 || value.first(5).compare("data:", Qt::CaseInsensitive) != 0)
+        return false;
+    const qsizetype comma = value.indexOf(',');
+    return comma >= 12 && value.sliced(comma - 7, 7).compare(";base64", Qt::CaseInsensitive) == 0;
 }
 
 QByteArray decodeQuotedPrintable(QByteArrayView text) {
@@ -436,7 +445,7 @@ private:
 
     static QString versionText(QByteArrayView bytes) {
         const QByteArrayView trimmed = bytes.trimmed();
-        if (!trimmed.isEmpty() && isAscii(trimmed))
+        if (!trimmed.isEmpty() && IsAscii(trimmed))
             return sharedText(trimmed);
         return QString::fromUtf8(bytes).trimmed();
     }
@@ -512,6 +521,13 @@ private:
             QByteArray base64Text = valueBytes.toByteArray();
             base64Text.replace(' ', QByteArray()).replace('\t', QByteArray());
             property.value = QString::fromLatin1(base64Text);
+            property.components = QStringList{property.value};
+            return next;
+        }
+        if (!quotedPrintable && carriesMedia(property.name) && isDataUri(valueBytes)) {
+            // A picture or sound carried in the card: a URI, never escaped text, and often tens
+            // of thousands of characters, read as they are.
+            property.value = DecodeUnlabelled(valueBytes);
             property.components = QStringList{property.value};
             return next;
         }
