@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace interchange {
@@ -122,8 +123,8 @@ Waiting judgeWaiting(const std::optional<LoadedCompanion>& waiting,
 // A new version that never came into place goes: the contact file of its save was not written
 // yet. A previous version waiting to become the backup is put where it belongs (see Waiting):
 // so the companion's .BAK always goes with the contact file's .BAK.
-void tidyCompanionLeftovers(const QString& contactFilePath, quint64 contactFileDigest,
-                            bool ownerOnly) {
+void tidyCompanionLeftovers(const QString& contactFilePath,
+                            const std::function<quint64()>& contactFileDigest, bool ownerOnly) {
     const CompanionLeftovers leftovers = companionLeftovers(contactFilePath);
     for (const QString& path : leftovers.newVersions)
         QFile::remove(path);
@@ -132,7 +133,7 @@ void tidyCompanionLeftovers(const QString& contactFilePath, quint64 contactFileD
     const QString companionPath = book::CompanionFilePath(contactFilePath);
     const std::optional<quint64> contactBackup = backupDigest(contactFilePath);
     for (const QString& path : leftovers.waitingBackups) {
-        switch (judgeWaiting(load(path), load(companionPath), contactFileDigest, contactBackup)) {
+        switch (judgeWaiting(load(path), load(companionPath), contactFileDigest(), contactBackup)) {
         case Waiting::Stale:
             QFile::remove(path);
             break;
@@ -147,16 +148,17 @@ void tidyCompanionLeftovers(const QString& contactFilePath, quint64 contactFileD
 }
 
 // Without mending: the companion of a save cut before its contact file, where it waits.
-std::optional<LoadedCompanion> companionOfCutSave(const QString& contactFilePath,
-                                                  const std::optional<LoadedCompanion>& current,
-                                                  quint64 contactFileDigest) {
+std::optional<LoadedCompanion>
+companionOfCutSave(const QString& contactFilePath, const std::optional<LoadedCompanion>& current,
+                   const std::function<quint64()>& contactFileDigest) {
     const QStringList waitingBackups = companionLeftovers(contactFilePath).waitingBackups;
     if (waitingBackups.isEmpty())
         return std::nullopt;
     const std::optional<quint64> contactBackup = backupDigest(contactFilePath);
     for (const QString& path : waitingBackups) {
         std::optional<LoadedCompanion> waiting = load(path);
-        if (judgeWaiting(waiting, current, contactFileDigest, contactBackup) == Waiting::Companion)
+        if (judgeWaiting(waiting, current, contactFileDigest(), contactBackup) ==
+            Waiting::Companion)
             return waiting;
     }
     return std::nullopt;
@@ -170,9 +172,17 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     const bool mend = mending == CompanionMending::Mend;
     CompanionReading reading;
     const QString companionPath = book::CompanionFilePath(contactFilePath);
-    const quint64 fileDigest = book::ContentDigest(contactFileBytes);
-    const std::array<quint64, book::RecordCount> lineDigests =
-        book::RecordLineDigests(contactFileBytes);
+    // The digests the cards are bound to, made only for a slot that has a companion (or what a
+    // save of one left): a slot without one is opened without them.
+    std::optional<quint64> digested;
+    const std::function<quint64()> fileDigest = [&digested, &contactFileBytes] {
+        if (!digested)
+            digested = book::ContentDigest(contactFileBytes);
+        return *digested;
+    };
+    const auto lineDigests = [&contactFileBytes] {
+        return book::RecordLineDigests(contactFileBytes);
+    };
 
     if (mend)
         tidyCompanionLeftovers(contactFilePath, fileDigest, ownerOnly);
@@ -182,13 +192,13 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
                 companionOfCutSave(contactFilePath, current, fileDigest))
             current = std::move(cut);
     }
-    if (current && current->cards && WrittenWith(current->cards.value, fileDigest)) {
+    if (current && current->cards && WrittenWith(current->cards.value, fileDigest())) {
         // An empty companion left by a save cut short just before it removed it.
         if (HoldsNoContact(current->cards.value)) {
             if (mend)
                 QFile::remove(companionPath);
         } else
-            BindCompanion(current->cards.value, lineDigests, table);
+            BindCompanion(current->cards.value, lineDigests(), table);
         return reading;
     }
     if (current && !current->cards) {
@@ -202,14 +212,14 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
     // the slot's when it was written with this contact file.
     const std::optional<LoadedCompanion> previous =
         load(book::CompanionBackupPath(contactFilePath));
-    if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest)) {
+    if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest())) {
         // The slot had no companion before that save: the one it left goes.
         if (HoldsNoContact(previous->cards.value)) {
             if (mend && reading.damaged.ok)
                 QFile::remove(companionPath);
             return reading;
         }
-        BindCompanion(previous->cards.value, lineDigests, table);
+        BindCompanion(previous->cards.value, lineDigests(), table);
         if (mend && reading.damaged.ok) {
             book::SafeWriteOptions options;
             options.ownerOnly = ownerOnly;
@@ -221,7 +231,7 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
         return reading;
     // The contact file changed outside Dexmoor: each card still applies while its record's lines
     // are the ones it was made with.
-    const CompanionBinding binding = BindCompanion(current->cards.value, lineDigests, table);
+    const CompanionBinding binding = BindCompanion(current->cards.value, lineDigests(), table);
     reading.setAsideCount = static_cast<int>(binding.setAside.size());
     if (mend && !binding.setAside.isEmpty()) {
         reading.setAsideFailed =

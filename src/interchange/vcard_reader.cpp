@@ -313,7 +313,7 @@ QByteArray decodeQuotedPrintable(QByteArrayView text) {
 // which lets its value go on in lines that are not folded: an ENCODING parameter, or a bare 2.1
 // token that stands for one. A head it cannot be sure of (quotes, other than ASCII) may.
 bool mayNameEncoding(QByteArrayView head) {
-    if (!isAscii(head) || head.contains('"'))
+    if (!IsAscii(head) || head.contains('"'))
         return true;
     qsizetype start = head.indexOf(';');
     while (start >= 0) {
@@ -338,7 +338,7 @@ bool mayNameEncoding(QByteArrayView head) {
 // The property name of a head ("item1.tel;type=work" gives tel), or nothing when the head is
 // one only the whole reading can name.
 std::optional<QByteArrayView> plainName(QByteArrayView head) {
-    if (!isAscii(head) || head.contains('"'))
+    if (!IsAscii(head) || head.contains('"'))
         return std::nullopt;
     const qsizetype semicolon = head.indexOf(';');
     QByteArrayView name = (semicolon < 0 ? head : head.first(semicolon)).trimmed();

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace {
 
@@ -25,6 +26,12 @@ DetailsArea::DetailsArea(QWidget* parent) : QScrollArea(parent) {
 }
 
 void DetailsArea::showDetails(const book::ContactDetails& details) {
+    // The rows already show these details (as they do for every contact of a slot without
+    // any): only the note's undo steps, which belong to the contact shown before, go.
+    if (content && details == current && !showingBirthday) {
+        noteBox->document()->clearUndoRedoStacks();
+        return;
+    }
     current = details;
     showingBirthday = false;
     rebuild();
