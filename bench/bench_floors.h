@@ -66,6 +66,45 @@ struct DecodedFile {
     }
 };
 
+inline QByteArray ReadWhole(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A companion file's bytes decoded as the least reader must: lines cut and unfolded, text lines
+// decoded from UTF-8, each photo from base64. The number of characters and bytes decoded.
+inline qsizetype DecodeCompanionLikeFloor(const QByteArray& bytes) {
+    qsizetype decoded = 0;
+    QByteArray logical;
+    const auto finish = [&] {
+        const qsizetype base64 = logical.indexOf("base64,");
+        if (logical.startsWith("PHOTO") && base64 >= 0)
+            decoded += QByteArray::fromBase64(logical.mid(base64 + 7)).size();
+        else
+            decoded += QString::fromUtf8(logical).size();
+        logical.clear();
+    };
+    qsizetype next = 0;
+    while (next < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', next);
+        if (end < 0)
+            end = bytes.size();
+        const qsizetype valueEnd = end > next && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (next < bytes.size() && bytes[next] == ' ') {
+            logical.append(bytes.constData() + next + 1, valueEnd - next - 1);
+        } else {
+            if (!logical.isEmpty())
+                finish();
+            logical.append(bytes.constData() + next, valueEnd - next);
+        }
+        next = end + 1;
+    }
+    if (!logical.isEmpty())
+        finish();
+    return decoded;
+}
+
 // A table's fields encoded through the code table, one line each after an empty password line.
 inline QByteArray EncodeLikeFloor(const book::ContactTable& table) {
     qsizetype size = 2;

@@ -52,45 +52,6 @@ book::ContactTable photoTable() {
     return table;
 }
 
-// The companion's bytes decoded as the least reader must: lines cut and unfolded, text lines
-// decoded from UTF-8, each photo from base64.
-qsizetype decodeCompanion(const QByteArray& bytes) {
-    qsizetype decoded = 0;
-    QByteArray logical;
-    const auto finish = [&] {
-        const qsizetype base64 = logical.indexOf("base64,");
-        if (logical.startsWith("PHOTO") && base64 >= 0)
-            decoded += QByteArray::fromBase64(logical.mid(base64 + 7)).size();
-        else
-            decoded += QString::fromUtf8(logical).size();
-        logical.clear();
-    };
-    qsizetype next = 0;
-    while (next < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', next);
-        if (end < 0)
-            end = bytes.size();
-        const qsizetype valueEnd = end > next && bytes[end - 1] == '\r' ? end - 1 : end;
-        if (next < bytes.size() && bytes[next] == ' ') {
-            logical.append(bytes.constData() + next + 1, valueEnd - next - 1);
-        } else {
-            if (!logical.isEmpty())
-                finish();
-            logical.append(bytes.constData() + next, valueEnd - next);
-        }
-        next = end + 1;
-    }
-    if (!logical.isEmpty())
-        finish();
-    return decoded;
-}
-
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // Two saved photo slots and the real main window over them, shown.
 struct PhotoSlots {
     QTemporaryDir folder{bench::benchFolderTemplate()};
@@ -148,7 +109,7 @@ void readPhotoSlot_floor(benchmark::State& state) {
     bench::DecodedFile decoded;
     for (auto _ : state) {
         decoded.read(photoSlots.paths[0]);
-        benchmark::DoNotOptimize(decodeCompanion(readWhole(companion)));
+        benchmark::DoNotOptimize(bench::DecodeCompanionLikeFloor(bench::ReadWhole(companion)));
     }
 }
 BENCHMARK(readPhotoSlot_floor)->Unit(benchmark::kMillisecond);
@@ -216,7 +177,8 @@ void switchPhotoSlot_floor(benchmark::State& state) {
         slot = 3 - slot;
         const QString& path = photoSlots.paths[slot - 1];
         decoded.read(path);
-        benchmark::DoNotOptimize(decodeCompanion(readWhole(book::CompanionFilePath(path))));
+        benchmark::DoNotOptimize(
+            bench::DecodeCompanionLikeFloor(bench::ReadWhole(book::CompanionFilePath(path))));
         QStringList sorted = decoded.names();
         book::SortForNameList(sorted);
         list.clear();

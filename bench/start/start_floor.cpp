@@ -2,12 +2,14 @@
 // The floor of the program's start: the same window drawn by a program that has nothing behind
 // it, linked with Qt Widgets alone and built with the same flags. A window of the size given,
 // and for each of the main window's widgets a plain one of its kind at its place and size, with
-// its text and the program's font; the list holds the slot's 500 names, sorted by the name
-// list's collator (a list of names for a user is sorted).
+// its text and the program's font; the list holds the names of the slot's file (slot 1 of the
+// data folder), read and decoded through the same code table, its companion too when it has one,
+// sorted by the name list's collator (a list of names for a user is sorted).
 //
 // Its argument, a line each: the window's "width,height", then for every widget
 // "kind,x,y,width,height,text" (kinds as start_layout.h numbers them).
-#include "bench_data.h"
+#include "bench_floors.h"
+#include "book/data_folder.h"
 #include "first_paint.h"
 #include "start_layout.h"
 #include "ui/application_font.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -39,9 +42,15 @@ QWidget* makePlain(bench::WidgetKind kind, const QString& text, QWidget* parent)
     }
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true); // as the name list: one line each, none measured
-    QStringList names;
-    for (int n = 1; n <= book::RecordCount; ++n)
-        names.append(bench::longField(n, book::Name));
+    const QString path = book::ContactFilePath(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/Dexmoor"),
+        book::SlotFileBase(1));
+    static bench::DecodedFile decoded; // the names' characters, as long as the list shows them
+    decoded.read(path);
+    if (QFile::exists(book::CompanionFilePath(path)))
+        bench::DecodeCompanionLikeFloor(bench::ReadWhole(book::CompanionFilePath(path)));
+    QStringList names = decoded.names();
     book::SortForNameList(names);
     list->addItems(names);
     return list;

@@ -22,13 +22,18 @@ DetailsArea::DetailsArea(QWidget* parent) : QScrollArea(parent) {
     setAccessibleName(tr("Other details"));
     setWidgetResizable(true);
     setFrameShape(QFrame::StyledPanel);
-    rebuild();
+}
+
+void DetailsArea::setVisible(bool visible) {
+    QScrollArea::setVisible(visible);
+    if (visible && rowsStale)
+        rebuild();
 }
 
 void DetailsArea::showDetails(const book::ContactDetails& details) {
     // The rows already show these details (as they do for every contact of a slot without
     // any): only the note's undo steps, which belong to the contact shown before, go.
-    if (content && details == current && !showingBirthday) {
+    if (!rowsStale && details == current && !showingBirthday) {
         noteBox->document()->clearUndoRedoStacks();
         return;
     }
@@ -81,6 +86,9 @@ void DetailsArea::changed() {
 }
 
 void DetailsArea::rebuild() {
+    rowsStale = isHidden();
+    if (rowsStale)
+        return;
     // Rebuilt whole: the rows follow the details, whose number changes with each contact.
     delete content;
     content = new QWidget;

@@ -31,6 +31,9 @@ public:
     void addEmail();
     void addBirthday();
 
+    // The rows are made while the area is shown: a slot without details never needs them.
+    void setVisible(bool visible) override;
+
 signals:
     void edited();
     void noteEdited(const QString& note);
@@ -51,4 +54,5 @@ private:
     QPlainTextEdit* noteBox = nullptr;
     bool readOnly = true;
     bool showingBirthday = false; // added, not yet given
+    bool rowsStale = true;        // the rows do not show `current` yet (made at the next show)
 };
