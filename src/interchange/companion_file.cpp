@@ -102,11 +102,11 @@ bool HoldsNoContact(const QList<CompanionCard>& cards) {
 }
 
 book::Made<QList<CompanionCard>> ReadCompanion(const QByteArray& bytes) {
-    const book::Made<QList<VCard>> read = ReadVCards(bytes);
-    if (!read)
-        return {{}, read.result};
+    // Each card becomes the record's details as soon as it is read: its photo is decoded while
+    // its text is still at hand, and the file's cards are never all held as text at once.
     QList<CompanionCard> cards;
-    for (const VCard& card : read.value) {
+    const book::Result read = ForEachVCard(bytes, [&cards](const CardLines& lines) {
+        VCard card = ReadCard(lines);
         CompanionCard companion;
         companion.raw = card.raw;
         for (const VCardProperty& property : card.properties) {
@@ -121,25 +121,27 @@ book::Made<QList<CompanionCard>> ReadCompanion(const QByteArray& bytes) {
                     companion.fields.insert(field, property.value);
             }
         }
-        VCard details = card;
-        details.properties.removeIf([](const VCardProperty& property) {
+        card.properties.removeIf([](const VCardProperty& property) {
             return property.name == RecordProperty || property.name == LinesProperty ||
                    property.name == FileProperty || property.name == FieldProperty;
         });
         // The card's FN repeats the Name; its NOTE holds the note after two lines left empty
         // for the Products lines, which the contact file keeps.
         CardChoice fields;
-        for (int index = 0; index < details.properties.size(); ++index) {
-            const QString& name = details.properties[index].name;
+        for (int index = 0; index < card.properties.size(); ++index) {
+            const QString& name = card.properties[index].name;
             if (name == QLatin1String("FN") && fields.formattedName < 0)
                 fields.formattedName = index;
             if (name == QLatin1String("NOTE") && fields.note < 0)
                 fields.note = index;
         }
-        companion.details = DetailsFromCard(details, fields);
-        cards.append(companion);
-    }
-    return {cards, {}};
+        companion.details = DetailsFromCard(card, fields);
+        cards.append(std::move(companion));
+        return true;
+    });
+    if (!read)
+        return {{}, read};
+    return {std::move(cards), {}};
 }
 
 bool WrittenWith(const QList<CompanionCard>& cards, quint64 contactFileDigest) {
