@@ -3,7 +3,8 @@
 
 // The floors the benchmarks share: the least work any program must do for the same result as a
 // read, a save or a slot switch, written apart from the program's own readers and writers. They
-// use the program's code table (line_codec) and nothing else of it.
+// use the program's code table (line_codec) and the names of its files (data_folder), nothing
+// else of it.
 
 #include "book/contact_book.h"
 #include "book/contact_file.h"
