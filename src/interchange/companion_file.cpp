@@ -7,6 +7,8 @@
 #include "interchange/card_details.h"
 #include "interchange/vcard.h"
 
+#include <utility>
+
 namespace interchange {
 
 namespace {
@@ -76,7 +78,19 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
             property.parameters.append({FieldParameter, {fieldName(field)}});
             card.properties.append(property);
         }
-        AppendDetails(card, record.details());
+        // The photo last, its lines made straight from its bytes: this card is only written,
+        // and a photo as text would be twice its base64 and converted twice.
+        book::ContactDetails details = record.details();
+        const QByteArray photo = std::exchange(details.photo, {});
+        const QString photoType = std::exchange(details.photoType, {});
+        AppendDetails(card, details);
+        if (!photo.isEmpty()) {
+            VCardProperty property;
+            property.name = QStringLiteral("PHOTO");
+            property.rawLines =
+                FoldedLine("PHOTO:data:" + photoType.toUtf8() + ";base64," + photo.toBase64());
+            card.properties.append(std::move(property));
+        }
         AppendVCard(out, card);
         // The cards of a slot are mostly alike in size: room for all of them after the first,
         // rather than moving a file of photos to a larger block again and again.

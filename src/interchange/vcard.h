@@ -97,6 +97,10 @@ inline VCardProperty TextProperty(const QString& name, const QString& value) {
     return property;
 }
 
+// A property's line of UTF-8, folded as WriteVCard folds every line, with its line end: the raw
+// lines of a property made straight in bytes (a photo, without a detour through text).
+QByteArray FoldedLine(QByteArrayView line);
+
 // One property as text, as WriteVCard writes a property without raw lines.
 QByteArray WriteVCardProperty(const VCardProperty& property);
 

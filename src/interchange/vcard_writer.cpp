@@ -116,6 +116,12 @@ QByteArray WriteVCard(const VCard& card) {
 
 namespace interchange {
 
+QByteArray FoldedLine(QByteArrayView line) {
+    QByteArray out;
+    appendFolded(out, line);
+    return out;
+}
+
 QByteArray WriteVCardProperty(const VCardProperty& property) {
     QByteArray out;
     appendFolded(out, propertyLine(property));
