@@ -49,6 +49,13 @@ book::ContactTable tableWithWholeContacts() {
     table.setField(2, book::Voice, QStringLiteral("+81 3 1234 ✆"));
     table.record(2).setDetails(everyKindOfDetail());
     table.setField(3, book::Name, QStringLiteral("Иванов Пётр"));
+    // A photo of many folded lines: every byte value, in an order that does not repeat soon.
+    book::ContactDetails pictured;
+    pictured.photo.resize(3001);
+    for (qsizetype i = 0; i < pictured.photo.size(); ++i)
+        pictured.photo[i] = static_cast<char>((i * 37 + i / 256) % 256);
+    pictured.photoType = QStringLiteral("image/png");
+    table.record(3).setDetails(pictured);
     table.setField(500, book::Name, QStringLiteral("Παπαδόπουλος"));
     book::ContactDetails last;
     last.birthday = QDate(1990, 12, 24);
@@ -72,6 +79,8 @@ private slots:
         QVERIFY(cards);
         QCOMPARE(cards.value.size(), 3); // Müller needs no card
         QVERIFY(WrittenWith(cards.value, book::ContentDigest(contactFile)));
+        for (const QByteArray& line : companion.split('\n'))
+            QVERIFY2(line.size() <= 76, line.constData()); // 75 octets and the CR
         book::ContactTable read = readBack(contactFile);
         QCOMPARE(read.field(2, book::Name), QStringLiteral("??"));
         const CompanionBinding binding =
