@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "interchange/card_choice.h"
+#include "interchange/card_details.h"
 #include "interchange/card_mapping.h"
 #include "interchange/import_source.h"
 #include "interchange/vcard.h"
@@ -22,6 +24,8 @@ private slots:
     void unescapesValues_data();
     void unescapesValues();
     void keepsBase64AndNestedCardsWhole();
+    void readsAPhotoGivenAsADataUri_data();
+    void readsAPhotoGivenAsADataUri();
     void refusesWhatIsNoVCard_data();
     void refusesWhatIsNoVCard();
     void cardWithoutEndStopsWhereTheNextBegins_data();
@@ -204,6 +208,44 @@ void TestVCard::keepsBase64AndNestedCardsWhole() {
     QVERIFY(agent->rawLines.endsWith("END:VCARD\r\r\n"));
     QVERIFY(agent->value.contains("TEL:555-0141"));
     QCOMPARE(card.raw, fixtureBytes("vcard21_base64_agent.vcf"));
+}
+
+// A 4.0 photo is a data: URI: read as it stands (its media type's semicolon splits nothing), and
+// only media properties are read so; a text that looks like one is still unescaped text.
+void TestVCard::readsAPhotoGivenAsADataUri_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("photoType");
+    const QByteArray gif = "R0lGODdhAQABAIAAAP///////ywAAAAAAQABAAACAkQBADs=";
+    QTest::newRow("folded over three lines")
+        << QByteArray("PHOTO:data:image/gif;base64,R0lGODdhAQABAIAAAP///\r\n "
+                      "////ywAAAAAAQAB\r\n AAACAkQBADs=\r\n")
+        << "image/gif";
+    QTest::newRow("in capitals, as some exporters write it")
+        << "PHOTO:DATA:IMAGE/GIF;BASE64," + gif + "\r\n"
+        << "image/gif";
+    QTest::newRow("with a parameter of its own")
+        << "PHOTO;PREF=1:data:image/gif;base64," + gif + "\r\n"
+        << "image/gif";
+}
+
+void TestVCard::readsAPhotoGivenAsADataUri() {
+    QFETCH(QByteArray, property);
+    QFETCH(QString, photoType);
+    const auto read =
+        interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\n" + property +
+                                "NOTE:data:text/plain;base64,see\\, here\r\nEND:VCARD\r\n");
+    QVERIFY(read.result.ok);
+    const interchange::VCard& card = read.value.first();
+    const interchange::VCardProperty* photo = card.first("PHOTO");
+    QVERIFY(photo);
+    QCOMPARE(photo->components.size(), 1);
+    QCOMPARE(photo->components.first(), photo->value);
+    const book::ContactDetails details =
+        interchange::DetailsFromCard(card, interchange::ChooseProperties(card));
+    QCOMPARE(details.photo,
+             QByteArray::fromBase64("R0lGODdhAQABAIAAAP///////ywAAAAAAQABAAACAkQBADs="));
+    QCOMPARE(details.photoType, photoType);
+    QCOMPARE(card.first("NOTE")->value, QStringLiteral("data:text/plain;base64,see, here"));
 }
 
 void TestVCard::refusesWhatIsNoVCard_data() {
