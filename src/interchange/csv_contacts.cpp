@@ -444,6 +444,15 @@ VCard CsvCards::card(const QStringList& row, bool namesOnly) const {
     return card;
 }
 
+QString CsvCards::name(const CsvRow& row) const {
+    QStringList cells(columns.size());
+    for (int index = 0; index < columns.size(); ++index) {
+        if (columns[index].forName)
+            cells[index] = row.text(index);
+    }
+    return RecordFromCard(card(cells, true)).field(book::Name);
+}
+
 book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns) {
     book::ContactRecord record;
     for (int field = 0; field < book::FieldCount; ++field) {

@@ -45,6 +45,8 @@ public:
     explicit CsvCards(const QStringList& header);
     // `namesOnly`: only the properties a contact's Name is read from (FN, N, ORG, EMAIL).
     VCard card(const QStringList& row, bool namesOnly = false) const;
+    // The Name of the row's contact, as RecordFromCard reads it from the card.
+    QString name(const CsvRow& row) const;
 
 private:
     struct Column {

@@ -34,14 +34,6 @@ char detectDelimiter(const QString& text) {
     return ',';
 }
 
-bool isBlankRow(const QStringList& row) {
-    for (const QString& cell : row) {
-        if (!cell.isEmpty())
-            return false;
-    }
-    return true;
-}
-
 // The text of a file's bytes, decoded a part at a time so that a long file is never held whole
 // as characters; the bytes decide once what they are read as.
 class ChunkedText {
@@ -77,10 +69,18 @@ private:
 
 } // namespace
 
+QStringList CsvRow::cells() const {
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        all.append(text(i));
+    return all;
+}
+
 book::Result
-ForEachCsvRow(const QByteArray& fileBytes,
-              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
-              CsvTable* shape) {
+ForEachCsvRowView(const QByteArray& fileBytes,
+                  const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
+                  CsvTable* shape) {
     const book::Made<TextBytes> bytes = TextFromBytes(fileBytes);
     if (!bytes)
         return bytes.result;
@@ -94,21 +94,29 @@ ForEachCsvRow(const QByteArray& fileBytes,
     QStringList header;
     bool hasHeader = false;
     bool stopped = false;
-    QStringList record;
-    QString cell;
+    // The row's cells one after the other, and where each ends: kept for the next row, so that
+    // a row costs no allocation once the longest one was met.
+    QString cells;
+    CsvRow::Ends ends;
+    qsizetype cellStart = 0;
     bool quoted = false;
     bool cellWasQuoted = false;
     bool afterQuote = false; // in a quoted cell, right after a quote: its end, or a doubled one
     bool afterCarriageReturn = false; // a line feed right after it ends no further line
     int line = 1;
     int quoteLine = 0;
-    const auto endRecord = [&]() {
-        record.append(cell);
-        cell.clear();
+    const auto endCell = [&]() {
+        ends.append(cells.size());
+        cellStart = cells.size();
         cellWasQuoted = false;
+    };
+    const auto endRecord = [&]() {
+        endCell();
+        const CsvRow row(cells, ends);
+        const bool blank = cells.isEmpty();
         if (!hasHeader) {
-            if (!isBlankRow(record) || record.size() > 1) {
-                header = std::move(record);
+            if (!blank || row.size() > 1) {
+                header = row.cells();
                 // Exporters often end every line with a delimiter: a trailing column without a
                 // name.
                 while (!header.isEmpty() && header.last().trimmed().isEmpty())
@@ -119,14 +127,18 @@ ForEachCsvRow(const QByteArray& fileBytes,
                 if (shape)
                     shape->header = header;
             }
-        } else if (!isBlankRow(record)) {
-            stopped = !each(header, record);
+        } else if (!blank) {
+            stopped = !each(header, row);
         }
-        record.clear();
+        cells.resize(0);
+        ends.clear();
+        cellStart = 0;
     };
     for (; !part.isEmpty() && !stopped; part = text.next()) {
-        for (qsizetype i = 0; i < part.size() && !stopped; ++i) {
-            const QChar c = part[i];
+        const QChar* const chars = part.constData();
+        const qsizetype size = part.size();
+        for (qsizetype i = 0; i < size && !stopped; ++i) {
+            const QChar c = chars[i];
             if (afterCarriageReturn) {
                 afterCarriageReturn = false;
                 if (c == QLatin1Char('\n'))
@@ -135,7 +147,7 @@ ForEachCsvRow(const QByteArray& fileBytes,
             if (afterQuote) {
                 afterQuote = false;
                 if (c == QLatin1Char('"')) {
-                    cell += c;
+                    cells += c;
                     continue;
                 }
                 quoted = false;
@@ -145,24 +157,22 @@ ForEachCsvRow(const QByteArray& fileBytes,
                     afterQuote = true;
                 } else if (c == QLatin1Char('\n')) {
                     ++line;
-                    cell += c;
+                    cells += c;
                 } else {
                     // The characters up to the next quote or line feed, at once.
                     qsizetype end = i + 1;
-                    while (end < part.size() && part[end] != QLatin1Char('"') &&
-                           part[end] != QLatin1Char('\n'))
+                    while (end < size && chars[end] != QLatin1Char('"') &&
+                           chars[end] != QLatin1Char('\n'))
                         ++end;
-                    cell += QStringView(part).sliced(i, end - i);
+                    cells.append(chars + i, end - i);
                     i = end - 1;
                 }
-            } else if (c == QLatin1Char('"') && cell.isEmpty() && !cellWasQuoted) {
+            } else if (c == QLatin1Char('"') && cells.size() == cellStart && !cellWasQuoted) {
                 quoted = true;
                 cellWasQuoted = true;
                 quoteLine = line;
             } else if (c == delimiter) {
-                record.append(cell);
-                cell.clear();
-                cellWasQuoted = false;
+                endCell();
             } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
                 afterCarriageReturn = c == QLatin1Char('\r');
                 ++line;
@@ -171,10 +181,10 @@ ForEachCsvRow(const QByteArray& fileBytes,
                 // A quote inside an unquoted cell is kept as it is. The characters up to the
                 // next delimiter or line end, at once.
                 qsizetype end = i + 1;
-                while (end < part.size() && part[end] != delimiter &&
-                       part[end] != QLatin1Char('\r') && part[end] != QLatin1Char('\n'))
+                while (end < size && chars[end] != delimiter && chars[end] != QLatin1Char('\r') &&
+                       chars[end] != QLatin1Char('\n'))
                     ++end;
-                cell += QStringView(part).sliced(i, end - i);
+                cells.append(chars + i, end - i);
                 i = end - 1;
             }
         }
@@ -184,12 +194,22 @@ ForEachCsvRow(const QByteArray& fileBytes,
     if (quoted && !afterQuote)
         return book::Result::failure(
             QCoreApplication::translate("CsvTable", "a quoted cell is never closed"), quoteLine);
-    if (!cell.isEmpty() || !record.isEmpty())
+    if (cells.size() > cellStart || !ends.isEmpty())
         endRecord();
     if (!hasHeader)
         return book::Result::failure(
             QCoreApplication::translate("CsvTable", "it holds no header line"));
     return book::Result::success();
+}
+
+book::Result
+ForEachCsvRow(const QByteArray& fileBytes,
+              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
+              CsvTable* shape) {
+    return ForEachCsvRowView(
+        fileBytes,
+        [&each](const QStringList& header, const CsvRow& row) { return each(header, row.cells()); },
+        shape);
 }
 
 book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {

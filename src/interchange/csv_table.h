@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <functional>
 
 // Comma-separated files as address books and spreadsheets write them: RFC 4180 quoting, line
@@ -24,6 +26,35 @@ struct CsvTable {
 // text is UTF-8 after a byte-order mark or when it is valid UTF-8, else Windows-1252.
 book::Made<CsvTable> ReadCsv(QIODevice& device);
 book::Made<CsvTable> ReadCsv(const QByteArray& bytes);
+
+// One row as the reader hands it on: its cells are views of the reader's own buffer, which it
+// reuses for the next row, so a cell that is kept is copied (text()).
+class CsvRow {
+public:
+    using Ends = QVarLengthArray<qsizetype, 32>;
+    CsvRow(QStringView chars, const Ends& ends) : chars(chars), ends(ends) {}
+
+    qsizetype size() const { return ends.size(); }
+    // Empty beyond the row's end.
+    QStringView cell(qsizetype index) const {
+        if (index < 0 || index >= ends.size())
+            return {};
+        const qsizetype start = index == 0 ? 0 : ends[index - 1];
+        return chars.sliced(start, ends[index] - start);
+    }
+    QString text(qsizetype index) const { return cell(index).toString(); }
+    QStringList cells() const;
+
+private:
+    QStringView chars; // the cells one after the other
+    const Ends& ends;  // where each cell ends in them
+};
+
+// The rows of the bytes one at a time, each as a row the reader reuses; as ForEachCsvRow below.
+book::Result
+ForEachCsvRowView(const QByteArray& bytes,
+                  const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
+                  CsvTable* shape = nullptr);
 
 // The rows of the bytes one at a time, as ReadCsv reads them, each with the header; `each`
 // returns false to stop there. `shape`, when given, gets the header and the delimiter as soon as

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace interchange {
@@ -33,7 +34,12 @@ namespace {
 
 // The number of lines, closely enough for progress.
 int lineFeeds(const QByteArray& bytes) {
-    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    int count = 0;
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* at = bytes.constData();
+         (at = static_cast<const char*>(memchr(at, '\n', end - at))) != nullptr; ++at)
+        ++count;
+    return count;
 }
 
 // The plan once the file was read through; progress at its end.
@@ -109,9 +115,8 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
 namespace {
 
 // A row as a contact to import: a header we know by what its columns say, our own header field by
-// field, any other through the columns chosen. `keeps` says whether a contact of a Name would be
-// kept; one that would not is not mapped beyond its Name, and nothing is returned for it, only
-// its Name in `name`.
+// field, any other through the columns chosen. A row whose contact would not be kept need not be
+// mapped beyond its Name.
 class CsvRowReading {
 public:
     CsvRowReading(const QStringList& header, const ColumnChoice& chosen)
@@ -121,26 +126,24 @@ public:
             cards.emplace(header);
     }
 
-    std::optional<FoundContact> read(const QStringList& row,
-                                     const std::function<bool(const QString&)>& keeps,
-                                     QString* name) const {
+    FoundContact read(const QStringList& row) const {
         if (dialect != CsvDialect::Known) {
             FoundContact found{RecordFromColumns(row, columns), {}};
-            *name = found.record.field(book::Name);
-            if (keeps && !keeps(*name))
-                return std::nullopt;
             // The columns no field takes stay with the contact, by what their headers say.
             const VCard others = CardOfOtherColumns(header, row, columns);
             found.record.setDetails(DetailsFromCard(others, CardChoice{}));
             found.leftOut = KindsOfData(others);
             return found;
         }
-        if (keeps) {
-            *name = RecordFromCard(cards->card(row, true)).field(book::Name);
-            if (!keeps(*name))
-                return std::nullopt;
-        }
         return ContactFromCard(cards->card(row));
+    }
+
+    // The Name of the row's contact, read from the cells it is made of alone.
+    QString nameOf(const CsvRow& cells) const {
+        if (dialect == CsvDialect::Known)
+            return cards->name(cells);
+        const int column = columns[book::Name - 1];
+        return column >= 0 ? SingleLine(cells.text(column)) : QString();
     }
 
 private:
@@ -155,9 +158,8 @@ private:
 QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& chosen) {
     QList<FoundContact> contacts;
     const CsvRowReading reading(table.header, chosen);
-    QString name;
     for (const QStringList& row : table.rows)
-        contacts.append(*reading.read(row, {}, &name));
+        contacts.append(reading.read(row));
     return contacts;
 }
 
@@ -167,20 +169,20 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByt
     const int lineCount = progress ? lineFeeds(bytes) + 1 : 0;
     int rows = 0;
     std::optional<CsvRowReading> reading;
-    const auto keeps = [&planner](const QString& name) {
-        return planner.keepsEvery() || planner.keeps(name);
-    };
     const book::Result read =
-        ForEachCsvRow(bytes, [&](const QStringList& header, const QStringList& row) {
+        ForEachCsvRowView(bytes, [&](const QStringList& header, const CsvRow& row) {
             if (!reading)
                 reading.emplace(header, chosen);
             if (progress && ++rows % 1000 == 0)
                 progress(std::min(rows, lineCount), lineCount);
-            QString name;
-            if (std::optional<FoundContact> found = reading->read(row, keeps, &name))
-                planner.add(std::move(*found));
-            else
-                planner.passOver(name);
+            if (!planner.keepsEvery()) {
+                const QString name = reading->nameOf(row);
+                if (!planner.keeps(name)) {
+                    planner.passOver(name);
+                    return true;
+                }
+            }
+            planner.add(reading->read(row.cells()));
             return true;
         });
     return finishedPlan(read, planner, progress, lineCount);
