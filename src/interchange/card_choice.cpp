@@ -142,8 +142,10 @@ QString PersonName(const VCard& card, const CardChoice& choice) {
         return card.properties[choice.formattedName].value;
     if (choice.structuredName < 0)
         return {};
-    // N holds family; given; additional; prefixes; suffixes.
-    const QStringList parts = card.properties[choice.structuredName].components;
+    return PersonFromNameParts(card.properties[choice.structuredName].components);
+}
+
+QString PersonFromNameParts(const QStringList& parts) {
     QStringList inOrder;
     for (int index : {3, 1, 2, 0, 4}) {
         const QString part = parts.value(index).trimmed();

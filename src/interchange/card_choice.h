@@ -28,6 +28,9 @@ CardChoice ChooseProperties(const VCard& card);
 
 // The person a card names: FN, else the parts of N in reading order.
 QString PersonName(const VCard& card, const CardChoice& choice);
+// The person the parts of N name (family; given; additional; prefixes; suffixes), in reading
+// order.
+QString PersonFromNameParts(const QStringList& parts);
 // The company: the first part of ORG.
 QString CompanyName(const VCard& card, const CardChoice& choice);
 // A phone number without a tel: prefix.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/csv_contacts.h"
 
+#include "interchange/card_choice.h"
 #include "interchange/card_mapping.h"
 
 #include <QHash>
@@ -170,6 +171,10 @@ bool isFiller(const QString& cell) {
     // Google puts every contact into its own "My Contacts" group.
     static const QStringList nothing{"",       "unspecified", "normal",       "false",
                                      "0/0/00", "0/0/0000",    "* mycontacts", "* my contacts"};
+    // Lower case is never shorter: a longer cell is none of them, and need not be lowered.
+    constexpr qsizetype Longest = 13;
+    if (QStringView(cell).trimmed().size() > Longest)
+        return false;
     return nothing.contains(lower(cell));
 }
 
@@ -445,6 +450,31 @@ VCard CsvCards::card(const QStringList& row, bool namesOnly) const {
 }
 
 QString CsvCards::name(const CsvRow& row) const {
+    // The card's first ORG, else its first FN, else its N: as RecordFromCard chooses among
+    // them, read from the cells themselves.
+    for (const Column::Kind kind : {Column::Company, Column::FullName}) {
+        for (int index = 0; index < columns.size(); ++index) {
+            if (columns[index].kind != kind)
+                continue;
+            const QString cell = row.text(index);
+            if (!isFiller(cell))
+                return SingleLine(cell.trimmed());
+        }
+    }
+    QStringList nameParts(5);
+    for (int index = 0; index < columns.size(); ++index) {
+        if (columns[index].kind != Column::NamePart)
+            continue;
+        const QString cell = row.text(index);
+        if (!isFiller(cell))
+            nameParts[columns[index].addressPart] = cell.trimmed();
+    }
+    if (!nameParts.join(QString()).remove(QLatin1Char(';')).trimmed().isEmpty()) {
+        const QString person = PersonFromNameParts(nameParts);
+        if (!person.trimmed().isEmpty())
+            return SingleLine(person);
+    }
+    // Without any of them the Name is an e-mail address: the card chooses which.
     QStringList cells(columns.size());
     for (int index = 0; index < columns.size(); ++index) {
         if (columns[index].forName)
