@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "interchange/card_mapping.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/csv_table.h"
 #include "interchange/import_source.h"
@@ -26,6 +27,8 @@ private slots:
     void guessesColumnsOfOwnAndLabelledHeaders();
     void ownExportReadsBackTheSameFields();
     void lineBreaksInCellsBecomeCommas();
+    void aRowPassedOverIsNamedAsItsCard_data();
+    void aRowPassedOverIsNamedAsItsCard();
     void columnsNoFieldTakesStayWithTheContact_data();
     void columnsNoFieldTakesStayWithTheContact();
 };
@@ -296,6 +299,57 @@ void TestCsv::lineBreaksInCellsBecomeCommas() {
         const auto contacts = interchange::ContactsFromCsv(read.value, columns);
         QCOMPARE(contacts.first().record.field(book::Name), QString("Ann, Smith"));
     }
+}
+
+void TestCsv::aRowPassedOverIsNamedAsItsCard_data() {
+    // A row the import passes over is named from its cells alone: the same Name as its card's.
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the company comes before the person")
+        << QByteArray("Name,Company,E-mail Address") << QByteArray(" Ann Lee , ACME ,a@x.org")
+        << "ACME";
+    QTest::newRow("a company that says nothing leaves the person")
+        << QByteArray("Company,Name") << QByteArray("Unspecified, Ann Lee ") << "Ann Lee";
+    QTest::newRow("an empty name column leaves the next one")
+        << QByteArray("Company,Name,Full Name") << QByteArray("  ,,Bo Day") << "Bo Day";
+    QTest::newRow("name parts in reading order, a comma made a space")
+        << QByteArray("First Name,Last Name,Title,Suffix,Name")
+        << QByteArray("Ann,\"Lee,Smith\",Dr.,Jr.,false") << "Dr. Ann Lee Smith Jr.";
+    QTest::newRow("a later column of the same name part wins")
+        << QByteArray("Last Name,Surname") << QByteArray("Lee,Day") << "Day";
+    QTest::newRow("a name part of semicolons leaves the e-mail address")
+        << QByteArray("First Name,E-mail Address") << QByteArray("\";;\", ann@x.org ")
+        << "ann@x.org";
+    QTest::newRow("a name part of a comma leaves the e-mail address")
+        << QByteArray("First Name,E-mail Address") << QByteArray("\",\",ann@x.org") << "ann@x.org";
+    QTest::newRow("the primary of Google's addresses")
+        << QByteArray("E-mail 1 - Label,E-mail 1 - Value,E-mail 2 - Label,E-mail 2 - Value")
+        << QByteArray("Home,a@x.org,* Work,b@x.org") << "b@x.org";
+    QTest::newRow("a line break in the name")
+        << QByteArray("Name,Notes") << QByteArray("\"Ann\nLee\",x") << "Ann, Lee";
+    QTest::newRow("a row shorter than its header")
+        << QByteArray("Notes,Company,Name") << QByteArray("x") << QString();
+}
+
+void TestCsv::aRowPassedOverIsNamedAsItsCard() {
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, row);
+    QFETCH(QString, name);
+    QStringList passedOver;
+    QStringList ofCards;
+    const book::Result read = interchange::ForEachCsvRowView(
+        header + "\r\n" + row + "\r\n",
+        [&](const QStringList& columns, const interchange::CsvRow& cells) {
+            const interchange::CsvCards cards(columns);
+            passedOver.append(cards.name(cells));
+            ofCards.append(
+                interchange::RecordFromCard(cards.card(cells.cells())).field(book::Name));
+            return true;
+        });
+    QVERIFY(read.ok);
+    QCOMPARE(passedOver, ofCards);
+    QCOMPARE(passedOver, QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TestCsv)
