@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <array>
 
 namespace interchange {
 
@@ -90,6 +91,10 @@ ForEachCsvRowView(const QByteArray& fileBytes,
     if (shape)
         shape->delimiter = delimiterChar;
     const QChar delimiter = QLatin1Char(delimiterChar);
+    // The characters that end a run of an unquoted cell; every one from 0x80 on stands at 0x80.
+    std::array<bool, 0x81> endsUnquoted{};
+    for (const char c : {delimiterChar, '\r', '\n'})
+        endsUnquoted[static_cast<unsigned char>(c)] = true;
 
     QStringList header;
     bool hasHeader = false;
@@ -181,8 +186,7 @@ ForEachCsvRowView(const QByteArray& fileBytes,
                 // A quote inside an unquoted cell is kept as it is. The characters up to the
                 // next delimiter or line end, at once.
                 qsizetype end = i + 1;
-                while (end < size && chars[end] != delimiter && chars[end] != QLatin1Char('\r') &&
-                       chars[end] != QLatin1Char('\n'))
+                while (end < size && !endsUnquoted[std::min<char16_t>(chars[end].unicode(), 0x80)])
                     ++end;
                 cells.append(chars + i, end - i);
                 i = end - 1;
