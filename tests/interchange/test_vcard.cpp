@@ -26,6 +26,8 @@ private slots:
     void keepsBase64AndNestedCardsWhole();
     void readsAPhotoGivenAsADataUri_data();
     void readsAPhotoGivenAsADataUri();
+    void decodesAPhotoOnlyFromSoundBase64_data();
+    void decodesAPhotoOnlyFromSoundBase64();
     void refusesWhatIsNoVCard_data();
     void refusesWhatIsNoVCard();
     void cardWithoutEndStopsWhereTheNextBegins_data();
@@ -246,6 +248,41 @@ void TestVCard::readsAPhotoGivenAsADataUri() {
              QByteArray::fromBase64("R0lGODdhAQABAIAAAP///////ywAAAAAAQABAAACAkQBADs="));
     QCOMPARE(details.photoType, photoType);
     QCOMPARE(card.first("NOTE")->value, QStringLiteral("data:text/plain;base64,see, here"));
+}
+
+// A photo's base64 is read strictly: padding only at its end, no character outside the alphabet;
+// a photo that is not sound base64 is no picture, and stays in the card as it came.
+void TestVCard::decodesAPhotoOnlyFromSoundBase64_data() {
+    QTest::addColumn<QByteArray>("base64");
+    QTest::addColumn<QByteArray>("photo");
+    QTest::newRow("three bytes without padding")
+        << QByteArray("/+9h") << QByteArray("\xFF\xEF\x61");
+    QTest::newRow("two bytes padded once") << QByteArray("/+8=") << QByteArray("\xFF\xEF");
+    QTest::newRow("one byte padded twice") << QByteArray("/w==") << QByteArray("\xFF");
+    QTest::newRow("one byte left unpadded") << QByteArray("YWJjZA") << QByteArray("abcd");
+    QTest::newRow("two bytes left unpadded") << QByteArray("/+8") << QByteArray("\xFF\xEF");
+    QTest::newRow("a last digit that makes no byte") << QByteArray("YWJjZ") << QByteArray("abc");
+    QTest::newRow("padding on a length that is no multiple of four")
+        << QByteArray("YWJjZA=") << QByteArray();
+    QTest::newRow("padding in the middle") << QByteArray("YW==YWJj") << QByteArray();
+    QTest::newRow("three padding characters") << QByteArray("Y===") << QByteArray();
+    QTest::newRow("a character outside the alphabet") << QByteArray("YW*j") << QByteArray();
+    QTest::newRow("the URL-safe alphabet") << QByteArray("_-9h") << QByteArray();
+}
+
+void TestVCard::decodesAPhotoOnlyFromSoundBase64() {
+    QFETCH(QByteArray, base64);
+    QFETCH(QByteArray, photo);
+    const auto read = interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\n"
+                                              "PHOTO:data:image/png;base64," +
+                                              base64 + "\r\nEND:VCARD\r\n");
+    QVERIFY(read.result.ok);
+    const interchange::VCard& card = read.value.first();
+    const book::ContactDetails details =
+        interchange::DetailsFromCard(card, interchange::ChooseProperties(card));
+    QCOMPARE(details.photo, photo);
+    QCOMPARE(details.photoType, photo.isEmpty() ? QString() : QStringLiteral("image/png"));
+    QCOMPARE(details.kept.size(), photo.isEmpty() ? 1 : 0);
 }
 
 void TestVCard::refusesWhatIsNoVCard_data() {
