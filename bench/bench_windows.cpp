@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStringMatcher>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -129,8 +131,22 @@ void searchNone(benchmark::State& state) {
 }
 BENCHMARK(searchNone)->Unit(benchmark::kMillisecond);
 
-// The same case-blind matching over the same fields of the shown slot, then the found names
-// sorted with the same collator into a shown list at once.
+// One unit of a text by its case folding: ASCII by arithmetic, anything else by Qt's table, the
+// low unit of a pair of surrogates as the character the pair makes.
+char16_t floorFold(const QString& text, qsizetype at) {
+    const char16_t c = text.at(at).unicode();
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c | 0x20) : c;
+    if (at > 0 && QChar::isLowSurrogate(c) && text.at(at - 1).isHighSurrogate())
+        return QChar::lowSurrogate(
+            QChar::toCaseFolded(QChar::surrogateToUcs4(text.at(at - 1).unicode(), c)));
+    return char16_t(QChar::toCaseFolded(char32_t(c)));
+}
+
+// The same case-blind matching over the same fields of the shown slot (the search text folded
+// once, each field scanned from the end of where the text could lie, skipping by the last
+// folded unit's low byte), then the found names sorted with the same collator into a shown list
+// at once.
 void searchFloor(benchmark::State& state, const QString& text) {
     const book::ContactTable& table = shownWindow().book.table;
     QListWidget list;
@@ -139,11 +155,31 @@ void searchFloor(benchmark::State& state, const QString& text) {
     list.show();
     settle();
     for (auto _ : state) {
-        const QStringMatcher matcher(text.toUpper(), Qt::CaseInsensitive);
+        const QString wanted = text.toUpper();
+        const qsizetype n = wanted.size();
+        QVarLengthArray<char16_t, 64> needle(n);
+        for (qsizetype i = 0; i < n; ++i)
+            needle[i] = floorFold(wanted, i);
+        unsigned char shift[256];
+        std::fill(std::begin(shift), std::end(shift), static_cast<unsigned char>(n));
+        for (qsizetype i = 0; i + 1 < n; ++i)
+            shift[needle[i] & 0xff] = static_cast<unsigned char>(n - 1 - i);
         QStringList found;
         for (int r = 1; r <= book::RecordCount; ++r) {
             for (int f = 1; f <= book::FieldCount; ++f) {
-                if (matcher.indexIn(table.field(r, f)) >= 0) {
+                const QString& field = table.field(r, f);
+                bool hit = false;
+                for (qsizetype end = n - 1; !hit && end < field.size();) {
+                    const char16_t last = floorFold(field, end);
+                    if (last == needle[n - 1]) {
+                        qsizetype k = 1;
+                        while (k < n && floorFold(field, end - k) == needle[n - 1 - k])
+                            ++k;
+                        hit = k == n;
+                    }
+                    end += shift[last & 0xff];
+                }
+                if (hit) {
                     found.append(table.field(r, book::Name));
                     break;
                 }

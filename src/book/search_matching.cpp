@@ -1,24 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/search_matching.h"
 
-#include <QStringMatcher>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace book {
 
 namespace {
 
 // Fields in table order meet the groups in the order the search tests them (fields.cpp).
-// Qt compares case-insensitively by case folding, which covers every letter that has a case
-// ("ü" finds "Ü"), not only A to Z. The matcher prepares the search text once for every field.
-QStringMatcher matcherFor(const QString& searchText) {
-    return QStringMatcher(searchText, Qt::CaseInsensitive);
+// Letters compare by their case folding, which covers every letter that has a case ("ü" finds
+// "Ü", a letter beyond the basic plane by its pair of surrogates), not only A to Z.
+
+// The folding of the unit at ch: a low surrogate after a high one folds with it as one
+// character (the high surrogate of a letter and of its folding agree). Plain ASCII, most of
+// what a field holds, folds without the Unicode tables.
+char16_t foldedAt(const char16_t* ch, const char16_t* start) {
+    const char16_t unit = *ch;
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+    if (QChar::isLowSurrogate(unit) && ch > start && QChar::isHighSurrogate(ch[-1]))
+        return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(ch[-1], unit)));
+    return char16_t(QChar::toCaseFolded(char32_t(unit)));
 }
 
-bool fieldMatches(const QString& fieldText, const QStringMatcher& matcher) {
-    return !fieldText.isEmpty() && matcher.indexIn(fieldText) >= 0;
+// The search text folded once, with a skip for each folded unit's low byte (Horspool): most
+// places of a field are passed without a look at the units between.
+class FoldedMatcher {
+public:
+    explicit FoldedMatcher(const QString& searchText) {
+        const auto* text = reinterpret_cast<const char16_t*>(searchText.utf16());
+        const qsizetype length = searchText.size();
+        folded.reserve(length);
+        for (qsizetype i = 0; i < length; ++i)
+            folded.push_back(foldedAt(text + i, text));
+        const qsizetype longest = std::min<qsizetype>(length, 255);
+        skip.fill(static_cast<unsigned char>(longest));
+        for (qsizetype i = length - longest; i < length - 1; ++i)
+            skip[folded[i] & 0xff] = static_cast<unsigned char>(length - 1 - i);
+    }
+
+    bool foundIn(const QString& fieldText) const {
+        const auto pattern = static_cast<qsizetype>(folded.size());
+        const qsizetype length = fieldText.size();
+        if (pattern == 0)
+            return true;
+        const auto* text = reinterpret_cast<const char16_t*>(fieldText.utf16());
+        const char16_t last = folded[pattern - 1];
+        for (qsizetype at = pattern - 1; at < length;) {
+            const char16_t unit = foldedAt(text + at, text);
+            if (unit == last) {
+                qsizetype matched = 1;
+                while (matched < pattern &&
+                       foldedAt(text + at - matched, text) == folded[pattern - 1 - matched])
+                    ++matched;
+                if (matched == pattern)
+                    return true;
+            }
+            at += skip[unit & 0xff];
+        }
+        return false;
+    }
+
+private:
+    std::vector<char16_t> folded;
+    std::array<unsigned char, 256> skip{};
+};
+
+bool fieldMatches(const QString& fieldText, const FoldedMatcher& matcher) {
+    return !fieldText.isEmpty() && matcher.foundIn(fieldText);
 }
 
-bool recordMatches(const ContactRecord& record, const QStringMatcher& matcher,
+bool recordMatches(const ContactRecord& record, const FoldedMatcher& matcher,
                    const SearchGroups& groups) {
     for (const FieldDescription& field : Fields) {
         if (groups[field.group] && fieldMatches(record.field(field.number), matcher))
@@ -39,12 +93,12 @@ QString SearchTextFrom(const QString& typed) {
 }
 
 bool MatchField(const QString& fieldText, const QString& searchText) {
-    return fieldMatches(fieldText, matcherFor(searchText));
+    return fieldMatches(fieldText, FoldedMatcher(searchText));
 }
 
 QList<int> SearchRecords(const ContactTable& table, const QString& searchText,
                          const SearchGroups& groups) {
-    const QStringMatcher matcher = matcherFor(searchText);
+    const FoldedMatcher matcher(searchText);
     QList<int> found;
     for (int r = 1; r <= RecordCount; ++r) {
         if (recordMatches(table.record(r), matcher, groups))

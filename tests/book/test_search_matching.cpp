@@ -25,8 +25,16 @@ void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt_data() {
     QTest::newRow("a double s does not find a sharp s") << "hauptSTRASSE" << QStringList{};
     QTest::newRow("a small umlaut finds its capital") << "ringwüg" << QStringList{"Carl"};
     QTest::newRow("a text in no field finds nothing") << "Bahnhof" << QStringList{};
+    QTest::newRow("small Greek letters find their capitals") << "οδόσ ερμού" << QStringList{"Dora"};
+    // A letter beyond the basic plane is two units in a text; they fold together.
+    QTest::newRow("a small letter of two units finds its capital")
+        << QString::fromUtf8("\xF0\x90\x90\xA8\xF0\x90\x90\xA9") << QStringList{"Emil"};
+    QTest::newRow("the start of a field finds it") << "HAUPTS" << QStringList{"Berger"};
+    QTest::newRow("the last letters of a field find it") << "tRAßE 12" << QStringList{"Adler"};
+    QTest::newRow("a text longer than the field that begins with it finds nothing")
+        << "Hauptstraße 5 und 6" << QStringList{};
     QTest::newRow("an empty text finds every record whose group holds something")
-        << "" << QStringList{"Berger", "Adler", "Carl"};
+        << "" << QStringList{"Berger", "Adler", "Carl", "Dora", "Emil"};
 }
 
 void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
@@ -40,6 +48,11 @@ void TestSearchMatching::typedTextFindsTheFieldThatHoldsIt() {
     table.setField(2, Address2, QStringLiteral("LINDENSTRAßE 12"));
     table.setField(3, Name, QStringLiteral("Carl"));
     table.setField(3, Address1, QStringLiteral("RINGWÜG 2"));
+    table.setField(4, Name, QStringLiteral("Dora"));
+    table.setField(4, Address1, QStringLiteral("ΟΔΌΣ ΕΡΜΟΎ 8"));
+    table.setField(5, Name, QStringLiteral("Emil"));
+    // Two capital letters beyond the basic plane (Deseret), then a street.
+    table.setField(5, Address1, QString::fromUtf8("\xF0\x90\x90\x80\xF0\x90\x90\x81 Lane 4"));
 
     SearchGroups groups{};
     groups[AddressGroup] = true;
