@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -73,6 +74,40 @@ inline QByteArray ReadWhole(const QString& path) {
     return file.readAll();
 }
 
+// Base64 decoded through a table, the least a reader can do: no checks beyond the alphabet.
+inline QByteArray DecodeBase64LikeFloor(const char* text, qsizetype size) {
+    static const auto digits = [] {
+        std::array<qint8, 256> table{};
+        table.fill(-1);
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int digit = 0; digit < 64; ++digit)
+            table[static_cast<unsigned char>(alphabet[digit])] = static_cast<qint8>(digit);
+        return table;
+    }();
+    QByteArray bytes(size / 4 * 3 + 3, Qt::Uninitialized);
+    char* out = bytes.data();
+    quint32 bits = 0;
+    int count = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const qint8 digit = digits[static_cast<unsigned char>(text[i])];
+        if (digit < 0)
+            continue;
+        bits = (bits << 6) | static_cast<quint32>(digit);
+        if (++count == 4) {
+            *out++ = static_cast<char>(bits >> 16);
+            *out++ = static_cast<char>(bits >> 8);
+            *out++ = static_cast<char>(bits);
+            count = 0;
+        }
+    }
+    if (count >= 2)
+        *out++ = static_cast<char>(bits >> (6 * count - 8));
+    if (count == 3)
+        *out++ = static_cast<char>(bits >> 2);
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
 // A companion file's bytes decoded as the least reader must: lines cut and unfolded, text lines
 // decoded from UTF-8, each photo from base64. The number of characters and bytes decoded.
 inline qsizetype DecodeCompanionLikeFloor(const QByteArray& bytes) {
@@ -81,7 +116,9 @@ inline qsizetype DecodeCompanionLikeFloor(const QByteArray& bytes) {
     const auto finish = [&] {
         const qsizetype base64 = logical.indexOf("base64,");
         if (logical.startsWith("PHOTO") && base64 >= 0)
-            decoded += QByteArray::fromBase64(logical.mid(base64 + 7)).size();
+            decoded +=
+                DecodeBase64LikeFloor(logical.constData() + base64 + 7, logical.size() - base64 - 7)
+                    .size();
         else
             decoded += QString::fromUtf8(logical).size();
         logical.clear();
