@@ -4,6 +4,7 @@
 #include "book/detail_kinds.h"
 #include "interchange/card_choice.h"
 #include "interchange/card_mapping.h"
+#include "interchange/strict_base64.h"
 
 #include <QSet>
 #include <algorithm>
@@ -24,51 +25,6 @@ QDate dateOf(const QString& value) {
             return parsed;
     }
     return {};
-}
-
-// Strict base64 (the alphabet of RFC 4648, '=' only as the last one or two characters of a text
-// whose length is a multiple of four), read from the value's text as it stands: a photo's value
-// is tens of thousands of characters, and a copy of it in Latin-1 first would be read twice.
-// Nothing when a character is out of place. Bits left over at the end make no byte.
-std::optional<QByteArray> decodeBase64(QStringView text) {
-    static const auto digits = [] {
-        std::array<qint8, 128> table{};
-        table.fill(-1);
-        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int digit = 0; digit < 64; ++digit)
-            table[static_cast<unsigned char>(alphabet[digit])] = static_cast<qint8>(digit);
-        return table;
-    }();
-    qsizetype size = text.size();
-    if (size > 0 && text[size - 1] == QLatin1Char('=')) {
-        if (size % 4 != 0)
-            return std::nullopt;
-        size -= size >= 2 && text[size - 2] == QLatin1Char('=') ? 2 : 1;
-    }
-    QByteArray bytes(size * 3 / 4, Qt::Uninitialized);
-    char* out = bytes.data();
-    quint32 bits = 0;
-    int count = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t unit = text[i].unicode();
-        const int digit = unit < 128 ? digits[unit] : -1;
-        if (digit < 0)
-            return std::nullopt;
-        bits = (bits << 6) | static_cast<quint32>(digit);
-        if (++count == 4) {
-            *out++ = static_cast<char>(bits >> 16);
-            *out++ = static_cast<char>(bits >> 8);
-            *out++ = static_cast<char>(bits);
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count >= 2)
-        *out++ = static_cast<char>(bits >> (6 * count - 8));
-    if (count == 3)
-        *out++ = static_cast<char>(bits >> 2);
-    bytes.truncate(out - bytes.constData());
-    return bytes;
 }
 
 // A photo carried in the card: base64 (2.1 and 3.0), or a data: URI (4.0). A photo that is only
@@ -95,7 +51,9 @@ bool readPhoto(const VCardProperty& property, book::ContactDetails& details) {
     } else {
         return false;
     }
-    std::optional<QByteArray> bytes = decodeBase64(value);
+    // A photo read with its bytes decoded already keeps only the head of its data: URI as text.
+    std::optional<QByteArray> bytes =
+        property.decodedMedia ? property.decodedMedia : DecodeStrictBase64(value);
     if (!bytes || bytes->isEmpty())
         return false;
     details.photo = std::move(*bytes);

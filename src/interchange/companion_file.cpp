@@ -120,7 +120,7 @@ book::Made<QList<CompanionCard>> ReadCompanion(const QByteArray& bytes) {
     // its text is still at hand, and the file's cards are never all held as text at once.
     QList<CompanionCard> cards;
     const book::Result read = ForEachVCard(bytes, [&cards](const CardLines& lines) {
-        VCard card = ReadCard(lines);
+        VCard card = ReadCard(lines, MediaReading::Decoded);
         CompanionCard companion;
         companion.raw = card.raw;
         for (const VCardProperty& property : card.properties) {

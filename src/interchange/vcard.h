@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // vCard 2.1, 3.0 and 4.0 as real exporters write them. A card keeps every property it was read
 // with, also those the eleven fields never use, each with its lines exactly as read, so that a
@@ -36,6 +37,10 @@ struct VCardProperty {
     // The property exactly as read, folded lines and line ends included. The writer writes a
     // property with raw lines back as they are; a changed property must have them cleared.
     QByteArray rawLines;
+    // Only for a photo read by ReadCard with MediaReading::Decoded: its bytes, decoded from
+    // base64 where the file holds them. `value` then keeps only the head of a data: URI (up to
+    // its comma), `components` and `rawLines` stay empty.
+    std::optional<QByteArray> decodedMedia;
 
     // The values of a parameter, lower-cased, across every occurrence of it.
     QStringList parameterValues(const QString& parameterName) const;
@@ -75,8 +80,13 @@ book::Result ForEachVCard(const QByteArray& bytes,
                           const std::function<bool(const CardLines&)>& each);
 // The file's line (from 1) of the card's BEGIN:VCARD.
 int FirstLineOf(const CardLines& card);
+// How ReadCard reads the first PHOTO of a card that is base64 (ENCODING=B or a data: URI): as
+// text like every other property, or straight into its bytes (`decodedMedia`) for a reader
+// that only wants the picture. A photo whose base64 is out of place is read as text either way.
+enum class MediaReading { AsText, Decoded };
+
 // The card whole, as ReadVCards reads it.
-VCard ReadCard(const CardLines& card);
+VCard ReadCard(const CardLines& card, MediaReading media = MediaReading::AsText);
 // Only the properties of these names (upper-case), each read as ReadCard reads it but without
 // its raw lines; most others are passed over without being read. `raw` stays empty.
 VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names);

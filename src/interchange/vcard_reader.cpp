@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "interchange/strict_base64.h"
 #include "interchange/text_bytes.h"
 #include "interchange/vcard.h"
 #include "interchange/vcard_text.h"
@@ -367,8 +368,9 @@ namespace {
 
 class CardReader {
 public:
-    explicit CardReader(const CardLines& card)
-        : lines(card.lines), first(0), last(card.last), ended(card.ended), line(card.line) {}
+    explicit CardReader(const CardLines& card, MediaReading media = MediaReading::AsText)
+        : lines(card.lines), first(0), last(card.last), ended(card.ended), line(card.line),
+          decodesPhoto(media == MediaReading::Decoded) {}
 
     VCard read() {
         VCard card = readProperties({});
@@ -476,13 +478,22 @@ private:
             encoding.contains(QLatin1String("b")) || encoding.contains(QLatin1String("base64"));
         const bool version21 = version == QLatin1String("2.1");
 
+        if (decodesPhoto && property.name == QLatin1String("PHOTO")) {
+            // Only the card's first photo: a later one is kept as it was read.
+            decodesPhoto = false;
+            if (!quotedPrintable) {
+                const qsizetype end = readDecodedPhoto(i, colon, base64, property);
+                if (end > i)
+                    return end;
+            }
+        }
+
         qsizetype next = i + 1;
         while (next < last) {
             const PhysicalLine& line = lines[next];
             const bool softBreak =
                 quotedPrintable && (isJoined ? joined.endsWith('=') : firstLine.endsWith('='));
-            if (!softBreak && !isFoldedLine(line.content) &&
-                !(base64 && isBase64Line(line.content)))
+            if (!softBreak && !goesOn(line.content, base64))
                 break;
             if (!isJoined) {
                 // Room for the folded lines that follow, which is all most properties have.
@@ -542,6 +553,47 @@ private:
         return next;
     }
 
+    // Whether a line goes on the property before it, other than by a quoted-printable soft
+    // break: folded, or one of the base64 lines 2.1 writes without folding.
+    static bool goesOn(QByteArrayView content, bool base64) {
+        return isFoldedLine(content) || (base64 && isBase64Line(content));
+    }
+
+    // A photo (ENCODING=B, or a data: URI of base64) decoded from the file's lines where they
+    // stand, without its text. Returns the line after it, or i itself when its value is not
+    // base64 throughout: it is then read as text.
+    qsizetype readDecodedPhoto(qsizetype i, qsizetype colon, bool base64, VCardProperty& property) {
+        QByteArrayView value = lines[i].content.sliced(colon + 1);
+        QByteArrayView head;
+        if (!base64) {
+            const qsizetype comma = value.indexOf(',');
+            if (comma < 0 || !isDataUri(value) || !IsAscii(value.first(comma + 1)))
+                return i;
+            head = value.first(comma + 1);
+            value = value.sliced(comma + 1);
+        }
+        qsizetype next = i + 1;
+        while (next < last && goesOn(lines[next].content, base64))
+            ++next;
+        const PhysicalLine& end = lines[next - 1];
+        StrictBase64 decoder(end.content.data() + end.content.size() - value.data());
+        bool fits = decoder.add(value, base64);
+        const bool version21 = version == QLatin1String("2.1");
+        for (qsizetype k = i + 1; fits && k < next; ++k) {
+            const QByteArrayView content = lines[k].content;
+            // 2.1 folds before white space that belongs to the value; 3.0 and 4.0 fold with
+            // one added space or tab.
+            fits = decoder.add(isFoldedLine(content) && !version21 ? content.sliced(1) : content,
+                               base64);
+        }
+        std::optional<QByteArray> bytes = fits ? decoder.finish() : std::nullopt;
+        if (!bytes || bytes->isEmpty())
+            return i;
+        property.value = QString::fromLatin1(head);
+        property.decodedMedia = std::move(bytes);
+        return next;
+    }
+
     // A 2.1 nested card: its lines up to its own END:VCARD belong to the property.
     qsizetype readNestedCard(qsizetype next, VCardProperty& property, QByteArray text = {},
                              int depth = 0) {
@@ -568,6 +620,7 @@ private:
     int line;
     QString version;
     bool keepsRawLines = true; // a card read whole keeps them
+    bool decodesPhoto;         // the card's first photo is still to be decoded
 };
 
 } // namespace
@@ -664,8 +717,8 @@ int FirstLineOf(const CardLines& card) {
     return card.line;
 }
 
-VCard ReadCard(const CardLines& card) {
-    return CardReader(card).read();
+VCard ReadCard(const CardLines& card, MediaReading media) {
+    return CardReader(card, media).read();
 }
 
 VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names) {

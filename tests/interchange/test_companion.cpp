@@ -3,7 +3,9 @@
 
 #include "book/contact_file.h"
 #include "book/content_digest.h"
+#include "interchange/card_details.h"
 #include "interchange/companion_file.h"
+#include "interchange/vcard.h"
 #include "interchange_fixture.h"
 
 #include <QBuffer>
@@ -136,6 +138,67 @@ private slots:
             if (number != changedRecord)
                 QVERIFY(read.record(number) == table.record(number));
         }
+    }
+
+    // The companion's reader takes a card's photo straight to its bytes: every photo, and every
+    // property beside it, comes out as the same card read as text gives it.
+    void aPhotoReadsAsTheCardReadAsTextGivesIt_data() {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QByteArray>("photo");
+        QTest::addColumn<QString>("photoType");
+        const QByteArray bytes("\x00\x01\x02\xFF", 4);
+        QTest::newRow("a data: URI folded over two lines")
+            << QByteArray("VERSION:4.0\r\nPHOTO:data:image/png;base64,AAE\r\n C/w==\r\n") << bytes
+            << QStringLiteral("image/png");
+        QTest::newRow("a data: URI in capitals")
+            << QByteArray("VERSION:4.0\r\nPHOTO:DATA:image/PNG;BASE64,AAEC/w==\r\n") << bytes
+            << QStringLiteral("image/png");
+        QTest::newRow("ENCODING=b, folded, with its type")
+            << QByteArray("VERSION:3.0\r\nPHOTO;ENCODING=b;TYPE=GIF:AAEC\r\n /w==\r\n") << bytes
+            << QStringLiteral("image/gif");
+        QTest::newRow("2.1 base64 in lines of its own, with blanks")
+            << QByteArray("VERSION:2.1\r\nPHOTO;BASE64:AA EC\r\n\t/w\r\n==\r\n") << bytes
+            << QStringLiteral("image/jpeg");
+        QTest::newRow("ENCODING=b whose value is a data: URI")
+            << QByteArray("VERSION:3.0\r\nPHOTO;ENCODING=b:data:image/png;base64,AAEC/w==\r\n")
+            << bytes << QStringLiteral("image/png");
+        QTest::newRow("a character out of place is kept as it came")
+            << QByteArray("VERSION:4.0\r\nPHOTO:data:image/png;base64,AA*C\r\n") << QByteArray()
+            << QString();
+        QTest::newRow("a blank in a data: URI is kept as it came")
+            << QByteArray("VERSION:4.0\r\nPHOTO:data:image/png;base64,AAEC /w==\r\n")
+            << QByteArray() << QString();
+        QTest::newRow("padding amid the digits is kept as it came")
+            << QByteArray("VERSION:3.0\r\nPHOTO;ENCODING=b:AA=C/w==\r\n") << QByteArray()
+            << QString();
+        QTest::newRow("base64 of no byte is kept as it came")
+            << QByteArray("VERSION:3.0\r\nPHOTO;ENCODING=b:A\r\n") << QByteArray() << QString();
+        QTest::newRow("a second photo is kept as it came")
+            << QByteArray("VERSION:4.0\r\nPHOTO:data:image/png;base64,AAEC/w==\r\n"
+                          "PHOTO:data:image/gif;base64,AAAA\r\n")
+            << bytes << QStringLiteral("image/png");
+        QTest::newRow("a link first leaves the picture to the photo after it")
+            << QByteArray("VERSION:4.0\r\nPHOTO:https://example.jp/a.png\r\n"
+                          "PHOTO:data:image/png;base64,AAEC/w==\r\n")
+            << bytes << QStringLiteral("image/png");
+    }
+
+    void aPhotoReadsAsTheCardReadAsTextGivesIt() {
+        QFETCH(QByteArray, properties);
+        QFETCH(QByteArray, photo);
+        QFETCH(QString, photoType);
+        const QByteArray card = "BEGIN:VCARD\r\n" + properties + "NOTE:a\r\nEND:VCARD\r\n";
+        const book::Made<QList<CompanionCard>> read = ReadCompanion(card);
+        QVERIFY(read);
+        const book::ContactDetails& details = read.value.first().details;
+        QCOMPARE(details.photo, photo);
+        QCOMPARE(details.photoType, photoType);
+        const book::Made<QList<VCard>> asText = ReadVCards(card);
+        QVERIFY(asText);
+        CardChoice fields;
+        fields.note = asText.value.first().properties.size() - 1;
+        QCOMPARE(details, DetailsFromCard(asText.value.first(), fields));
+        QCOMPARE(read.value.first().raw, card);
     }
 
     // What a person who opens the file sees, line by line.
