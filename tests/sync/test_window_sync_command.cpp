@@ -16,6 +16,7 @@
 #include "sync_test_support.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -31,16 +32,19 @@ private:
     std::unique_ptr<ProgramFixture> program;
     cardsync::MemoryCredentials credentials;
 
-    // A --sync of slot 1 sent to the running window; `done` is set when it has answered.
-    void startSyncOfOpenSlot(app::WindowSlots& served, commands::CommandResult& result,
-                             bool& done) {
+    // A --sync of slot 1 sent to the running window; `done` is set when it has answered, and
+    // atAnswer, if given, is called then.
+    void startSyncOfOpenSlot(app::WindowSlots& served, commands::CommandResult& result, bool& done,
+                             std::function<void()> atAnswer = {}) {
         commands::CommandRequest request;
         request.command = commands::Command::Sync;
         request.slot = QStringLiteral("1");
         commands::RunCommand(request, served, credentials,
-                             [&result, &done](const commands::CommandResult& answer) {
+                             [&result, &done, atAnswer](const commands::CommandResult& answer) {
                                  result = answer;
                                  done = true;
+                                 if (atAnswer)
+                                     atAnswer();
                              });
     }
     commands::CommandResult syncOpenSlot() {
@@ -115,7 +119,14 @@ private slots:
         app::WindowSlots served(window, program->book, program->dataFolder);
         commands::CommandResult result;
         bool done = false;
-        startSyncOfOpenSlot(served, result, done);
+        // Sampled as the command answers too: a run of its own may start in the same turn of
+        // the event loop right after, as it should.
+        bool automaticDuring = false;
+        int automaticRunsDuring = -1;
+        startSyncOfOpenSlot(served, result, done, [&] {
+            automaticDuring = automaticDuring || sync.autoSync()->running();
+            automaticRunsDuring = automaticRuns.size();
+        });
         QVERIFY(!done); // on its way to the server
 
         // The menu's Sync now, and its setting, which the command's end would write over.
@@ -135,17 +146,17 @@ private slots:
         QVERIFY2(second.errors.contains(QStringLiteral("being synced by another Dexmoor command")),
                  qPrintable(second.errors));
 
-        bool automaticDuring = false;
         QDeadlineTimer deadline(60000);
         while (!done && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            automaticDuring = automaticDuring || sync.autoSync()->running();
+            if (!done)
+                automaticDuring = automaticDuring || sync.autoSync()->running();
         }
         QVERIFY(done);
         QCOMPARE(result.errors, QString());
         QCOMPARE(result.exitCode, commands::Success);
         QVERIFY(!automaticDuring);
-        QCOMPARE(automaticRuns.size(), 0);
+        QCOMPARE(automaticRunsDuring, 0);
         // Then it runs, over what the command's sync left.
         QTRY_VERIFY_WITH_TIMEOUT(automaticRuns.size() > 0, 60000);
         QTRY_VERIFY(!sync.busy());
