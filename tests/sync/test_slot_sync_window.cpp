@@ -91,6 +91,21 @@ private:
         credentials.passwords.insert(SecretKeyOf(sidecar.link), server->password());
     }
     void linkBeforeStart() { linkBeforeStart(server->url(), server->addressBookUrl(Book)); }
+    // The server holds Bert (111); slot 1 is linked to it from its button's menu.
+    void startAndLinkToBert() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        startProgram();
+        link(false);
+    }
+    // The server holds Bert (111); slot 1, linked and set to sync by itself before the start,
+    // has taken him in at the start.
+    void startSyncedWithBert() {
+        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
+        linkBeforeStart();
+        startProgram();
+        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
+                                  60000);
+    }
     AutoSync& autoSync() { return *program->window->slotSync()->autoSync(); }
     ui::WindowNote& note() { return *autoSync().note(); }
     bool automaticInSidecar() {
@@ -155,9 +170,7 @@ private slots:
     // On from the button's menu, the slot syncs at once, at each opening and at the timer,
     // taking in what a second client put on the server.
     void aSlotSetToSyncAutomaticallySyncsWhenOpenedAndAtItsTime() {
-        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
-        startProgram();
-        link(false);
+        startAndLinkToBert();
         chooseFromMenu(program->window->But_File1, "Action_SyncAutomatically", false);
         QVERIFY(automaticInSidecar());
         QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
@@ -186,11 +199,8 @@ private slots:
     // Opened at the start, then saved: typed contacts go to the server only once saved, and the
     // list keeps the boxes' edits of a contact not stored yet.
     void aSyncRunsAtTheStartAndAfterEachSave() {
-        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
-        linkBeforeStart();
-        Contacts& window = startProgram();
-        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
-                                  60000);
+        startSyncedWithBert();
+        Contacts& window = *program->window;
 
         window.Check_Locked->setChecked(false);
         window.Text_Name->setText(QStringLiteral("Anna"));
@@ -206,11 +216,8 @@ private slots:
     // A contact typed while the sync runs stays in the boxes; the list follows once they are
     // emptied.
     void theListWaitsForTheBoxesToHoldNothingUnstored() {
-        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert"));
-        linkBeforeStart();
-        Contacts& window = startProgram();
-        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
-                                  60000);
+        startSyncedWithBert();
+        Contacts& window = *program->window;
         window.Check_Locked->setChecked(false);
 
         server->putCard(Book, QStringLiteral("cleo.vcf"), SimpleCard("cleo", "Cleo"));
@@ -257,11 +264,8 @@ private slots:
     // A conflict stops the sync before anything changes; the button says so, and a click on the
     // note shows the preview.
     void aConflictWaitsForTheUserWithoutChangingAnything() {
-        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
-        linkBeforeStart();
-        Contacts& window = startProgram();
-        QTRY_COMPARE_WITH_TIMEOUT(program->listedNames(), QStringList{QStringLiteral("Bert")},
-                                  60000);
+        startSyncedWithBert();
+        Contacts& window = *program->window;
 
         server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "222"));
         program->clickName(QStringLiteral("Bert"));
@@ -379,9 +383,7 @@ private slots:
     // An entry of the record of the last sync that cannot be read is named in the summary; the
     // sync goes on and pairs that contact with its card again.
     void anUnreadableSidecarEntryIsToldAfterTheSync() {
-        server->putCard(Book, QStringLiteral("bert.vcf"), SimpleCard("bert", "Bert", "111"));
-        startProgram();
-        link(false);
+        startAndLinkToBert();
         chooseFromMenu(program->window->But_File1, "Action_Sync", false);
         waitForMessage(QStringLiteral("Synced with Work contacts: 1 received."));
         const QString sidecar = book::SyncFilePath(program->contactFile(1));
