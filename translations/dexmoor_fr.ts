@@ -864,16 +864,7 @@
     </message>
 </context>
 <context>
-    <name>DetailsArea</name>
-    <message>
-        <source>Other details</source>
-        <translation>Autres informations</translation>
-    </message>
-    <message>
-        <source>other</source>
-        <extracomment>The label of a phone number or e-mail address added by hand (not home, not work).</extracomment>
-        <translation>autre</translation>
-    </message>
+    <name>DetailKinds</name>
     <message>
         <source>Phone</source>
         <translation>Téléphone</translation>
@@ -883,11 +874,21 @@
         <translation>E-mail</translation>
     </message>
     <message>
+        <source>Address</source>
+        <extracomment>a postal address</extracomment>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
         <source>Birthday</source>
         <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Anniversary</source>
+        <extracomment>a wedding or other anniversary, a date of the contact&apos;s</extracomment>
         <translation>Anniversaire de mariage</translation>
     </message>
     <message>
@@ -903,16 +904,35 @@
         <translation>Service</translation>
     </message>
     <message>
-        <source>Web site</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
+        <source>Note</source>
+        <extracomment>the contact&apos;s free-text note (a noun)</extracomment>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <extracomment>the contact&apos;s identity on the server, a code no box shows</extracomment>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>Other details</source>
+        <extracomment>what a card held that no box shows, kept as it came</extracomment>
+        <translation>Autres informations</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsArea</name>
+    <message>
+        <source>Other details</source>
+        <translation>Autres informations</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <extracomment>The label of a phone number or e-mail address added by hand (not home, not work).</extracomment>
+        <translation>autre</translation>
     </message>
     <message>
         <source>(a picture that cannot be shown)</source>
@@ -922,11 +942,6 @@
         <source>Remove</source>
         <extracomment>A button (a verb): removes the photo.</extracomment>
         <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <extracomment>The caption of the contact&apos;s free-text note (a noun).</extracomment>
-        <translation>Note</translation>
     </message>
     <message>
         <source>Add phone</source>
@@ -1480,46 +1495,6 @@
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Phone</source>
-        <translation>Téléphone</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Web site</source>
-        <translation>Site web</translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation>Anniversaire</translation>
-    </message>
-    <message>
-        <source>Anniversary</source>
-        <translation>Anniversaire de mariage</translation>
-    </message>
-    <message>
-        <source>Nickname</source>
-        <translation>Surnom</translation>
-    </message>
-    <message>
-        <source>Job title</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -2137,58 +2112,6 @@
 </context>
 <context>
     <name>SyncWording</name>
-    <message>
-        <source>Other numbers</source>
-        <translation>Autres numéros</translation>
-    </message>
-    <message>
-        <source>Other e-mail addresses</source>
-        <translation>Autres adresses e-mail</translation>
-    </message>
-    <message>
-        <source>Other addresses</source>
-        <translation>Autres adresses</translation>
-    </message>
-    <message>
-        <source>Web sites</source>
-        <translation>Sites web</translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation>Anniversaire</translation>
-    </message>
-    <message>
-        <source>Anniversary</source>
-        <translation>Anniversaire de mariage</translation>
-    </message>
-    <message>
-        <source>Nickname</source>
-        <translation>Surnom</translation>
-    </message>
-    <message>
-        <source>Job title</source>
-        <translation>Fonction</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>UID</source>
-        <translation>UID</translation>
-    </message>
-    <message>
-        <source>Other details</source>
-        <translation>Autres informations</translation>
-    </message>
     <message>
         <source>%1 (%2)</source>
         <comment>value and label</comment>

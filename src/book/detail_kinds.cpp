@@ -1,9 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/detail_kinds.h"
 
+#include <QCoreApplication>
+
 namespace book {
 
 namespace {
+
+struct DetailKindWords {
+    DetailKind kind;
+    const char* name;
+};
+
+// Each kind's name, marked for the translations; DetailKindName words it. One value's caption
+// as much as all of them ("Phone 555 1234 (cell); 555 9876"), so in the singular.
+constexpr std::array<DetailKindWords, AllDetailKinds.size()> DetailKindNames{{
+    {DetailKind::Phones, QT_TRANSLATE_NOOP("DetailKinds", "Phone")},
+    {DetailKind::Emails, QT_TRANSLATE_NOOP("DetailKinds", "E-mail")},
+    //: a postal address
+    {DetailKind::Addresses, QT_TRANSLATE_NOOP("DetailKinds", "Address")},
+    {DetailKind::WebSites, QT_TRANSLATE_NOOP("DetailKinds", "Web site")},
+    {DetailKind::Birthday, QT_TRANSLATE_NOOP("DetailKinds", "Birthday")},
+    //: a wedding or other anniversary, a date of the contact's
+    {DetailKind::Anniversary, QT_TRANSLATE_NOOP("DetailKinds", "Anniversary")},
+    {DetailKind::Nickname, QT_TRANSLATE_NOOP("DetailKinds", "Nickname")},
+    {DetailKind::JobTitle, QT_TRANSLATE_NOOP("DetailKinds", "Job title")},
+    {DetailKind::Department, QT_TRANSLATE_NOOP("DetailKinds", "Department")},
+    //: the contact's free-text note (a noun)
+    {DetailKind::Note, QT_TRANSLATE_NOOP("DetailKinds", "Note")},
+    {DetailKind::Photo, QT_TRANSLATE_NOOP("DetailKinds", "Photo")},
+    //: the contact's identity on the server, a code no box shows
+    {DetailKind::Uid, QT_TRANSLATE_NOOP("DetailKinds", "UID")},
+    //: what a card held that no box shows, kept as it came
+    {DetailKind::Kept, QT_TRANSLATE_NOOP("DetailKinds", "Other details")},
+}};
+
+constexpr bool inKindOrder() {
+    for (std::size_t i = 0; i < AllDetailKinds.size(); ++i) {
+        if (DetailKindNames[i].kind != AllDetailKinds[i])
+            return false;
+    }
+    return true;
+}
+static_assert(inKindOrder(), "one name for each kind, in the order of AllDetailKinds");
 
 // Calls `visit` with the members of both that hold the kind.
 template <typename One, typename Other, typename Visit>
@@ -53,6 +92,14 @@ void members(One& one, Other& other, DetailKind kind, Visit visit) {
 }
 
 } // namespace
+
+QString DetailKindName(DetailKind kind) {
+    for (const DetailKindWords& words : DetailKindNames) {
+        if (words.kind == kind)
+            return QCoreApplication::translate("DetailKinds", words.name);
+    }
+    return {};
+}
 
 bool SameDetail(const ContactDetails& one, const ContactDetails& other, DetailKind kind) {
     bool same = true;

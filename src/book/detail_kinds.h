@@ -3,6 +3,7 @@
 
 #include "book/contact_details.h"
 
+#include <QString>
 #include <array>
 
 // A contact's details by kind: all its numbers are one kind, its birthday another. A sync
@@ -31,6 +32,10 @@ constexpr std::array<DetailKind, 13> AllDetailKinds{
     DetailKind::Birthday,   DetailKind::Anniversary, DetailKind::Nickname,  DetailKind::JobTitle,
     DetailKind::Department, DetailKind::Note,        DetailKind::Photo,     DetailKind::Uid,
     DetailKind::Kept};
+
+// How the user reads the kind, in the user's language: the caption of its rows below the
+// boxes, of its lines on a printed card and of its values in a sync's preview.
+QString DetailKindName(DetailKind kind);
 
 bool SameDetail(const ContactDetails& one, const ContactDetails& other, DetailKind kind);
 // Puts what `from` holds of that kind into `to`, in place of what `to` held of it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/details_area.h"
 
+#include "book/detail_kinds.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
+
+using book::DetailKind;
+using book::DetailKindName;
 
 namespace {
 
@@ -96,22 +101,31 @@ void DetailsArea::rebuild() {
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
     int row = 0;
-    addLabelledRows(tr("Phone"), QStringLiteral("Phone"), current.phones, row);
-    addLabelledRows(tr("E-mail"), QStringLiteral("Email"), current.emails, row);
+    addLabelledRows(DetailKindName(DetailKind::Phones), QStringLiteral("Phone"), current.phones,
+                    row);
+    addLabelledRows(DetailKindName(DetailKind::Emails), QStringLiteral("Email"), current.emails,
+                    row);
     if (current.birthday.isValid() || showingBirthday)
-        addDateRow(tr("Birthday"), QStringLiteral("Text_Birthday"), current.birthday, row);
+        addDateRow(DetailKindName(DetailKind::Birthday), QStringLiteral("Text_Birthday"),
+                   current.birthday, row);
     if (current.anniversary.isValid())
-        addDateRow(tr("Anniversary"), QStringLiteral("Text_Anniversary"), current.anniversary, row);
+        addDateRow(DetailKindName(DetailKind::Anniversary), QStringLiteral("Text_Anniversary"),
+                   current.anniversary, row);
     if (!current.nickname.isEmpty())
-        addTextRow(tr("Nickname"), QStringLiteral("Text_Nickname"), current.nickname, row);
+        addTextRow(DetailKindName(DetailKind::Nickname), QStringLiteral("Text_Nickname"),
+                   current.nickname, row);
     if (!current.jobTitle.isEmpty())
-        addTextRow(tr("Job title"), QStringLiteral("Text_JobTitle"), current.jobTitle, row);
+        addTextRow(DetailKindName(DetailKind::JobTitle), QStringLiteral("Text_JobTitle"),
+                   current.jobTitle, row);
     if (!current.department.isEmpty())
-        addTextRow(tr("Department"), QStringLiteral("Text_Department"), current.department, row);
-    addLabelledRows(tr("Web site"), QStringLiteral("WebSite"), current.webSites, row);
-    addLabelledRows(tr("Address"), QStringLiteral("Address"), current.addresses, row);
+        addTextRow(DetailKindName(DetailKind::Department), QStringLiteral("Text_Department"),
+                   current.department, row);
+    addLabelledRows(DetailKindName(DetailKind::WebSites), QStringLiteral("WebSite"),
+                    current.webSites, row);
+    addLabelledRows(DetailKindName(DetailKind::Addresses), QStringLiteral("Address"),
+                    current.addresses, row);
     if (!current.photo.isEmpty()) {
-        auto* caption = new QLabel(tr("Photo"), content);
+        auto* caption = new QLabel(DetailKindName(DetailKind::Photo), content);
         auto* picture = new QLabel(content);
         picture->setObjectName(QStringLiteral("Label_Photo"));
         QPixmap pixmap;
@@ -136,11 +150,11 @@ void DetailsArea::rebuild() {
         }
         ++row;
     }
-    //: The caption of the contact's free-text note (a noun).
-    grid->addWidget(new QLabel(tr("Note"), content), row, 0, Qt::AlignTop);
+    const QString noteCaption = DetailKindName(DetailKind::Note);
+    grid->addWidget(new QLabel(noteCaption, content), row, 0, Qt::AlignTop);
     noteBox = new QPlainTextEdit(current.note, content);
     noteBox->setObjectName(QStringLiteral("Text_Note"));
-    noteBox->setAccessibleName(tr("Note"));
+    noteBox->setAccessibleName(noteCaption);
     noteBox->setTabChangesFocus(true);
     noteBox->setReadOnly(readOnly);
     // Three lines at the least; a taller area gives the note the room.

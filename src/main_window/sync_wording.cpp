@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/sync_wording.h"
 
+#include "book/detail_kinds.h"
 #include "book/fields.h"
 #include "ui/counted_text.h"
 
@@ -10,38 +11,6 @@
 using cardsync::Step;
 
 namespace {
-
-QString detailLabel(book::DetailKind kind) {
-    switch (kind) {
-    case book::DetailKind::Phones:
-        return QCoreApplication::translate("SyncWording", "Other numbers");
-    case book::DetailKind::Emails:
-        return QCoreApplication::translate("SyncWording", "Other e-mail addresses");
-    case book::DetailKind::Addresses:
-        return QCoreApplication::translate("SyncWording", "Other addresses");
-    case book::DetailKind::WebSites:
-        return QCoreApplication::translate("SyncWording", "Web sites");
-    case book::DetailKind::Birthday:
-        return QCoreApplication::translate("SyncWording", "Birthday");
-    case book::DetailKind::Anniversary:
-        return QCoreApplication::translate("SyncWording", "Anniversary");
-    case book::DetailKind::Nickname:
-        return QCoreApplication::translate("SyncWording", "Nickname");
-    case book::DetailKind::JobTitle:
-        return QCoreApplication::translate("SyncWording", "Job title");
-    case book::DetailKind::Department:
-        return QCoreApplication::translate("SyncWording", "Department");
-    case book::DetailKind::Note:
-        return QCoreApplication::translate("SyncWording", "Note");
-    case book::DetailKind::Photo:
-        return QCoreApplication::translate("SyncWording", "Photo");
-    case book::DetailKind::Uid:
-        return QCoreApplication::translate("SyncWording", "UID");
-    case book::DetailKind::Kept:
-        return QCoreApplication::translate("SyncWording", "Other details");
-    }
-    return {};
-}
 
 // "555 1234 (cell); 555 9876": labelled values on one line.
 QString labelledValues(const QList<book::LabelledValue>& values) {
@@ -112,9 +81,10 @@ QString conflictValues(const cardsync::PlannedContact& contact, const cardsync::
     for (book::DetailKind kind : contact.detailsMerge.conflicts) {
         const QString value = detailValue(sideDetails, kind);
         values.append(QCoreApplication::translate("SyncWording", "%1 %2", "label and value")
-                          .arg(detailLabel(kind), value.isEmpty() ? QCoreApplication::translate(
-                                                                        "SyncWording", "(empty)")
-                                                                  : value));
+                          .arg(book::DetailKindName(kind),
+                               value.isEmpty()
+                                   ? QCoreApplication::translate("SyncWording", "(empty)")
+                                   : value));
     }
     return values.join(QStringLiteral(", "));
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/contact_lines.h"
 
+#include "book/detail_kinds.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+
+using book::DetailKind;
+using book::DetailKindName;
 
 namespace print {
 
@@ -52,25 +57,23 @@ QList<CardLine> CardLines(const book::ContactRecord& contact) {
         lines.append({caption, value});
     }
     const book::ContactDetails& details = contact.details();
-    addLabelled(lines, QCoreApplication::translate("Print", "Phone"), details.phones,
+    addLabelled(lines, DetailKindName(DetailKind::Phones), details.phones, QStringLiteral(", "));
+    addLabelled(lines, DetailKindName(DetailKind::Emails), details.emails, QStringLiteral(", "));
+    addLabelled(lines, DetailKindName(DetailKind::Addresses), details.addresses,
                 QStringLiteral(", "));
-    addLabelled(lines, QCoreApplication::translate("Print", "E-mail"), details.emails,
+    addLabelled(lines, DetailKindName(DetailKind::WebSites), details.webSites,
                 QStringLiteral(", "));
-    addLabelled(lines, QCoreApplication::translate("Print", "Address"), details.addresses,
-                QStringLiteral(", "));
-    addLabelled(lines, QCoreApplication::translate("Print", "Web site"), details.webSites,
-                QStringLiteral(", "));
-    addDate(lines, QCoreApplication::translate("Print", "Birthday"), details.birthday);
-    addDate(lines, QCoreApplication::translate("Print", "Anniversary"), details.anniversary);
-    addText(lines, QCoreApplication::translate("Print", "Nickname"), details.nickname);
-    addText(lines, QCoreApplication::translate("Print", "Job title"), details.jobTitle);
-    addText(lines, QCoreApplication::translate("Print", "Department"), details.department);
+    addDate(lines, DetailKindName(DetailKind::Birthday), details.birthday);
+    addDate(lines, DetailKindName(DetailKind::Anniversary), details.anniversary);
+    addText(lines, DetailKindName(DetailKind::Nickname), details.nickname);
+    addText(lines, DetailKindName(DetailKind::JobTitle), details.jobTitle);
+    addText(lines, DetailKindName(DetailKind::Department), details.department);
     const QStringList note = details.note.split(QLatin1Char('\n'));
     bool first = true;
     for (const QString& line : note) {
         if (line.isEmpty() && first)
             continue;
-        lines.append({first ? QCoreApplication::translate("Print", "Note") : QString(), line});
+        lines.append({first ? DetailKindName(DetailKind::Note) : QString(), line});
         first = false;
     }
     return lines;

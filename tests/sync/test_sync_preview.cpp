@@ -131,11 +131,10 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 2); // the unchanged contact is only counted
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
-        QCOMPARE(
-            table->item(1, 1)->text(),
-            QStringLiteral("yours: Voice # 222, Birthday 1990-01-01, Other numbers 444 (cell)"));
+        QCOMPARE(table->item(1, 1)->text(),
+                 QStringLiteral("yours: Voice # 222, Birthday 1990-01-01, Phone 444 (cell)"));
         QCOMPARE(table->item(1, 2)->text(),
-                 QStringLiteral("the server's: Voice # 333, Birthday 1991-01-01, Other numbers "
+                 QStringLiteral("the server's: Voice # 333, Birthday 1991-01-01, Phone "
                                 "(empty)"));
         QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("Label_Summary"))->text(),
                  QStringLiteral("2 contacts change; 1 stays as it is. 1 changed on both sides: "

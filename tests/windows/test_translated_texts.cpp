@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window/sync_wording.h"
+#include "print/contact_lines.h"
 #include "search_window/search.h"
 #include "ui/counted_text.h"
 #include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -21,6 +24,7 @@ private slots:
     void countTakesTheTranslationsPluralForm_data();
     void countTakesTheTranslationsPluralForm();
     void windowCaptionsAreTranslatedInTheirContexts();
+    void aDetailKindIsNamedByOneTranslationWhereverItIsShown();
 };
 
 namespace {
@@ -123,6 +127,31 @@ void TestTranslatedTexts::windowCaptionsAreTranslatedInTheirContexts() {
     QCOMPARE(
         search->findChild<QWidget*>(QStringLiteral("Check_Phones"))->property("text").toString(),
         QStringLiteral("Telefonnummern"));
+}
+
+// The row below the boxes, the printed card and the sync preview's conflict all read the
+// kind's one translated name.
+void TestTranslatedTexts::aDetailKindIsNamedByOneTranslationWhereverItIsShown() {
+    install({{"DetailKinds", "Nickname", QStringLiteral("Spitzname")}});
+    MainWindowFixture f;
+    book::ContactDetails details;
+    details.nickname = QStringLiteral("Addy");
+    f.showContactWith(details);
+    auto* row = f.window.findChild<QLineEdit*>(QStringLiteral("Text_Nickname"));
+    QVERIFY(row);
+    QCOMPARE(row->accessibleName(), QStringLiteral("Spitzname"));
+
+    QStringList printed;
+    for (const print::CardLine& line : print::CardLines(f.book.table.record(1)))
+        printed.append(line.caption + QLatin1Char('=') + line.value);
+    QVERIFY2(printed.contains(QStringLiteral("Spitzname=Addy")),
+             qPrintable(printed.join(QLatin1Char('|'))));
+
+    cardsync::PlannedContact conflict;
+    conflict.step = cardsync::Step::Conflict;
+    conflict.mineDetails = details;
+    conflict.detailsMerge.conflicts = {book::DetailKind::Nickname};
+    QCOMPARE(DescribeStep(conflict).here, QStringLiteral("yours: Spitzname Addy"));
 }
 
 QTEST_MAIN(TestTranslatedTexts)

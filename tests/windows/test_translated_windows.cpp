@@ -160,12 +160,9 @@ void TestTranslatedWindows::cleanup() {
 void TestTranslatedWindows::mainWindowCaptionsFitAndKeysDiffer() {
     installLanguage();
     MainWindowFixture f;
-    f.fillRecords({{"Adams", "555 0100"}});
     book::ContactDetails details;
     details.nickname = QStringLiteral("Addy");
-    f.book.table.record(1).setDetails(details);
-    f.window.RefreshNameList();
-    f.window.List_Names->setCurrentRow(0);
+    f.showContactWith(details);
     verifyWindow(&f.window);
     verifyMenuAccessKeys([&] { f.window.List_Names_ContextMenu(QPoint(5, 5)); });
 }

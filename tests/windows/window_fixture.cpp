@@ -27,6 +27,13 @@ void MainWindowFixture::fillRecords(const QList<QStringList>& records) {
     }
 }
 
+void MainWindowFixture::showContactWith(const book::ContactDetails& details) {
+    fillRecords({{"Adams", "555 0100"}});
+    book.table.record(1).setDetails(details);
+    window.RefreshNameList();
+    window.List_Names->setCurrentRow(0);
+}
+
 void setUpWindowTests() {
     ui::applyApplicationFont();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

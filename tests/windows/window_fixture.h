@@ -26,6 +26,8 @@ struct MainWindowFixture {
     MainWindowFixture();
     // Puts the Names (and any further fields, from field 2 on) into records 1, 2, ...
     void fillRecords(const QList<QStringList>& records);
+    // Record 1, Adams, holds these details and is listed and chosen: they show below the boxes.
+    void showContactWith(const book::ContactDetails& details);
 };
 
 // The look every test window gets, as the program sets it up, and a known locale for sorting.
