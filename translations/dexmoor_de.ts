@@ -1577,9 +1577,13 @@
         <source>Preview of the pages</source>
         <translation>Seitenvorschau</translation>
     </message>
-    <message>
-        <source>Pages: %1</source>
-        <translation>Seiten: %1</translation>
+    <message numerus="yes">
+        <source>Pages: %n</source>
+        <extracomment>How many pages the chosen layout prints.</extracomment>
+        <translation>
+            <numerusform>Seite: %n</numerusform>
+            <numerusform>Seiten: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1577,9 +1577,13 @@
         <source>Preview of the pages</source>
         <translation>Vista previa de las páginas</translation>
     </message>
-    <message>
-        <source>Pages: %1</source>
-        <translation>Páginas: %1</translation>
+    <message numerus="yes">
+        <source>Pages: %n</source>
+        <extracomment>How many pages the chosen layout prints.</extracomment>
+        <translation>
+            <numerusform>Página: %n</numerusform>
+            <numerusform>Páginas: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1577,9 +1577,13 @@
         <source>Preview of the pages</source>
         <translation>Aperçu des pages</translation>
     </message>
-    <message>
-        <source>Pages: %1</source>
-        <translation>Pages&#xa0;: %1</translation>
+    <message numerus="yes">
+        <source>Pages: %n</source>
+        <extracomment>How many pages the chosen layout prints.</extracomment>
+        <translation>
+            <numerusform>Page : %n</numerusform>
+            <numerusform>Pages : %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

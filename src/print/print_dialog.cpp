@@ -128,7 +128,9 @@ void PrintDialog::choiceChanged() {
 void PrintDialog::paintPreview(QPrinter* printer) {
     const print::PageSet pages = print::LayOutFor(current(), *printer);
     const int count = static_cast<int>(pages.pages.size());
-    Label_Pages->setText(tr("Pages: %1").arg(count));
+    // English reads "Pages: 1" too, so it needs no form for one page (as ui::countedText gives).
+    //: How many pages the chosen layout prints.
+    Label_Pages->setText(tr("Pages: %n", nullptr, count));
     print::PrintPages(pages, *printer);
 }
 
