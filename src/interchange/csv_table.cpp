@@ -82,10 +82,17 @@ book::Result
 ForEachCsvRowView(const QByteArray& fileBytes,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
                   CsvTable* shape) {
-    const book::Made<TextBytes> bytes = TextFromBytes(fileBytes);
-    if (!bytes)
-        return bytes.result;
-    ChunkedText text(bytes.value);
+    const book::Made<TextBytes> text = TextFromBytes(fileBytes);
+    if (!text)
+        return text.result;
+    return ForEachCsvRowView(text.value, each, shape);
+}
+
+book::Result
+ForEachCsvRowView(const TextBytes& fileText,
+                  const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
+                  CsvTable* shape) {
+    ChunkedText text(fileText);
     QString part = text.next();
     const char delimiterChar = detectDelimiter(part);
     if (shape)
@@ -216,12 +223,14 @@ ForEachCsvRow(const QByteArray& fileBytes,
         shape);
 }
 
-book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
+namespace {
+
+book::Made<CsvTable> tableOf(const TextBytes& text) {
     book::Made<CsvTable> table;
-    table.result = ForEachCsvRow(
-        fileBytes,
-        [&table](const QStringList&, const QStringList& row) {
-            table.value.rows.append(row);
+    table.result = ForEachCsvRowView(
+        text,
+        [&table](const QStringList&, const CsvRow& row) {
+            table.value.rows.append(row.cells());
             return true;
         },
         &table.value);
@@ -230,19 +239,32 @@ book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
     return table;
 }
 
-QStringList CsvHeader(const QByteArray& bytes) {
-    CsvTable shape;
-    (void)ForEachCsvRow(
-        bytes, [](const QStringList&, const QStringList&) { return false; }, &shape);
-    return shape.header;
+} // namespace
+
+book::Made<CsvTable> ReadCsv(const QByteArray& fileBytes) {
+    const book::Made<TextBytes> text = TextFromBytes(fileBytes);
+    if (!text)
+        return {{}, text.result};
+    return tableOf(text.value);
 }
 
 book::Made<CsvTable> ReadCsv(QIODevice& device) {
-    book::Made<TextBytes> bytes = ReadTextBytes(device);
-    if (!bytes)
-        return {{}, bytes.result};
-    // The byte-order mark was taken off; put it back so the reader knows the text is UTF-8.
-    return ReadCsv(bytes.value.unicode ? "\xEF\xBB\xBF" + bytes.value.bytes : bytes.value.bytes);
+    const book::Made<TextBytes> text = ReadTextBytes(device);
+    if (!text)
+        return {{}, text.result};
+    return tableOf(text.value);
+}
+
+QStringList CsvHeader(const TextBytes& text) {
+    CsvTable shape;
+    (void)ForEachCsvRowView(
+        text, [](const QStringList&, const CsvRow&) { return false; }, &shape);
+    return shape.header;
+}
+
+QStringList CsvHeader(const QByteArray& bytes) {
+    const book::Made<TextBytes> text = TextFromBytes(bytes);
+    return text ? CsvHeader(text.value) : QStringList();
 }
 
 QByteArray CsvLine(const QStringList& cells, char delimiter) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "book/result.h"
+#include "interchange/text_bytes.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -23,7 +24,8 @@ struct CsvTable {
 };
 
 // The delimiter is the one of comma, semicolon and tab that the header line holds most of. The
-// text is UTF-8 after a byte-order mark or when it is valid UTF-8, else Windows-1252.
+// text is UTF-16 or UTF-8 as ReadTextBytes knows them, UTF-8 also when it is valid UTF-8, else
+// Windows-1252.
 book::Made<CsvTable> ReadCsv(QIODevice& device);
 book::Made<CsvTable> ReadCsv(const QByteArray& bytes);
 
@@ -55,6 +57,11 @@ book::Result
 ForEachCsvRowView(const QByteArray& bytes,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
                   CsvTable* shape = nullptr);
+// The same for a file's text as ReadTextBytes read it.
+book::Result
+ForEachCsvRowView(const TextBytes& text,
+                  const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
+                  CsvTable* shape = nullptr);
 
 // The rows of the bytes one at a time, as ReadCsv reads them, each with the header; `each`
 // returns false to stop there. `shape`, when given, gets the header and the delimiter as soon as
@@ -66,6 +73,7 @@ ForEachCsvRow(const QByteArray& bytes,
               CsvTable* shape = nullptr);
 // The header of the bytes, read up to the first row; empty when there is none.
 QStringList CsvHeader(const QByteArray& bytes);
+QStringList CsvHeader(const TextBytes& text);
 
 // One line of cells with a CR LF, quoted where a cell holds the delimiter, a quote, a line
 // break or blanks at its ends.

@@ -165,12 +165,20 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
 
 book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByteArray& bytes,
                                      const ColumnChoice& chosen, const ImportProgress& progress) {
+    const book::Made<TextBytes> text = TextFromBytes(bytes);
+    if (!text)
+        return {{}, text.result};
+    return PlanCsvImport(table, text.value, chosen, progress);
+}
+
+book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const TextBytes& text,
+                                     const ColumnChoice& chosen, const ImportProgress& progress) {
     ImportPlanner planner(table);
-    const int lineCount = progress ? lineFeeds(bytes) + 1 : 0;
+    const int lineCount = progress ? lineFeeds(text.bytes) + 1 : 0;
     int rows = 0;
     std::optional<CsvRowReading> reading;
     const book::Result read =
-        ForEachCsvRowView(bytes, [&](const QStringList& header, const CsvRow& row) {
+        ForEachCsvRowView(text, [&](const QStringList& header, const CsvRow& row) {
             if (!reading)
                 reading.emplace(header, chosen);
             if (progress && ++rows % 1000 == 0)
@@ -215,9 +223,8 @@ book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTa
         read.result = plan.result;
         return read;
     }
-    const QByteArray bytes =
-        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes;
-    book::Made<ImportPlan> plan = PlanCsvImport(table, bytes, GuessColumns(CsvHeader(bytes)));
+    book::Made<ImportPlan> plan =
+        PlanCsvImport(table, text.value, GuessColumns(CsvHeader(text.value)));
     read.value.plan = std::move(plan.value);
     read.result = plan.result;
     return read;

@@ -4,6 +4,7 @@
 #include "book/result.h"
 #include "interchange/csv_contacts.h"
 #include "interchange/import_plan.h"
+#include "interchange/text_bytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,10 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
 // The same for a CSV file's bytes, planned into the table as the rows are read: a row that can no
 // longer matter is passed over once its Name is known.
 book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByteArray& bytes,
+                                     const ColumnChoice& chosen,
+                                     const ImportProgress& progress = {});
+// The same for a file's text as ReadTextBytes read it.
+book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const TextBytes& text,
                                      const ColumnChoice& chosen,
                                      const ImportProgress& progress = {});
 

@@ -6,6 +6,7 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace interchange {
 
@@ -18,51 +19,132 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
-} // namespace
+QString tooLarge() {
+    return QCoreApplication::translate("TextBytes", "it is larger than %1 MB")
+        .arg(MaxImportBytes / (1024 * 1024));
+}
 
-book::Made<TextBytes> TextFromBytes(QByteArray bytes) {
-    TextBytes text;
-    const auto startsWith = [&bytes](const char* mark, int length) {
-        return bytes.size() >= length && memcmp(bytes.constData(), mark, length) == 0;
+// What the first bytes of a file say its text is written in, and how many of them are its
+// byte-order mark.
+struct Label {
+    enum Encoding { Unlabelled, Utf8, Utf16LE, Utf16BE } encoding = Unlabelled;
+    int markBytes = 0;
+
+    bool isUtf16() const { return encoding == Utf16LE || encoding == Utf16BE; }
+};
+
+Label labelOf(QByteArrayView start) {
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return {Label::Utf8, 3};
+    if (start.startsWith("\xFF\xFE"))
+        return {Label::Utf16LE, 2};
+    if (start.startsWith("\xFE\xFF"))
+        return {Label::Utf16BE, 2};
+    // Without a mark: no 8-bit or UTF-8 text holds a NUL byte, so two ASCII characters each
+    // beside one are UTF-16.
+    const auto ascii = [&start](int at) {
+        const auto c = static_cast<unsigned char>(start[at]);
+        return c > 0 && c < 0x80;
     };
-    if (startsWith("\xEF\xBB\xBF", 3)) {
-        text.bytes = bytes.mid(3);
-        text.unicode = true;
-    } else if (startsWith("\xFF\xFE", 2) || startsWith("\xFE\xFF", 2)) {
-        QStringDecoder decoder(startsWith("\xFF\xFE", 2) ? QStringConverter::Utf16LE
-                                                         : QStringConverter::Utf16BE);
-        const QString decoded = decoder.decode(bytes.mid(2));
-        if (decoder.hasError() || bytes.size() % 2 != 0)
-            return {{},
-                    book::Result::failure(
-                        QCoreApplication::translate("TextBytes", "its UTF-16 text is damaged"))};
-        text.bytes = decoded.toUtf8();
-        text.unicode = true;
-    } else {
-        text.bytes = std::move(bytes);
-    }
-    if (text.bytes.contains('\0'))
+    if (start.size() >= 4 && ascii(0) && start[1] == 0 && ascii(2) && start[3] == 0)
+        return {Label::Utf16LE, 0};
+    if (start.size() >= 4 && start[0] == 0 && ascii(1) && start[2] == 0 && ascii(3))
+        return {Label::Utf16BE, 0};
+    return {};
+}
+
+// The text of bytes that were read as they are, its byte-order mark taken off.
+book::Made<TextBytes> textOf(QByteArray bytes, bool unicode) {
+    if (bytes.contains('\0'))
         return {{},
                 book::Result::failure(
                     QCoreApplication::translate("TextBytes", "it is not a text file"))};
-    return {std::move(text), book::Result::success()};
+    return {{std::move(bytes), unicode}, book::Result::success()};
 }
 
-book::Made<TextBytes> ReadTextBytes(QIODevice& device) {
+// UTF-16 turned into UTF-8 as its bytes come, a part at a time. A code unit cut between two
+// parts is completed by the next (the decoder keeps its first byte), and so is a surrogate pair:
+// its first half waits for the second before it is encoded.
+class Utf16ToUtf8 {
+public:
+    Utf16ToUtf8(Label::Encoding encoding, qint64 expectedBytes)
+        : decoder(encoding == Label::Utf16LE ? QStringConverter::Utf16LE
+                                             : QStringConverter::Utf16BE) {
+        // Room for the most UTF-8 the bytes can make, three bytes for each two, so that the text
+        // is never moved while it grows: the pages it does not fill are never written, and take
+        // no memory.
+        utf8.reserve(std::clamp<qint64>(expectedBytes, 0, MaxImportBytes) / 2 * 3 + 16);
+    }
+
+    void add(QByteArrayView bytes) {
+        read += bytes.size();
+        QString part = decoder.decode(bytes);
+        if (!highSurrogate.isNull())
+            part.prepend(std::exchange(highSurrogate, QChar()));
+        if (!part.isEmpty() && part.back().isHighSurrogate()) {
+            highSurrogate = part.back();
+            part.chop(1);
+        }
+        utf8 += part.toUtf8();
+    }
+
+    book::Made<TextBytes> finish() {
+        if (!highSurrogate.isNull())
+            utf8 += QString(highSurrogate).toUtf8(); // a half pair, as any lone one is read
+        if (decoder.hasError() || read % 2 != 0)
+            return {{},
+                    book::Result::failure(
+                        QCoreApplication::translate("TextBytes", "its UTF-16 text is damaged"))};
+        return textOf(std::move(utf8), true);
+    }
+
+private:
+    QStringDecoder decoder;
+    QByteArray utf8;
+    QChar highSurrogate; // the first half of a pair whose second is still to come
+    qint64 read = 0;
+};
+
+} // namespace
+
+book::Made<TextBytes> TextFromBytes(QByteArray bytes, qsizetype partBytes) {
+    const Label label = labelOf(bytes);
+    if (label.isUtf16()) {
+        Utf16ToUtf8 text(label.encoding, bytes.size());
+        const QByteArrayView all = QByteArrayView(bytes).sliced(label.markBytes);
+        for (qsizetype done = 0; done < all.size(); done += partBytes)
+            text.add(all.sliced(done, std::min(partBytes, all.size() - done)));
+        return text.finish();
+    }
+    if (label.encoding == Label::Utf8)
+        return textOf(bytes.mid(label.markBytes), true);
+    return textOf(std::move(bytes), false);
+}
+
+book::Made<TextBytes> ReadTextBytes(QIODevice& device, qsizetype partBytes) {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return {{}, book::Result::failure(device.errorString())};
     if (!device.isSequential() && device.size() > MaxImportBytes)
-        return {{},
-                book::Result::failure(
-                    QCoreApplication::translate("TextBytes", "it is larger than %1 MB")
-                        .arg(MaxImportBytes / (1024 * 1024)))};
-    QByteArray bytes = device.read(MaxImportBytes + 1);
-    if (bytes.size() > MaxImportBytes)
-        return {{},
-                book::Result::failure(
-                    QCoreApplication::translate("TextBytes", "it is larger than %1 MB")
-                        .arg(MaxImportBytes / (1024 * 1024)))};
-    return TextFromBytes(std::move(bytes));
+        return {{}, book::Result::failure(tooLarge())};
+    // The mark is passed over on the device, so that the bytes after it need no copy.
+    const Label label = labelOf(device.peek(4));
+    device.skip(label.markBytes);
+    qint64 left = MaxImportBytes - label.markBytes;
+    if (label.isUtf16()) {
+        Utf16ToUtf8 text(label.encoding, device.isSequential() ? MaxImportBytes : device.size());
+        for (QByteArray part;
+             !(part = device.read(std::min<qint64>(partBytes, left + 1))).isEmpty();
+             left -= part.size()) {
+            if (part.size() > left)
+                return {{}, book::Result::failure(tooLarge())};
+            text.add(part);
+        }
+        return text.finish();
+    }
+    QByteArray bytes = device.read(left + 1);
+    if (bytes.size() > left)
+        return {{}, book::Result::failure(tooLarge())};
+    return textOf(std::move(bytes), label.encoding == Label::Utf8);
 }
 
 bool IsAscii(QByteArrayView bytes) {

@@ -9,7 +9,8 @@
 #include <QString>
 
 // The bytes of a text file to import, and the characters they stand for. Exporters write UTF-8
-// with or without a byte-order mark, UTF-16 with one, or an 8-bit code page without any label.
+// with or without a byte-order mark, UTF-16 mostly with one, or an 8-bit code page without any
+// label.
 
 namespace interchange {
 
@@ -18,13 +19,19 @@ constexpr qint64 MaxImportBytes = 64 * 1024 * 1024;
 
 struct TextBytes {
     QByteArray bytes;     // UTF-16 turned into UTF-8; any byte-order mark removed
-    bool unicode = false; // the file began with a byte-order mark, so its bytes are UTF-8
+    bool unicode = false; // UTF-16, or UTF-8 after a byte-order mark: the bytes are UTF-8
 };
 
+// UTF-16 is turned into UTF-8 this many bytes at a time, so that a long file is held whole only
+// in its UTF-8 form, never as its own bytes or as characters.
+constexpr qsizetype Utf16PartBytes = 1024 * 1024;
+
 // Everything the device holds, or a failure when it cannot be read, is too large, or is not
-// text (it holds NUL bytes).
-book::Made<TextBytes> ReadTextBytes(QIODevice& device);
-book::Made<TextBytes> TextFromBytes(QByteArray bytes);
+// text (it holds NUL bytes). UTF-16 is known by its byte-order mark, or without one by its first
+// two characters being ASCII; it is read from the device a part at a time (`partBytes`), so
+// only its UTF-8 form is ever held whole.
+book::Made<TextBytes> ReadTextBytes(QIODevice& device, qsizetype partBytes = Utf16PartBytes);
+book::Made<TextBytes> TextFromBytes(QByteArray bytes, qsizetype partBytes = Utf16PartBytes);
 
 // True when every byte is below 0x80 (ASCII reads the same in every 8-bit code and UTF-8).
 bool IsAscii(QByteArrayView bytes);

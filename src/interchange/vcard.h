@@ -65,7 +65,7 @@ struct VCard {
     QString uid() const;
 };
 
-// Every card of the device. Text in UTF-16 with a byte-order mark is read as well; `raw` and
+// Every card of the device. Text in UTF-16 is read as well (as ReadTextBytes knows it); `raw` and
 // `rawLines` then hold its UTF-8 form. A device without a single card is a failure, as is one
 // that is not text.
 book::Made<QList<VCard>> ReadVCards(QIODevice& device);

@@ -216,7 +216,7 @@ private:
     void importContactFile(const QString& path);
     interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
     book::Made<interchange::ImportPlan> planVCardImport(const QByteArray& bytes);
-    book::Made<interchange::ImportPlan> planCsvImport(const QByteArray& bytes,
+    book::Made<interchange::ImportPlan> planCsvImport(const interchange::TextBytes& text,
                                                       const interchange::ColumnChoice& columns);
     void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);
     void showImportPreview(const QString& path, const interchange::ImportPlan& plan);

@@ -92,11 +92,9 @@ void Contacts::ImportFile(const QString& path) {
         showImportPreview(path, plan.value);
         return;
     }
-    const QByteArray bytes =
-        text.value.unicode ? QByteArray("\xEF\xBB\xBF") + text.value.bytes : text.value.bytes;
-    const QStringList header = interchange::CsvHeader(bytes);
+    const QStringList header = interchange::CsvHeader(text.value);
     const interchange::ColumnChoice firstChoice = interchange::GuessColumns(header);
-    const book::Made<interchange::ImportPlan> plan = planCsvImport(bytes, firstChoice);
+    const book::Made<interchange::ImportPlan> plan = planCsvImport(text.value, firstChoice);
     QApplication::restoreOverrideCursor();
     if (!plan) {
         services.ShowMessage(cannotImport(path, plan.result));
@@ -108,13 +106,13 @@ void Contacts::ImportFile(const QString& path) {
         return;
     }
     if (interchange::DetectCsvDialect(header) == interchange::CsvDialect::Unknown) {
-        // The rows are read again for each choice of columns, from the file's bytes.
+        // The rows are read again for each choice of columns, from the file's text.
         reviewImport(path, header, firstChoice,
-                     [this, bytes, firstChoice,
+                     [this, text = text.value, firstChoice,
                       first = plan.value](const interchange::ColumnChoice& columns) {
                          if (columns == firstChoice)
                              return first;
-                         return planCsvImport(bytes, columns).value;
+                         return planCsvImport(text, columns).value;
                      });
         return;
     }
@@ -189,13 +187,14 @@ book::Made<interchange::ImportPlan> Contacts::planVCardImport(const QByteArray& 
 }
 
 book::Made<interchange::ImportPlan>
-Contacts::planCsvImport(const QByteArray& bytes, const interchange::ColumnChoice& columns) {
+Contacts::planCsvImport(const interchange::TextBytes& text,
+                        const interchange::ColumnChoice& columns) {
     // About 2,000 rows of a known header.
     constexpr qsizetype ShownFrom = 512 * 1024;
-    if (bytes.size() < ShownFrom)
-        return interchange::PlanCsvImport(book.table, bytes, columns);
+    if (text.bytes.size() < ShownFrom)
+        return interchange::PlanCsvImport(book.table, text, columns);
     ImportProgressDialog progress(this, 0);
-    return interchange::PlanCsvImport(book.table, bytes, columns, progress.progress());
+    return interchange::PlanCsvImport(book.table, text, columns, progress.progress());
 }
 
 void Contacts::showImportPreview(const QString& path,
