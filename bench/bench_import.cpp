@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for from choosing a long vCard file to the import preview on the screen,
 // and the memory it takes above the window's own, beside the floor of reading the same file and
-// splitting it into lines.
+// splitting it into lines. The files come in UTF-8 and in UTF-16 as Outlook and phones export.
 #include "bench_data.h"
 #include "bench_main.h"
 #include "bench_peak.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -32,40 +33,58 @@ QString personName(int card) {
     return QStringLiteral("Given%1 Family%1").arg(card);
 }
 
-// Cards as a phone exports them, about 270 bytes each (a file of 60 MB holds 223,448), up to
-// `size` bytes.
-QByteArray longCardFile(qsizetype size) {
-    QByteArray file;
-    file.reserve(size + 512);
-    for (int card = 0; file.size() < size; ++card) {
-        file += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family%1;Given%1;;;\r\nFN:%2\r\n"
-                               "TEL;TYPE=CELL:+41 79 %3\r\nTEL;TYPE=HOME:+41 44 %3\r\n"
-                               "EMAIL;TYPE=INTERNET:given%1.family%1@example.com\r\n"
-                               "ADR;TYPE=HOME:;;Street %1;Zürich;;8000;Switzerland\r\n"
-                               "END:VCARD\r\n")
-                    .arg(card)
-                    .arg(personName(card))
-                    .arg(1000000 + card)
-                    .toUtf8();
+// How a long file's text is written: UTF-8 without a byte-order mark, or UTF-16 little-endian
+// with one.
+enum class Encoding { Utf8, Utf16 };
+
+// The text in the file's encoding.
+class FileText {
+public:
+    FileText(Encoding encoding, qsizetype size)
+        : encoder(encoding == Encoding::Utf8 ? QStringConverter::Utf8 : QStringConverter::Utf16LE) {
+        file.reserve(size + 512);
+        if (encoding == Encoding::Utf16)
+            file = "\xFF\xFE";
     }
-    return file;
+    void add(const QString& text) { file += encoder.encode(text); }
+
+    QByteArray file;
+
+private:
+    QStringEncoder encoder;
+};
+
+// Cards as a phone exports them, about 270 bytes each in UTF-8 (a file of 60 MB holds 223,448,
+// in UTF-16 half as many), up to `size` bytes.
+QByteArray longCardFile(qsizetype size, Encoding encoding) {
+    FileText text(encoding, size);
+    for (int card = 0; text.file.size() < size; ++card) {
+        text.add(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family%1;Given%1;;;\r\nFN:%2\r\n"
+                                "TEL;TYPE=CELL:+41 79 %3\r\nTEL;TYPE=HOME:+41 44 %3\r\n"
+                                "EMAIL;TYPE=INTERNET:given%1.family%1@example.com\r\n"
+                                "ADR;TYPE=HOME:;;Street %1;Zürich;;8000;Switzerland\r\n"
+                                "END:VCARD\r\n")
+                     .arg(card)
+                     .arg(personName(card))
+                     .arg(1000000 + card));
+    }
+    return text.file;
 }
 
 // The same contacts as rows of a header we know (every column one the rows are read by), up to
 // `size` bytes.
-QByteArray longCsvFile(qsizetype size) {
-    QByteArray file = "Name,Mobile Phone,Home Phone,E-mail Address,Home Street,Home City,Home "
-                      "Postal Code,Home Country\r\n";
-    file.reserve(size + 512);
-    for (int card = 0; file.size() < size; ++card) {
-        file += QStringLiteral("%2,+41 79 %3,+41 44 %3,given%1.family%1@example.com,Street %1,"
-                               "Zürich,8000,Switzerland\r\n")
-                    .arg(card)
-                    .arg(personName(card))
-                    .arg(1000000 + card)
-                    .toUtf8();
+QByteArray longCsvFile(qsizetype size, Encoding encoding) {
+    FileText text(encoding, size);
+    text.add(QStringLiteral("Name,Mobile Phone,Home Phone,E-mail Address,Home Street,Home City,"
+                            "Home Postal Code,Home Country\r\n"));
+    for (int card = 0; text.file.size() < size; ++card) {
+        text.add(QStringLiteral("%2,+41 79 %3,+41 44 %3,given%1.family%1@example.com,Street %1,"
+                                "Zürich,8000,Switzerland\r\n")
+                     .arg(card)
+                     .arg(personName(card))
+                     .arg(1000000 + card));
     }
-    return file;
+    return text.file;
 }
 
 // The slot: 250 contacts named as cards (and rows) spread over the whole file, without numbers, so
@@ -96,11 +115,29 @@ public:
     }
 };
 
-// The long file on disk beside the data folder, and the main window over the slot.
+// The long files of the benchmark's argument: 0 the vCard file, 1 the CSV file, 2 and 3 the same
+// in UTF-16.
+struct LongFile {
+    const char* name;
+    Encoding encoding;
+    QByteArray (*make)(qsizetype size, Encoding encoding);
+};
+const LongFile LongFiles[] = {{"long.vcf", Encoding::Utf8, longCardFile},
+                              {"long.csv", Encoding::Utf8, longCsvFile},
+                              {"long-utf16.vcf", Encoding::Utf16, longCardFile},
+                              {"long-utf16.csv", Encoding::Utf16, longCsvFile}};
+
+Encoding encodingOf(const QString& path) {
+    for (const LongFile& file : LongFiles) {
+        if (path.endsWith(QLatin1Char('/') + QLatin1String(file.name)))
+            return file.encoding;
+    }
+    return Encoding::Utf8;
+}
+
+// The long files on disk beside the data folder, and the main window over the slot.
 struct ImportFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
-    QString filePath = folder.filePath(QStringLiteral("long.vcf"));
-    QString csvPath = folder.filePath(QStringLiteral("long.csv"));
     ui::ScriptedWindowServices services{folder.path()};
     PreviewDialogs dialogs;
     book::ContactBook book;
@@ -108,12 +145,11 @@ struct ImportFixture {
 
     explicit ImportFixture(bool writeFiles = true) {
         if (writeFiles) {
-            QFile file(filePath);
-            file.open(QIODevice::WriteOnly);
-            file.write(longCardFile(FileBytes));
-            QFile csv(csvPath);
-            csv.open(QIODevice::WriteOnly);
-            csv.write(longCsvFile(FileBytes));
+            for (const LongFile& longFile : LongFiles) {
+                QFile file(folder.filePath(QLatin1String(longFile.name)));
+                file.open(QIODevice::WriteOnly);
+                file.write(longFile.make(FileBytes, longFile.encoding));
+            }
         }
         book::WriteContactFile(book::ContactFilePath(folder.path(), book::SlotFileBase(1)),
                                QString(), slotTable());
@@ -122,6 +158,10 @@ struct ImportFixture {
         window->Startup();
         window->show();
         QApplication::processEvents();
+    }
+
+    QString fileOf(int64_t format) const {
+        return folder.filePath(QLatin1String(LongFiles[format].name));
     }
 };
 
@@ -138,23 +178,36 @@ void showPreview(ImportFixture& shown, const QString& path) {
     shown.window->ImportFile(path);
 }
 
-// The floor: the file read whole and split into lines, each line its own bytes.
+// The floor: the file read whole and split into lines, each line its own bytes. A file in UTF-16
+// is split at its line feeds, each line decoded into its own text: on a little-endian machine
+// the decoding of UTF-16 little-endian is a copy.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 void readAndSplit(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    QList<QByteArray> lines = bytes.split('\n');
+    if (encodingOf(path) == Encoding::Utf8) {
+        QList<QByteArray> lines = bytes.split('\n');
+        benchmark::DoNotOptimize(lines);
+        return;
+    }
+    // After the byte-order mark.
+    const QStringView text(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                           (bytes.size() - 2) / 2);
+    QStringList lines;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        lines.append(text.sliced(start, end - start).toString());
+        start = end + 1;
+    }
     benchmark::DoNotOptimize(lines);
-}
-
-// The file of the benchmark's argument: 0 the vCard file, 1 the CSV file.
-QString fileOf(const ImportFixture& shown, int64_t format) {
-    return format == 0 ? shown.filePath : shown.csvPath;
 }
 
 void previewLongFile(benchmark::State& state) {
     ImportFixture& shown = fixture();
-    const QString path = fileOf(shown, state.range(0));
+    const QString path = shown.fileOf(state.range(0));
     for (auto _ : state)
         showPreview(shown, path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
@@ -163,17 +216,17 @@ void previewLongFile(benchmark::State& state) {
     state.counters["goal"] = 3.0;
     state.counters["rss_limit"] = 200.0 * 1024;
 }
-BENCHMARK(previewLongFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewLongFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void previewLongFile_floor(benchmark::State& state) {
     ImportFixture& shown = fixture();
-    const QString path = fileOf(shown, state.range(0));
+    const QString path = shown.fileOf(state.range(0));
     for (auto _ : state)
         readAndSplit(path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
     state.counters["peak_rss"] = bench::PeakAboveIdleKib("floor", path);
 }
-BENCHMARK(previewLongFile_floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewLongFile_floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
