@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/strict_base64.h"
 
+#include <QtEndian>
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 namespace interchange {
 
@@ -25,6 +28,81 @@ const std::array<quint8, 256>& kinds() {
         return made;
     }();
     return table;
+}
+
+// A digit's bits already in their places among the three bytes of its group, one table for
+// each of the group's four places: a group is then four lookups joined by OR, its first byte
+// lowest. A byte that is no digit gives bits above the three bytes, so one test of the joined
+// groups tells whether all were digits.
+constexpr quint32 NoDigit = 0xFF000000u;
+
+struct GroupTables {
+    std::array<quint32, 256> place[4];
+};
+
+const GroupTables& groupTables() {
+    static const GroupTables tables = [] {
+        GroupTables made;
+        const std::array<quint8, 256>& kind = kinds();
+        for (int byte = 0; byte < 256; ++byte) {
+            const quint32 digit = kind[byte];
+            if (digit >= 64) {
+                for (auto& place : made.place)
+                    place[byte] = NoDigit;
+                continue;
+            }
+            made.place[0][byte] = digit << 2;
+            made.place[1][byte] = (digit >> 4) | ((digit & 0xF) << 12);
+            made.place[2][byte] = ((digit >> 2) << 8) | ((digit & 0x3) << 22);
+            made.place[3][byte] = digit << 16;
+        }
+        return made;
+    }();
+    return tables;
+}
+
+// Whole groups of four digits from `text`, as long as they come, into `out`: the number of
+// characters read (a multiple of four). Stops before the first group holding any other byte.
+qsizetype decodeWholeGroups(const char* text, qsizetype size, char*& out) {
+    const GroupTables& tables = groupTables();
+    const auto group = [&tables](const char* at) {
+        return tables.place[0][static_cast<unsigned char>(at[0])] |
+               tables.place[1][static_cast<unsigned char>(at[1])] |
+               tables.place[2][static_cast<unsigned char>(at[2])] |
+               tables.place[3][static_cast<unsigned char>(at[3])];
+    };
+    // The bytes of groups at `at`, their first byte lowest. Where bytes are kept lowest first,
+    // as one store of the whole word: the room made for the text's bytes (a group of three
+    // beyond its last) takes the bytes past the last group's, which the next ones overwrite.
+    const auto put = [](char* at, auto bytes, int count) {
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            std::memcpy(at, &bytes, sizeof bytes);
+        } else {
+            for (int b = 0; b < count * 3; ++b)
+                at[b] = static_cast<char>(bytes >> (8 * b));
+        }
+    };
+    char* to = out;
+    qsizetype i = 0;
+    // Two groups a step: a line of a folded photo holds eighteen or nineteen.
+    for (; i + 8 <= size; i += 8) {
+        const quint32 first = group(text + i);
+        const quint32 second = group(text + i + 4);
+        if ((first | second) & NoDigit)
+            break;
+        put(to, first | (quint64{second} << 24), 2);
+        to += 6;
+    }
+    if (i + 4 <= size) {
+        const quint32 bytes = group(text + i);
+        if (!(bytes & NoDigit)) {
+            put(to, bytes, 1);
+            to += 3;
+            i += 4;
+        }
+    }
+    out = to;
+    return i;
 }
 
 } // namespace
@@ -53,7 +131,15 @@ bool StrictBase64::addUnits(const Unit* units, qsizetype size, bool skipBlanks) 
     qsizetype i = 0;
     while (i < size) {
         // Four digits at a time while they come whole, as they nearly always do.
-        if (digitsRead == 0 && pads == 0) {
+        if constexpr (std::is_same_v<Unit, char>) {
+            if (digitsRead == 0 && pads == 0) {
+                const qsizetype read = decodeWholeGroups(units + i, size - i, out);
+                i += read;
+                counted += read;
+                if (i >= size)
+                    break;
+            }
+        } else if (digitsRead == 0 && pads == 0) {
             while (i + 4 <= size) {
                 const quint32 a = kindOf(units[i]), b = kindOf(units[i + 1]),
                               c = kindOf(units[i + 2]), d = kindOf(units[i + 3]);

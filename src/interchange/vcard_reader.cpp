@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // Reading vCards: the file is cut into physical lines, the lines into cards, and each card's
 // lines into properties (unfolding, quoted-printable soft breaks, 2.1 base64 blocks, nested
@@ -40,14 +45,7 @@ public:
     bool next(PhysicalLine& line) {
         if (start >= size)
             return false;
-        // The next LF, or an earlier CR.
-        if (lineFeed < start) {
-            const void* found = memchr(data + start, '\n', size - start);
-            lineFeed = found ? static_cast<const char*>(found) - data : size;
-        }
-        qsizetype end = lineFeed;
-        if (const void* carriageReturn = memchr(data + start, '\r', end - start))
-            end = static_cast<const char*>(carriageReturn) - data;
+        const qsizetype end = lineEndFrom(start);
         qsizetype after = end;
         if (after < size && data[after] == '\r' && after + 2 < size && data[after + 1] == '\r' &&
             data[after + 2] == '\n')
@@ -63,10 +61,31 @@ public:
     }
 
 private:
+    // The first CR or LF at or after `from`, or the end: one look at each byte, where looking
+    // for each of the two would take two.
+    qsizetype lineEndFrom(qsizetype from) const {
+        qsizetype i = from;
+#ifdef __SSE2__
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i carriageReturn = _mm_set1_epi8('\r');
+        for (; i + 16 <= size; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
+                                                            _mm_cmpeq_epi8(bytes, carriageReturn)));
+            if (ends != 0)
+                return i + __builtin_ctz(static_cast<unsigned>(ends));
+        }
+#endif
+        for (; i < size; ++i) {
+            if (data[i] == '\n' || data[i] == '\r')
+                return i;
+        }
+        return size;
+    }
+
     const char* data;
     qsizetype size;
     qsizetype start = 0;
-    qsizetype lineFeed = -1; // the next LF at or after `start`, kept for files of lone CRs
 };
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {
@@ -358,7 +377,8 @@ bool isAmong(QByteArrayView name, const QList<QByteArray>& names) {
 
 // One card's physical lines: BEGIN:VCARD first, its END:VCARD last when it has one.
 struct CardLines {
-    QList<PhysicalLine> lines;
+    QByteArray file; // the bytes the lines are views into
+    std::vector<PhysicalLine> lines;
     qsizetype last = 0; // END:VCARD, or the line after the card when it has none
     bool ended = false;
     int line = 0; // the file's line of BEGIN:VCARD, from 1
@@ -369,12 +389,16 @@ namespace {
 class CardReader {
 public:
     explicit CardReader(const CardLines& card, MediaReading media = MediaReading::AsText)
-        : lines(card.lines), first(0), last(card.last), ended(card.ended), line(card.line),
-          decodesPhoto(media == MediaReading::Decoded) {}
+        : file(card.file), lines(card.lines), first(0), last(card.last), ended(card.ended),
+          line(card.line), decodesPhoto(media == MediaReading::Decoded) {}
 
     VCard read() {
+        // A reader that wants the pictures decoded keeps the card as read beside what it made
+        // of it, not for writing it: the file's own bytes, not a copy of them.
+        const bool sharesFile = decodesPhoto;
         VCard card = readProperties({});
-        card.raw = rawBetween(lines[first], lines[ended ? last : last - 1]);
+        const PhysicalLine& end = lines[ended ? last : last - 1];
+        card.raw = sharesFile ? sharedBetween(lines[first], end) : rawBetween(lines[first], end);
         return card;
     }
 
@@ -613,7 +637,21 @@ private:
         return next;
     }
 
-    const QList<PhysicalLine>& lines;
+    // The bytes from the start of one line to the end of another, sharing the file's bytes
+    // (which then stay while they do).
+    QByteArray sharedBetween(const PhysicalLine& from, const PhysicalLine& to) const {
+        const qsizetype size = to.raw.data() + to.raw.size() - from.raw.data();
+        QByteArray whole = file;
+        if (!whole.data_ptr().d_ptr())
+            return rawBetween(from, to);
+        QByteArray::DataPointer part = whole.data_ptr(); // a reference of its own
+        part.ptr = const_cast<char*>(from.raw.data());
+        part.size = size;
+        return QByteArray(std::move(part));
+    }
+
+    const QByteArray& file;
+    const std::vector<PhysicalLine>& lines;
     qsizetype first; // BEGIN:VCARD
     qsizetype last;  // END:VCARD, or the line after the card when it has none
     bool ended;      // whether it has its END:VCARD
@@ -664,7 +702,9 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
         return text.result;
     // The lines are met one at a time and only the current card's are kept, so a long file
     // costs no more memory than its longest card.
-    LineCursor cursor(text.value.bytes);
+    CardLines card;
+    card.file = text.value.bytes;
+    LineCursor cursor(card.file);
     PhysicalLine current;
     PhysicalLine before;
     bool hasCurrent = cursor.next(current);
@@ -676,7 +716,6 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
         hasCurrent = cursor.next(current);
         ++lineNumber;
     };
-    CardLines card;
     bool anyCard = false;
     while (hasCurrent) {
         if (!beginsTopLevelCard(current, hasBefore ? &before : nullptr)) {
@@ -684,17 +723,23 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
             continue;
         }
         card.lines.clear();
-        card.lines.append(current);
+        card.lines.push_back(current);
         card.line = lineNumber;
         card.ended = false;
         advance();
         int depth = 1;
         // A card without END:VCARD ends where the next card begins, so it cannot take the cards
         // after it along.
-        while (hasCurrent && !beginsTopLevelCard(current, &before)) {
-            card.lines.append(current);
-            const bool closes = !opensCard(current.content) && closesCard(current.content);
-            if (opensCard(current.content))
+        while (hasCurrent) {
+            // Only a line that ends in D can open or close a card: most lines are spared the
+            // looks at the card's bounds.
+            const bool bound = endsInD(current.content);
+            if (bound && beginsTopLevelCard(current, &before))
+                break;
+            card.lines.push_back(current);
+            const bool opens = bound && opensCard(current.content);
+            const bool closes = bound && !opens && closesCard(current.content);
+            if (opens)
                 ++depth;
             advance();
             if (closes && --depth == 0) {
@@ -702,7 +747,8 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
                 break;
             }
         }
-        card.last = card.ended ? card.lines.size() - 1 : card.lines.size();
+        const auto lineCount = static_cast<qsizetype>(card.lines.size());
+        card.last = card.ended ? lineCount - 1 : lineCount;
         anyCard = true;
         if (!each(card))
             break;
