@@ -5,6 +5,9 @@
 #include <array>
 #include <cstring>
 #include <type_traits>
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace interchange {
 
@@ -61,9 +64,67 @@ const GroupTables& groupTables() {
     return tables;
 }
 
+#ifdef __x86_64__
+// The bytes of a range, compared as signed bytes (every byte above 127 falls in none).
+__attribute__((target("avx2"))) inline __m256i inRange(__m256i bytes, char lowest, char highest) {
+    return _mm256_and_si256(
+        _mm256_cmpgt_epi8(bytes, _mm256_set1_epi8(static_cast<char>(lowest - 1))),
+        _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(highest + 1)), bytes));
+}
+
+// Whole groups as decodeWholeGroups below, 32 digits a step where the processor has AVX2, as
+// long as at least 40 remain (so that each step's store of 32 bytes stays within the room made
+// for the text's bytes). The number of characters read, a multiple of 32.
+__attribute__((target("avx2"))) qsizetype decodeWideGroups(const char* text, qsizetype size,
+                                                           char*& out) {
+    // Within each half, the three bytes of each group of four digits (made by the two
+    // multiplications below, the highest first) in their order, then both halves' twelve together.
+    const __m256i groupBytes =
+        _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4,
+                         10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    const __m256i halves = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    char* to = out;
+    qsizetype i = 0;
+    for (; i + 40 <= size; i += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        const __m256i upper = inRange(bytes, 'A', 'Z');
+        const __m256i lower = inRange(bytes, 'a', 'z');
+        const __m256i figure = inRange(bytes, '0', '9');
+        const __m256i plus = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('+'));
+        const __m256i slash = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('/'));
+        const __m256i digit = _mm256_or_si256(
+            _mm256_or_si256(upper, lower), _mm256_or_si256(figure, _mm256_or_si256(plus, slash)));
+        if (_mm256_movemask_epi8(digit) != -1)
+            break;
+        const __m256i add = _mm256_or_si256(
+            _mm256_or_si256(_mm256_and_si256(upper, _mm256_set1_epi8(-'A')),
+                            _mm256_and_si256(lower, _mm256_set1_epi8(26 - 'a'))),
+            _mm256_or_si256(_mm256_and_si256(figure, _mm256_set1_epi8(52 - '0')),
+                            _mm256_or_si256(_mm256_and_si256(plus, _mm256_set1_epi8(62 - '+')),
+                                            _mm256_and_si256(slash, _mm256_set1_epi8(63 - '/')))));
+        const __m256i digits = _mm256_add_epi8(bytes, add);
+        // Two digits to twelve bits, two of those to the group's 24.
+        const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi32(0x01400140));
+        const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        const __m256i made =
+            _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(groups, groupBytes), halves);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), made);
+        to += 24;
+    }
+    out = to;
+    return i;
+}
+#endif
+
 // Whole groups of four digits from `text`, as long as they come, into `out`: the number of
 // characters read (a multiple of four). Stops before the first group holding any other byte.
 qsizetype decodeWholeGroups(const char* text, qsizetype size, char*& out) {
+    qsizetype i = 0;
+#ifdef __x86_64__
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    if (hasAvx2)
+        i = decodeWideGroups(text, size, out);
+#endif
     const GroupTables& tables = groupTables();
     const auto group = [&tables](const char* at) {
         return tables.place[0][static_cast<unsigned char>(at[0])] |
@@ -83,7 +144,6 @@ qsizetype decodeWholeGroups(const char* text, qsizetype size, char*& out) {
         }
     };
     char* to = out;
-    qsizetype i = 0;
     // Two groups a step: a line of a folded photo holds eighteen or nineteen.
     for (; i + 8 <= size; i += 8) {
         const quint32 first = group(text + i);
