@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/strict_base64.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 // Strict base64 as the companion's photos are read: every length and every way of cutting the
@@ -11,15 +12,9 @@ namespace {
 
 // Bytes that do not repeat, so that every digit comes at every place of a group.
 QByteArray bytesOf(qsizetype size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 state = 2463534242u + static_cast<quint32>(size);
-    for (char& byte : bytes) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state);
-    }
-    return bytes;
+    QList<quint32> words((size + 3) / 4);
+    QRandomGenerator(static_cast<quint32>(size)).fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.constData()), size);
 }
 
 // The text handed over in pieces of `width` characters, as the lines of a folded property.
