@@ -600,16 +600,26 @@ private:
         while (next < last && goesOn(lines[next].content, base64))
             ++next;
         const PhysicalLine& end = lines[next - 1];
-        StrictBase64 decoder(end.content.data() + end.content.size() - value.data());
-        bool fits = decoder.add(value, base64);
+        // The value's pieces put together first, each a short copy: the decoder then takes the
+        // whole text in one go, not a start for every line and a group cut at most of them.
+        const qsizetype span = end.content.data() + end.content.size() - value.data();
+        QByteArray joined(span, Qt::Uninitialized);
+        char* to = joined.data();
+        const auto take = [&to](QByteArrayView piece) {
+            std::memcpy(to, piece.data(), static_cast<size_t>(piece.size()));
+            to += piece.size();
+        };
+        take(value);
         const bool version21 = version == QLatin1String("2.1");
-        for (qsizetype k = i + 1; fits && k < next; ++k) {
+        for (qsizetype k = i + 1; k < next; ++k) {
             const QByteArrayView content = lines[k].content;
             // 2.1 folds before white space that belongs to the value; 3.0 and 4.0 fold with
             // one added space or tab.
-            fits = decoder.add(isFoldedLine(content) && !version21 ? content.sliced(1) : content,
-                               base64);
+            take(isFoldedLine(content) && !version21 ? content.sliced(1) : content);
         }
+        StrictBase64 decoder(to - joined.constData());
+        const bool fits =
+            decoder.add(QByteArrayView(joined.constData(), to - joined.constData()), base64);
         std::optional<QByteArray> bytes = fits ? decoder.finish() : std::nullopt;
         if (!bytes || bytes->isEmpty())
             return i;
