@@ -61,31 +61,50 @@ public:
     }
 
 private:
-    // The first CR or LF at or after `from`, or the end: one look at each byte, where looking
-    // for each of the two would take two.
-    qsizetype lineEndFrom(qsizetype from) const {
-        qsizetype i = from;
+    // The first CR or LF at or after `from`, or the end. The line ends of 64 bytes are found
+    // in one look and kept as the bits of a mask, so that the short lines of a folded value
+    // take a few bit operations each.
+    qsizetype lineEndFrom(qsizetype from) {
+        while (true) {
+            if (from >= blockStart + 64 || from < blockStart) {
+                blockStart = from;
+                ends = lineEndsOfBlock(from);
+            }
+            const quint64 ahead = ends & (~quint64{0} << (from - blockStart));
+            if (ahead != 0)
+                return std::min(size, blockStart + __builtin_ctzll(ahead));
+            if (blockStart + 64 >= size)
+                return size;
+            from = blockStart + 64;
+        }
+    }
+
+    // Bit k set where the byte at `at` + k is a CR or an LF (none beyond the end).
+    quint64 lineEndsOfBlock(qsizetype at) const {
+        quint64 found = 0;
+        qsizetype k = 0;
 #ifdef __SSE2__
         const __m128i lineFeed = _mm_set1_epi8('\n');
         const __m128i carriageReturn = _mm_set1_epi8('\r');
-        for (; i + 16 <= size; i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
+        for (; k < 64 && at + k + 16 <= size; k += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + k));
+            const int bits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
                                                             _mm_cmpeq_epi8(bytes, carriageReturn)));
-            if (ends != 0)
-                return i + __builtin_ctz(static_cast<unsigned>(ends));
+            found |= quint64{static_cast<quint16>(bits)} << k;
         }
 #endif
-        for (; i < size; ++i) {
-            if (data[i] == '\n' || data[i] == '\r')
-                return i;
+        for (; k < 64 && at + k < size; ++k) {
+            if (data[at + k] == '\n' || data[at + k] == '\r')
+                found |= quint64{1} << k;
         }
-        return size;
+        return found;
     }
 
     const char* data;
     qsizetype size;
     qsizetype start = 0;
+    qsizetype blockStart = -64; // where the bits of `ends` begin
+    quint64 ends = 0;
 };
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {
