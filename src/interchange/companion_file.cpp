@@ -3,6 +3,7 @@
 
 #include "book/contact_file.h"
 #include "book/content_digest.h"
+#include "book/line_codec.h"
 #include "book/storable_text.h"
 #include "interchange/card_details.h"
 #include "interchange/vcard.h"
@@ -24,6 +25,12 @@ QString fieldName(int field) {
     return QString::fromLatin1(book::FieldInfo(field).boxName).mid(5).toLower();
 }
 
+// True when the contact file holds the text as it is: its storable form is the text itself. Told
+// without making that form, as most texts are.
+bool storedWhole(const QString& text) {
+    return book::UnstorableCharacters(text).isEmpty();
+}
+
 // The field a companion field property names; 0 for none.
 int fieldNumberOf(const VCardProperty& property) {
     const QString named = property.parameterValues(FieldParameter).value(0);
@@ -42,7 +49,7 @@ bool NeedsCompanion(const book::ContactRecord& record) {
     if (record.hasDetails())
         return true;
     for (const QString& field : record.fields) {
-        if (book::StorableText(field) != field)
+        if (!storedWhole(field))
             return true;
     }
     return false;
@@ -64,6 +71,7 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
         const book::ContactRecord& record = table.record(number);
         VCard card;
         card.version = QStringLiteral("4.0");
+        card.properties.reserve(16);
         card.properties.append(TextProperty(QStringLiteral("VERSION"), card.version));
         card.properties.append(TextProperty(QStringLiteral("FN"), record.field(book::Name)));
         card.properties.append(TextProperty(RecordProperty, QString::number(number)));
@@ -72,23 +80,23 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
         card.properties.append(TextProperty(FileProperty, fileDigest));
         for (int field = 1; field <= book::FieldCount; ++field) {
             const QString& text = record.field(field);
-            if (book::StorableText(text) == text)
+            if (storedWhole(text))
                 continue;
             VCardProperty property = TextProperty(FieldProperty, text);
             property.parameters.append({FieldParameter, {fieldName(field)}});
             card.properties.append(property);
         }
-        // The photo last, its lines made straight from its bytes: this card is only written,
-        // and a photo as text would be twice its base64 and converted twice.
+        // The photo last, kept as its bytes: the writer makes its base64 straight in the file's
+        // bytes, and a photo as text would be twice its base64 and converted twice.
         book::ContactDetails details = record.details();
-        const QByteArray photo = std::exchange(details.photo, {});
+        std::optional<QByteArray> photo = std::exchange(details.photo, {});
         const QString photoType = std::exchange(details.photoType, {});
         AppendDetails(card, details);
-        if (!photo.isEmpty()) {
+        if (!photo->isEmpty()) {
             VCardProperty property;
             property.name = QStringLiteral("PHOTO");
-            property.rawLines =
-                FoldedLine("PHOTO:data:" + photoType.toUtf8() + ";base64," + photo.toBase64());
+            property.value = QLatin1String("data:") + photoType + QLatin1String(";base64,");
+            property.decodedMedia = std::move(photo);
             card.properties.append(std::move(property));
         }
         AppendVCard(out, card);

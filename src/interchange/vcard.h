@@ -39,7 +39,8 @@ struct VCardProperty {
     QByteArray rawLines;
     // Only for a photo read by ReadCard with MediaReading::Decoded: its bytes, decoded from
     // base64 where the file holds them. `value` then keeps only the head of a data: URI (up to
-    // its comma), `components` and `rawLines` stay empty.
+    // its comma), `components` and `rawLines` stay empty. The writer writes such a property's
+    // value followed by these bytes in base64.
     std::optional<QByteArray> decodedMedia;
 
     // The values of a parameter, lower-cased, across every occurrence of it.
@@ -108,10 +109,6 @@ inline VCardProperty TextProperty(const QString& name, const QString& value) {
     property.value = value;
     return property;
 }
-
-// A property's line of UTF-8, folded as WriteVCard folds every line, with its line end: the raw
-// lines of a property made straight in bytes (a photo, without a detour through text).
-QByteArray FoldedLine(QByteArrayView line);
 
 // One property as text, as WriteVCard writes a property without raw lines.
 QByteArray WriteVCardProperty(const VCardProperty& property);

@@ -81,6 +81,12 @@ QStringList SplitVCardComponents(QString escaped, QString* joined) {
 }
 
 QString EscapeVCardText(const QString& text) {
+    // Most values have nothing to escape: they stay shared.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) {
+            return c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';') ||
+                   c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        }))
+        return text;
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "interchange_fixture.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace interchange;
@@ -199,6 +200,66 @@ private slots:
         fields.note = asText.value.first().properties.size() - 1;
         QCOMPARE(details, DetailsFromCard(asText.value.first(), fields));
         QCOMPARE(read.value.first().raw, card);
+    }
+
+    // A photo's base64 is made straight into the file's lines: folded at 75 octets, each line
+    // full but the last, and unfolded it is the whole base64 of the bytes, padding included.
+    void aPhotoIsWrittenAsItsBase64InFullLines_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("photoType");
+        QTest::newRow("one byte, padded twice") << 1 << QStringLiteral("image/jpeg");
+        QTest::newRow("two bytes, padded once") << 2 << QStringLiteral("image/jpeg");
+        // "PHOTO:data:image/x-icon;base64," is 31 octets: 33 bytes fill the line exactly.
+        QTest::newRow("a line of exactly 75 octets stays whole")
+            << 33 << QStringLiteral("image/x-icon");
+        QTest::newRow("a fold between two groups of digits")
+            << 34 << QStringLiteral("image/x-icon");
+        QTest::newRow("a fold inside a group of digits") << 36 << QStringLiteral("image/jpeg");
+        QTest::newRow("a photo of 20 KB") << 20 * 1024 << QStringLiteral("image/jpeg");
+        QTest::newRow("a type in letters beyond ASCII, longer than a line")
+            << 100 << QStringLiteral("image/") + QString(40, QChar(0x00E9));
+    }
+
+    void aPhotoIsWrittenAsItsBase64InFullLines() {
+        QFETCH(int, size);
+        QFETCH(QString, photoType);
+        book::ContactDetails details;
+        details.photo.resize(size);
+        for (int i = 0; i < size; ++i)
+            details.photo[i] = static_cast<char>(i * 151 + i / 7);
+        details.photoType = photoType;
+        book::ContactTable table;
+        table.setField(1, book::Name, QStringLiteral("Sato"));
+        table.record(1).setDetails(details);
+        const QByteArray companion =
+            WriteCompanion(table, book::EncodeContactFile(QString(), table).value);
+
+        const qsizetype start = companion.indexOf("PHOTO:");
+        const qsizetype end = companion.indexOf("\r\nEND:VCARD");
+        QVERIFY(start >= 0 && end > start);
+        const QList<QByteArray> lines = companion.mid(start, end - start).split('\n');
+        const bool ascii = photoType == QString::fromLatin1(photoType.toLatin1());
+        QByteArray unfolded;
+        for (int l = 0; l < lines.size(); ++l) {
+            QByteArray line = lines[l];
+            if (l + 1 < lines.size()) {
+                QVERIFY(line.endsWith('\r'));
+                line.chop(1);
+            }
+            QVERIFY2(line.size() <= 75, line.constData());
+            if (ascii && l + 1 < lines.size())
+                QCOMPARE(line.size(), 75);
+            QStringDecoder utf8(QStringConverter::Utf8);
+            const QString decoded = utf8(line);
+            QVERIFY2(!utf8.hasError(), "a line ends inside a character");
+            if (l > 0) {
+                QVERIFY(line.startsWith(' '));
+                line.remove(0, 1);
+            }
+            unfolded += line;
+        }
+        QCOMPARE(unfolded,
+                 "PHOTO:data:" + photoType.toUtf8() + ";base64," + details.photo.toBase64());
     }
 
     // What a person who opens the file sees, line by line.
