@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fcntl.h>
@@ -106,6 +107,55 @@ inline QByteArray DecodeBase64LikeFloor(const char* text, qsizetype size) {
         *out++ = static_cast<char>(bits >> 2);
     bytes.truncate(out - bytes.data());
     return bytes;
+}
+
+// Base64 made through a table straight at the end of `out`, the least a writer can do, its lines
+// folded as the format asks (at 75 octets, a space before each continuation line) from column
+// `column` of the line the base64 continues: the groups of four digits that fit a line in one
+// run, the group that crosses its end digit by digit.
+inline void AppendBase64LikeFloor(QByteArray& out, const QByteArray& bytes, qsizetype column) {
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const qsizetype digitCount = (bytes.size() + 2) / 3 * 4;
+    const qsizetype at = out.size();
+    out.resize(at + digitCount + (column + digitCount) / 74 * 3 + 3);
+    char* put = out.data() + at;
+    qsizetype room = 75 - column;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype groups = (bytes.size() + 2) / 3;
+    for (qsizetype g = 0; g < groups;) {
+        const qsizetype run = std::min(room / 4, groups - 1 - g);
+        for (const qsizetype last = g + run; g < last; ++g, put += 4) {
+            const unsigned char* three = in + g * 3;
+            const quint32 bits = quint32(three[0]) << 16 | quint32(three[1]) << 8 | three[2];
+            put[0] = alphabet[bits >> 18];
+            put[1] = alphabet[(bits >> 12) & 63];
+            put[2] = alphabet[(bits >> 6) & 63];
+            put[3] = alphabet[bits & 63];
+        }
+        room -= run * 4;
+        if (g == groups)
+            break;
+        // The group across the line's end, or the last one (which may end in padding).
+        const qsizetype left = bytes.size() - g * 3;
+        const unsigned char* three = in + g * 3;
+        const quint32 bits = quint32(three[0]) << 16 | (left > 1 ? quint32(three[1]) << 8 : 0) |
+                             (left > 2 ? three[2] : 0);
+        const char group[4] = {alphabet[bits >> 18], alphabet[(bits >> 12) & 63],
+                               left > 1 ? alphabet[(bits >> 6) & 63] : '=',
+                               left > 2 ? alphabet[bits & 63] : '='};
+        ++g;
+        for (const char c : group) {
+            if (room == 0) {
+                std::memcpy(put, "\r\n ", 3);
+                put += 3;
+                room = 74;
+            }
+            *put++ = c;
+            --room;
+        }
+    }
+    out.truncate(put - out.constData());
 }
 
 // A companion file's bytes decoded as the least reader must: lines cut and unfolded, text lines

@@ -124,7 +124,8 @@ void savePhotoSlot(benchmark::State& state) {
 BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The contact file encoded through the same table, the companion's text encoded to UTF-8 and
-// each photo to base64, and both saved as the least safe save does (backup, both syncs).
+// each photo to base64 through a table straight into the file's bytes, folded as the format
+// asks, and both saved as the least safe save does (backup, both syncs).
 void savePhotoSlot_floor(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     const QString& path = photoSlots.paths[0];
@@ -140,8 +141,11 @@ void savePhotoSlot_floor(benchmark::State& state) {
             for (const book::LabelledValue& value :
                  details.phones + details.emails + details.addresses)
                 companionBytes += (value.label + QLatin1Char(':') + value.value).toUtf8() + "\r\n";
-            companionBytes += details.nickname.toUtf8() + "\r\nPHOTO:data:image/jpeg;base64,";
-            companionBytes += details.photo.toBase64() + "\r\nEND:VCARD\r\n";
+            companionBytes += details.nickname.toUtf8() + "\r\n";
+            const QByteArray photoHead = "PHOTO:data:" + details.photoType.toUtf8() + ";base64,";
+            companionBytes += photoHead;
+            bench::AppendBase64LikeFloor(companionBytes, details.photo, photoHead.size());
+            companionBytes += "\r\nEND:VCARD\r\n";
         }
         bench::SaveLikeFloor(companion, companionBackup, companionBytes);
         bench::SaveLikeFloor(path, backup, bench::EncodeLikeFloor(photoSlots.table));
