@@ -6,8 +6,11 @@
 // data folder), read and decoded through the same code table, its companion too when it has one,
 // sorted by the name list's collator (a list of names for a user is sorted).
 //
-// Its argument, a line each: the window's "width,height", then for every widget
-// "kind,x,y,width,height,text" (kinds as start_layout.h numbers them).
+// Its first argument, a line each: the window's "width,height", then for every widget
+// "kind,x,y,width,height,text" (kinds as start_layout.h numbers them). A second one, in a language
+// other than English, names the translation files a start in it loads, a line each, in the order
+// the program installs them: the floor loads and installs them too (the texts of the first
+// argument are already theirs, and Qt's widgets look theirs up).
 #include "bench_floors.h"
 #include "book/data_folder.h"
 #include "first_paint.h"
@@ -22,6 +25,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +68,14 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     QApplication app(argc, argv);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (argc > 2)
+        for (const QString& file : QFile::decodeName(argv[2]).split(QLatin1Char('\n'))) {
+            auto& translator = translators.emplace_back(std::make_unique<QTranslator>());
+            if (!translator->load(file))
+                return 2;
+            QCoreApplication::installTranslator(translator.get());
+        }
     ui::applyApplicationFont(); // the layout's boxes are made for it
     const QStringList lines = QString::fromUtf8(argv[1]).split(QLatin1Char('\n'));
     const QStringList size = lines.value(0).split(QLatin1Char(','));
