@@ -91,7 +91,7 @@ StartLanguage german() {
 
 // A data folder with a full slot 1, and the main window's widgets as a start in a language
 // leaves them: the floor places a plain widget of each one's kind at its place and size with its
-// text, so both draw the same.
+// text and its font's weight (the open slot's button is bold), so both draw the same.
 struct StartFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
     QString dataFolder = folder.filePath(QStringLiteral("Dexmoor"));
@@ -136,12 +136,13 @@ private:
             if (kind < 0)
                 continue;
             const QRect place = widget->geometry();
-            lines.append(QStringLiteral("%1,%2,%3,%4,%5,%6")
+            lines.append(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
                              .arg(kind)
                              .arg(place.x())
                              .arg(place.y())
                              .arg(place.width())
                              .arg(place.height())
+                             .arg(widget->font().weight())
                              .arg(textOf(widget)));
         }
         return lines.join(QLatin1Char('\n')).toUtf8();
