@@ -4,7 +4,9 @@
 // their own, built with the same flags: the program's start (start/start_program.cpp) links what
 // the program links, the floor Qt Widgets alone. Each iteration starts one anew (offscreen, or
 // on the display QT_QPA_PLATFORM names) and times it until it says it has painted; its peak
-// memory comes back with its exit.
+// memory comes back with its exit. In English, and in German, where both load the translations
+// the program ships and Qt's own for the language.
+#include "app/program_language.h"
 #include "bench_data.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
@@ -20,12 +22,15 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -67,18 +72,58 @@ int kindOf(const QWidget* widget) {
     return -1;
 }
 
-// A data folder with a full slot 1, and the main window's widgets as a start leaves them: the
-// floor places a plain widget of each one's kind at its place and size with its text, so both
-// draw the same.
+// A language the start is measured in: the locale both programs are started in, and the
+// translation files a start in it loads (Qt's own first, as the program installs them).
+struct StartLanguage {
+    const char* locale;
+    QStringList translations;
+};
+
+StartLanguage english() {
+    return {"C.UTF-8", {}};
+}
+
+StartLanguage german() {
+    return {"de_DE.UTF-8",
+            {QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"),
+             app::ProgramTranslationsFolder() + QStringLiteral("/dexmoor_de.qm")}};
+}
+
+// A data folder with a full slot 1, and the main window's widgets as a start in a language
+// leaves them: the floor places a plain widget of each one's kind at its place and size with its
+// text and its font's weight (the open slot's button is bold), so both draw the same.
 struct StartFixture {
     QTemporaryDir folder{bench::benchFolderTemplate()};
-    QByteArray floorLayout;
+    QString dataFolder = folder.filePath(QStringLiteral("Dexmoor"));
+    std::map<QString, QByteArray> layouts; // by the first translation file, made at first use
 
     StartFixture() {
-        const QString dataFolder = folder.filePath(QStringLiteral("Dexmoor"));
         QDir().mkpath(dataFolder);
         book::WriteContactFile(book::ContactFilePath(dataFolder, book::SlotFileBase(1)), QString(),
                                bench::fullTable());
+    }
+
+    // The floor's arguments: the layout, then the translation files, a line each.
+    QByteArrayList floorArguments(const StartLanguage& language) {
+        const QString key = language.translations.value(0);
+        auto made = layouts.find(key);
+        if (made == layouts.end())
+            made = layouts.emplace(key, layoutIn(language)).first;
+        QByteArrayList arguments{made->second};
+        if (!language.translations.isEmpty())
+            arguments.append(QFile::encodeName(language.translations.join(QLatin1Char('\n'))));
+        return arguments;
+    }
+
+private:
+    QByteArray layoutIn(const StartLanguage& language) const {
+        std::vector<std::unique_ptr<QTranslator>> translators;
+        for (const QString& file : language.translations) {
+            auto& translator = translators.emplace_back(std::make_unique<QTranslator>());
+            if (!translator->load(file))
+                qFatal("The translations %s are not there", qPrintable(file));
+            QCoreApplication::installTranslator(translator.get());
+        }
         ui::ScriptedWindowServices services(dataFolder);
         book::ContactBook book;
         ScriptedDialogs dialogs;
@@ -91,15 +136,16 @@ struct StartFixture {
             if (kind < 0)
                 continue;
             const QRect place = widget->geometry();
-            lines.append(QStringLiteral("%1,%2,%3,%4,%5,%6")
+            lines.append(QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
                              .arg(kind)
                              .arg(place.x())
                              .arg(place.y())
                              .arg(place.width())
                              .arg(place.height())
+                             .arg(widget->font().weight())
                              .arg(textOf(widget)));
         }
-        floorLayout = lines.join(QLatin1Char('\n')).toUtf8();
+        return lines.join(QLatin1Char('\n')).toUtf8();
     }
 };
 
@@ -123,9 +169,13 @@ struct ChildRun {
     double seconds = 0;
     long peakKib = 0;
 };
-ChildRun runChild(const QByteArray& program, const QByteArray& argument) {
+ChildRun runChild(const QByteArray& program, const QByteArrayList& arguments, const char* locale) {
     // Made before the fork: a child must find the folder, not make one of its own.
     const QByteArray dataHome = QFile::encodeName(fixture().folder.path());
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
     int toParent[2];
     if (::pipe(toParent) != 0)
         return {};
@@ -137,8 +187,10 @@ ChildRun runChild(const QByteArray& program, const QByteArray& argument) {
         ::close(toParent[0]);
         ::close(toParent[1]);
         ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
-        ::execl(program.constData(), program.constData(),
-                argument.isEmpty() ? nullptr : argument.constData(), nullptr);
+        // The language as a user's locale chooses it: nothing else says it.
+        ::setenv("LC_ALL", locale, 1);
+        ::unsetenv("LANGUAGE");
+        ::execv(program.constData(), argv.data());
         ::_exit(127);
     }
     ::close(toParent[1]);
@@ -159,10 +211,11 @@ ChildRun runChild(const QByteArray& program, const QByteArray& argument) {
     return {std::chrono::duration<double>(ended - started).count(), usage.ru_maxrss};
 }
 
-void startRun(benchmark::State& state, const QByteArray& program, const QByteArray& argument) {
+void startRun(benchmark::State& state, const QByteArray& program, const QByteArrayList& arguments,
+              const StartLanguage& language) {
     double peakKib = 0;
     for (auto _ : state) {
-        const ChildRun run = runChild(program, argument);
+        const ChildRun run = runChild(program, arguments, language.locale);
         if (run.seconds == 0) {
             state.SkipWithError("the child did not paint");
             return;
@@ -179,20 +232,28 @@ void startRun(benchmark::State& state, const QByteArray& program, const QByteArr
 // (DEXMOOR_BENCH_ONCE) once is enough.
 const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 101;
 
-void startUpToFirstPaint(benchmark::State& state) {
-    startRun(state, programBeside("start_program"), {});
+void startUpToFirstPaint(benchmark::State& state, StartLanguage (*language)()) {
+    startRun(state, programBeside("start_program"), {}, language());
     state.counters["goal"] = 1.05;
     state.counters["rss_goal"] = 1.05;
 }
-BENCHMARK(startUpToFirstPaint)
+BENCHMARK_CAPTURE(startUpToFirstPaint, english, english)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(StartRepetitions);
+BENCHMARK_CAPTURE(startUpToFirstPaint, german, german)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(StartRepetitions);
 
-void startUpToFirstPaint_floor(benchmark::State& state) {
-    startRun(state, programBeside("start_floor"), fixture().floorLayout);
+void startUpToFirstPaint_floor(benchmark::State& state, StartLanguage (*language)()) {
+    startRun(state, programBeside("start_floor"), fixture().floorArguments(language()), language());
 }
-BENCHMARK(startUpToFirstPaint_floor)
+BENCHMARK_CAPTURE(startUpToFirstPaint_floor, english, english)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(StartRepetitions);
+BENCHMARK_CAPTURE(startUpToFirstPaint_floor, german, german)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(StartRepetitions);

@@ -2,12 +2,17 @@
 // The floor of the program's start: the same window drawn by a program that has nothing behind
 // it, linked with Qt Widgets alone and built with the same flags. A window of the size given,
 // and for each of the main window's widgets a plain one of its kind at its place and size, with
-// its text and the program's font; the list holds the names of the slot's file (slot 1 of the
-// data folder), read and decoded through the same code table, its companion too when it has one,
-// sorted by the name list's collator (a list of names for a user is sorted).
+// its text and the program's font (bold where the program's is); the list holds the names of the
+// slot's file (slot 1 of the data folder), read and decoded through the same code table, its
+// companion too when it has one, sorted by the name list's collator (a list of names for a user
+// is sorted).
 //
-// Its argument, a line each: the window's "width,height", then for every widget
-// "kind,x,y,width,height,text" (kinds as start_layout.h numbers them).
+// Its first argument, a line each: the window's "width,height", then for every widget
+// "kind,x,y,width,height,weight,text" (kinds as start_layout.h numbers them, the weight of its
+// font as QFont numbers it). A second one, in a language other than English, names the
+// translation files a start in it loads, a line each, in the order the program installs them:
+// the floor loads and installs them too (the texts of the first argument are already theirs,
+// and Qt's widgets look theirs up).
 #include "bench_floors.h"
 #include "book/data_folder.h"
 #include "first_paint.h"
@@ -22,6 +27,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +70,14 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     QApplication app(argc, argv);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (argc > 2)
+        for (const QString& file : QFile::decodeName(argv[2]).split(QLatin1Char('\n'))) {
+            auto& translator = translators.emplace_back(std::make_unique<QTranslator>());
+            if (!translator->load(file))
+                return 2;
+            QCoreApplication::installTranslator(translator.get());
+        }
     ui::applyApplicationFont(); // the layout's boxes are made for it
     const QStringList lines = QString::fromUtf8(argv[1]).split(QLatin1Char('\n'));
     const QStringList size = lines.value(0).split(QLatin1Char(','));
@@ -71,7 +87,7 @@ int main(int argc, char** argv) {
         const QString& widgetLine = lines[line];
         QList<int> numbers;
         qsizetype at = 0;
-        for (int n = 0; n < 5; ++n) {
+        for (int n = 0; n < 6; ++n) {
             const qsizetype comma = widgetLine.indexOf(QLatin1Char(','), at);
             numbers.append(widgetLine.mid(at, comma - at).toInt());
             at = comma + 1;
@@ -79,6 +95,11 @@ int main(int argc, char** argv) {
         QWidget* widget =
             makePlain(static_cast<bench::WidgetKind>(numbers[0]), widgetLine.mid(at), &window);
         widget->setGeometry(numbers[1], numbers[2], numbers[3], numbers[4]);
+        if (numbers[5] != widget->font().weight()) {
+            QFont font = widget->font();
+            font.setWeight(static_cast<QFont::Weight>(numbers[5]));
+            widget->setFont(font);
+        }
     }
     bench::FirstPaint firstPaint(window);
     window.show();

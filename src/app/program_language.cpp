@@ -47,9 +47,11 @@ ProgramTranslators& translators() {
     return loaded;
 }
 
+} // namespace
+
 // An installed program finds them by the way from its own folder; a build tree's program, which
 // has none there, where they are compiled.
-QString programTranslationsFolder() {
+QString ProgramTranslationsFolder() {
     const QString installed = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() +
                               QStringLiteral("/" DEXMOOR_TRANSLATIONS_FROM_PROGRAM);
 #ifdef DEXMOOR_TRANSLATIONS_BUILD_FOLDER
@@ -58,8 +60,6 @@ QString programTranslationsFolder() {
 #endif
     return installed;
 }
-
-} // namespace
 
 QStringList TranslatedLanguages() {
     return QString::fromLatin1(DEXMOOR_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -108,7 +108,7 @@ void LoadProgramLanguage() {
         return;
     const QString& language = loaded.choice.language;
     // Either may be missing: its texts are then shown in English.
-    (void)loaded.own->load(QStringLiteral("dexmoor_") + language, programTranslationsFolder());
+    (void)loaded.own->load(QStringLiteral("dexmoor_") + language, ProgramTranslationsFolder());
     // Qt's own buttons and dialogs.
     (void)loaded.toolkit->load(QStringLiteral("qtbase_") + language,
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));

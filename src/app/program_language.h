@@ -16,6 +16,9 @@ struct LanguageChoice {
     QString locale;   // "de_DE": the locale the environment names; empty for C, POSIX or none
 };
 
+// Where Dexmoor's own translations are: dexmoor_de.qm and the others.
+QString ProgramTranslationsFolder();
+
 // The languages Dexmoor is translated into, besides English.
 QStringList TranslatedLanguages();
 

@@ -189,7 +189,7 @@ void AutoSync::run() {
     phase = Phase::Preparing;
     runSlot = slot;
     startSidecar = sidecar;
-    startTable = book.table;
+    startTable = std::make_unique<book::ContactTable>(book.table);
     const quint64 thisRun = ++generation;
     // The secret store answers later: by then this object may be gone with its window.
     QPointer<AutoSync> alive(this);
@@ -249,7 +249,7 @@ void AutoSync::synced(const book::Made<SyncOutcome>& outcome) {
         tellFailure(sync.failureText(doing, outcome.result));
         return;
     }
-    if (book.CurrentSlot != runSlot || !(book.table == startTable)) {
+    if (book.CurrentSlot != runSlot || !(book.table == *startTable)) {
         // Only what no command reaches during a run changes the slot meanwhile; the server's
         // side stays written, and the next sync compares both sides again.
         tell(tr("The sync of %1 with %2 was not kept here: the slot changed meanwhile. The "

@@ -98,7 +98,9 @@ private:
     quint64 generation = 0; // answers to a run cancelled since are dropped
     int runSlot = 0;
     cardsync::Sidecar startSidecar; // the sidecar the run began from
-    book::ContactTable startTable;  // the open slot's records when the run began
+    // The open slot's records when the run began: made then, not with the window (500 empty
+    // records, cleared memory that a start has no use for).
+    std::unique_ptr<book::ContactTable> startTable;
     bool painted = false;
     bool pending = false;        // an occasion came: the run waits until it may
     bool refreshPending = false; // the list shows the table before a sync

@@ -64,7 +64,6 @@ Contacts::Contacts(book::ContactBook& book, ui::WindowServices& services, Dialog
     ui::setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Contacts"));
     setWindowTitle(QStringLiteral("Dexmoor"));
-    setWindowIcon(ui::appIcon());
     setMinimumSize(designedSize());
     resize(designedSize());
     setAcceptDrops(true);
@@ -320,6 +319,13 @@ void Contacts::changeEvent(QEvent* event) {
 }
 
 void Contacts::paintEvent(QPaintEvent*) {
+    // The icon is for the window manager and the task bar, not for the window's own first
+    // paint: on X11 every size offered is drawn and sent as the window is made, so it is offered
+    // once the window is drawn.
+    if (!iconOffered) {
+        iconOffered = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ui::appIcon()); });
+    }
     QPainter painter(this);
     auto line = [&painter](const QColor& colour, int x1, int y1, int x2, int y2) {
         painter.setPen(QPen(colour, 1));

@@ -284,6 +284,7 @@ private:
     bool openingFiles = false;
     bool ending = false; // EndProgram was asked: let the close through
     bool shownOnce = false;
+    bool iconOffered = false; // at the first paint
     // Files that could not be read through are copied aside before the first write over them.
     QString damagedContactFile;       // the open slot's file, when its reading stopped early
     bool damagedCopyKept = false;     // ... and its copy is made, though no save has succeeded

@@ -109,10 +109,16 @@ void Contacts::setBoxReadOnly(QLineEdit* box, bool readOnly) {
 
 void Contacts::colourBoxText(QWidget* box, bool readOnly) {
     const QPalette scheme = QApplication::palette(box);
+    const QColor colour = readOnly
+                              ? scheme.color(QPalette::Text)
+                              : ui::readableOn(UnlockedTextColour, scheme.color(QPalette::Base));
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text,
-                     readOnly ? scheme.color(QPalette::Text)
-                              : ui::readableOn(UnlockedTextColour, scheme.color(QPalette::Base)));
+    // The lock state is applied again at every opening of a slot: a box whose text has the colour
+    // already is left as it is (a new palette has the box and its children resolve theirs anew).
+    if (palette.isBrushSet(QPalette::Active, QPalette::Text) &&
+        palette.color(QPalette::Text) == colour)
+        return;
+    palette.setColor(QPalette::Text, colour);
     box->setPalette(palette);
 }
 

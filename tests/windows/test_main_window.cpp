@@ -102,7 +102,10 @@ void TestMainWindow::windowIsFixedAndTitled() {
     QVERIFY(f.window.maximumSize().width() > 4000);
     QVERIFY(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!f.window.windowIcon().isNull());
+    // The icon comes once the window has been drawn, for the window manager and task bar.
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTRY_VERIFY(!f.window.windowIcon().isNull());
     QCOMPARE(f.window.Label_CNUmber->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(f.window.But_File1->palette().color(QPalette::Button), QColor(192, 192, 192));
     QVERIFY(f.window.Check_Locked->isChecked());
