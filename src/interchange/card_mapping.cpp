@@ -152,11 +152,13 @@ void setText(VCardProperty& property, const QString& value, const QStringList& c
 
 } // namespace
 
-QString SingleLine(const QString& text) {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+QString SingleLine(QString text) {
+    // Most texts are short and have no line break: one look at each character.
+    if (std::none_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }))
         return text;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return QString(text).replace(lineBreak, QStringLiteral(", "));
+    return text.replace(lineBreak, QStringLiteral(", "));
 }
 
 book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {

@@ -49,6 +49,6 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
                 const book::ContactRecord& after);
 
 // A text with every line break turned into ", ", as a single-line field holds it.
-QString SingleLine(const QString& text);
+QString SingleLine(QString text);
 
 } // namespace interchange

@@ -456,9 +456,9 @@ QString CsvCards::name(const CsvRow& row) const {
         for (int index = 0; index < columns.size(); ++index) {
             if (columns[index].kind != kind)
                 continue;
-            const QString cell = row.text(index);
+            QString cell = row.text(index);
             if (!isFiller(cell))
-                return SingleLine(cell.trimmed());
+                return SingleLine(std::move(cell).trimmed());
         }
     }
     QStringList nameParts(5);

@@ -1,31 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/csv_table.h"
 
+#include "interchange/byte_finder.h"
 #include "interchange/text_bytes.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
-#include <array>
 
 namespace interchange {
 
 namespace {
 
-char detectDelimiter(const QString& text) {
+// The one of comma, semicolon and tab that the header line holds most of, outside quotes; the
+// header is looked for in the first mebibyte.
+char detectDelimiter(QByteArrayView bytes) {
     int commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"'))
+    for (const char c : bytes.first(std::min<qsizetype>(bytes.size(), 1024 * 1024))) {
+        if (c == '"')
             quoted = !quoted;
-        else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+        else if (!quoted && (c == '\n' || c == '\r'))
             break;
-        else if (!quoted && c == QLatin1Char(','))
+        else if (!quoted && c == ',')
             ++commas;
-        else if (!quoted && c == QLatin1Char(';'))
+        else if (!quoted && c == ';')
             ++semicolons;
-        else if (!quoted && c == QLatin1Char('\t'))
+        else if (!quoted && c == '\t')
             ++tabs;
     }
     if (tabs > commas && tabs > semicolons)
@@ -35,40 +37,44 @@ char detectDelimiter(const QString& text) {
     return ',';
 }
 
-// The text of a file's bytes, decoded a part at a time so that a long file is never held whole
-// as characters; the bytes decide once what they are read as.
-class ChunkedText {
+} // namespace
+
+// How the cells of one file's bytes are read as text. Delimiters, quotes and line ends are ASCII
+// in every encoding the bytes can be in, so the bytes are split before any of them is decoded.
+// Whether bytes without a label are UTF-8 is decided over the whole file, at the first cell that
+// is not ASCII.
+class CsvCellText {
 public:
-    explicit ChunkedText(const TextBytes& text) : bytes(text.bytes) {
-        const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii)
-            latin1 = true;
-        else if (text.unicode || QUtf8StringView(bytes).isValidUtf8())
-            decoder = QStringDecoder(QStringConverter::Utf8);
-        else
-            decoder = QStringDecoder("windows-1252");
-        if (!latin1 && !decoder.isValid())
-            latin1 = true;
+    explicit CsvCellText(const TextBytes& text) : file(text.bytes), utf8(text.unicode) {
+        decided = text.unicode;
     }
 
-    // The next part; empty at the end.
-    QString next() {
-        constexpr qsizetype Part = 1024 * 1024;
-        const qsizetype size = std::min(Part, bytes.size() - done);
-        const QByteArrayView part(bytes.constData() + done, size);
-        done += size;
-        return latin1 ? QString::fromLatin1(part) : decoder.decode(part);
+    QString operator()(QByteArrayView cell) const {
+        if (IsAscii(cell))
+            return QString::fromLatin1(cell);
+        if (!decided) {
+            decided = true;
+            utf8 = QUtf8StringView(file).isValidUtf8();
+            if (!utf8)
+                windows1252 = QStringDecoder("windows-1252");
+        }
+        if (utf8)
+            return QString::fromUtf8(cell);
+        return windows1252.isValid() ? windows1252.decode(cell) : QString::fromLatin1(cell);
     }
 
 private:
-    const QByteArray& bytes;
-    qsizetype done = 0;
-    bool latin1 = false;
-    QStringDecoder decoder;
+    const QByteArray& file;
+    mutable bool decided = false;
+    mutable bool utf8 = false;
+    mutable QStringDecoder windows1252;
 };
 
-} // namespace
+QString CsvRow::text(qsizetype index) const {
+    if (index < 0 || index >= bytes.size())
+        return {};
+    return decoding(bytes[index]);
+}
 
 QStringList CsvRow::cells() const {
     QStringList all;
@@ -92,40 +98,39 @@ book::Result
 ForEachCsvRowView(const TextBytes& fileText,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
                   CsvTable* shape) {
-    ChunkedText text(fileText);
-    QString part = text.next();
-    const char delimiterChar = detectDelimiter(part);
+    const char* const data = fileText.bytes.constData();
+    const qsizetype size = fileText.bytes.size();
+    const char delimiter = detectDelimiter(fileText.bytes);
     if (shape)
-        shape->delimiter = delimiterChar;
-    const QChar delimiter = QLatin1Char(delimiterChar);
-    // The characters that end a run of an unquoted cell; every one from 0x80 on stands at 0x80.
-    std::array<bool, 0x81> endsUnquoted{};
-    for (const char c : {delimiterChar, '\r', '\n'})
-        endsUnquoted[static_cast<unsigned char>(c)] = true;
+        shape->delimiter = delimiter;
+    const CsvCellText decoding(fileText);
+    ByteFinder separators(fileText.bytes, {delimiter, '"', '\r', '\n'});
+    // The next delimiter or line end from `from`: a quote inside an unquoted cell, or after the
+    // closing quote of a quoted one, is kept as it is.
+    const auto cellEnd = [&](qsizetype from) {
+        qsizetype at = separators.next(from);
+        while (at < size && data[at] == '"')
+            at = separators.next(at + 1);
+        return at;
+    };
 
     QStringList header;
     bool hasHeader = false;
     bool stopped = false;
-    // The row's cells one after the other, and where each ends: kept for the next row, so that
-    // a row costs no allocation once the longest one was met.
-    QString cells;
-    CsvRow::Ends ends;
-    qsizetype cellStart = 0;
-    bool quoted = false;
-    bool cellWasQuoted = false;
-    bool afterQuote = false; // in a quoted cell, right after a quote: its end, or a doubled one
-    bool afterCarriageReturn = false; // a line feed right after it ends no further line
+    // The row's cells, views of the file's bytes. A quoted cell's characters without their
+    // quotes are copied into `unquoted`, its view made once the row is complete (the copies
+    // may move while it grows): `quotedCells` says where. All of them are kept for the next row,
+    // so that a row costs no allocation once the longest one was met.
+    CsvRow::Cells cells;
+    QByteArray unquoted;
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> quotedCells; // (cell, its start)
+    qsizetype rowBytes = 0;
     int line = 1;
-    int quoteLine = 0;
-    const auto endCell = [&]() {
-        ends.append(cells.size());
-        cellStart = cells.size();
-        cellWasQuoted = false;
-    };
     const auto endRecord = [&]() {
-        endCell();
-        const CsvRow row(cells, ends);
-        const bool blank = cells.isEmpty();
+        for (const auto& [index, start] : quotedCells)
+            cells[index] = QByteArrayView(unquoted.constData() + start, cells[index].size());
+        const CsvRow row(cells, decoding);
+        const bool blank = rowBytes == 0;
         if (!hasHeader) {
             if (!blank || row.size() > 1) {
                 header = row.cells();
@@ -142,72 +147,78 @@ ForEachCsvRowView(const TextBytes& fileText,
         } else if (!blank) {
             stopped = !each(header, row);
         }
-        cells.resize(0);
-        ends.clear();
-        cellStart = 0;
+        cells.clear();
+        quotedCells.clear();
+        unquoted.resize(0);
+        rowBytes = 0;
     };
-    for (; !part.isEmpty() && !stopped; part = text.next()) {
-        const QChar* const chars = part.constData();
-        const qsizetype size = part.size();
-        for (qsizetype i = 0; i < size && !stopped; ++i) {
-            const QChar c = chars[i];
-            if (afterCarriageReturn) {
-                afterCarriageReturn = false;
-                if (c == QLatin1Char('\n'))
-                    continue;
-            }
-            if (afterQuote) {
-                afterQuote = false;
-                if (c == QLatin1Char('"')) {
-                    cells += c;
-                    continue;
-                }
-                quoted = false;
-            }
-            if (quoted) {
-                if (c == QLatin1Char('"')) {
-                    afterQuote = true;
-                } else if (c == QLatin1Char('\n')) {
-                    ++line;
-                    cells += c;
-                } else {
-                    // The characters up to the next quote or line feed, at once.
-                    qsizetype end = i + 1;
-                    while (end < size && chars[end] != QLatin1Char('"') &&
-                           chars[end] != QLatin1Char('\n'))
-                        ++end;
-                    cells.append(chars + i, end - i);
-                    i = end - 1;
-                }
-            } else if (c == QLatin1Char('"') && cells.size() == cellStart && !cellWasQuoted) {
-                quoted = true;
-                cellWasQuoted = true;
-                quoteLine = line;
-            } else if (c == delimiter) {
-                endCell();
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                afterCarriageReturn = c == QLatin1Char('\r');
-                ++line;
+    qsizetype at = 0;
+    bool rowBegun = false; // a delimiter was met in the row: it has a further cell
+    while (!stopped) {
+        if (at == size) {
+            if (rowBegun) {
+                cells.append(QByteArrayView(data + at, 0));
                 endRecord();
-            } else {
-                // A quote inside an unquoted cell is kept as it is. The characters up to the
-                // next delimiter or line end, at once.
-                qsizetype end = i + 1;
-                while (end < size && !endsUnquoted[std::min<char16_t>(chars[end].unicode(), 0x80)])
-                    ++end;
-                cells.append(chars + i, end - i);
-                i = end - 1;
             }
+            break;
         }
-    }
-    if (stopped)
-        return book::Result::success();
-    if (quoted && !afterQuote)
-        return book::Result::failure(
-            QCoreApplication::translate("CsvTable", "a quoted cell is never closed"), quoteLine);
-    if (cells.size() > cellStart || !ends.isEmpty())
+        qsizetype end;
+        qsizetype cellSize;
+        if (data[at] == '"') {
+            const int quoteLine = line;
+            const qsizetype start = unquoted.size();
+            qsizetype from = at + 1; // the characters not yet copied
+            qsizetype next = from;
+            for (;;) {
+                const qsizetype found = separators.next(next);
+                if (found == size)
+                    return book::Result::failure(
+                        QCoreApplication::translate("CsvTable", "a quoted cell is never closed"),
+                        quoteLine);
+                next = found + 1;
+                if (data[found] == '\n') {
+                    ++line;
+                    continue;
+                }
+                if (data[found] != '"')
+                    continue;
+                unquoted.append(data + from, found - from);
+                if (next < size && data[next] == '"') { // a doubled quote
+                    unquoted.append('"');
+                    from = ++next;
+                    continue;
+                }
+                break;
+            }
+            end = cellEnd(next);
+            unquoted.append(data + next, end - next);
+            cellSize = unquoted.size() - start;
+            quotedCells.append({cells.size(), start});
+            cells.append(QByteArrayView(data, cellSize)); // made a view of `unquoted` above
+        } else {
+            end = cellEnd(at);
+            cellSize = end - at;
+            cells.append(QByteArrayView(data + at, cellSize));
+        }
+        rowBytes += cellSize;
+        if (end == size) {
+            if (cellSize > 0 || rowBegun)
+                endRecord();
+            break;
+        }
+        at = end + 1;
+        if (data[end] == delimiter) {
+            rowBegun = true;
+            continue;
+        }
+        // A line end; a line feed right after a carriage return ends no further line.
+        if (data[end] == '\r' && at < size && data[at] == '\n')
+            ++at;
+        ++line;
+        rowBegun = false;
         endRecord();
-    if (!hasHeader)
+    }
+    if (!hasHeader && !stopped)
         return book::Result::failure(
             QCoreApplication::translate("CsvTable", "it holds no header line"));
     return book::Result::success();

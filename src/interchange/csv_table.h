@@ -5,10 +5,10 @@
 #include "interchange/text_bytes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
-#include <QStringView>
 #include <QVarLengthArray>
 #include <functional>
 
@@ -29,27 +29,24 @@ struct CsvTable {
 book::Made<CsvTable> ReadCsv(QIODevice& device);
 book::Made<CsvTable> ReadCsv(const QByteArray& bytes);
 
-// One row as the reader hands it on: its cells are views of the reader's own buffer, which it
-// reuses for the next row, so a cell that is kept is copied (text()).
+class CsvCellText;
+
+// One row as the reader hands it on: its cells are views of the file's bytes (or of the reader's
+// own buffer for a quoted cell), which the reader reuses for the next row. A cell becomes text
+// only when it is asked for (text()), so a row read for one cell decodes only that one.
 class CsvRow {
 public:
-    using Ends = QVarLengthArray<qsizetype, 32>;
-    CsvRow(QStringView chars, const Ends& ends) : chars(chars), ends(ends) {}
+    using Cells = QVarLengthArray<QByteArrayView, 32>;
+    CsvRow(const Cells& cells, const CsvCellText& decoding) : bytes(cells), decoding(decoding) {}
 
-    qsizetype size() const { return ends.size(); }
+    qsizetype size() const { return bytes.size(); }
     // Empty beyond the row's end.
-    QStringView cell(qsizetype index) const {
-        if (index < 0 || index >= ends.size())
-            return {};
-        const qsizetype start = index == 0 ? 0 : ends[index - 1];
-        return chars.sliced(start, ends[index] - start);
-    }
-    QString text(qsizetype index) const { return cell(index).toString(); }
+    QString text(qsizetype index) const;
     QStringList cells() const;
 
 private:
-    QStringView chars; // the cells one after the other
-    const Ends& ends;  // where each cell ends in them
+    const Cells& bytes; // each cell's bytes, quotes taken off
+    const CsvCellText& decoding;
 };
 
 // The rows of the bytes one at a time, each as a row the reader reuses; as ForEachCsvRow below.

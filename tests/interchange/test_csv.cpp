@@ -19,6 +19,8 @@ private slots:
     void mapsDialects();
     void splitsCells_data();
     void splitsCells();
+    void splitsCellsWhereverTheScanMeetsThem_data();
+    void splitsCellsWhereverTheScanMeetsThem();
     void namesTheLineOfAnUnclosedQuote();
     void readsRowsWhereverTheTextIsCut_data();
     void readsRowsWhereverTheTextIsCut();
@@ -144,6 +146,43 @@ void TestCsv::splitsCells() {
     QVERIFY2(read.result.ok, qPrintable(read.result.reason));
     QCOMPARE(read.value.header, header);
     QCOMPARE(read.value.rows, rows);
+}
+
+void TestCsv::splitsCellsWhereverTheScanMeetsThem_data() {
+    // The bytes are looked at in blocks: a cell of `lead` letters puts what follows at each
+    // place of a block, its first byte, its last, and the bytes after the last whole block.
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QStringList>("cells");
+    for (const int lead : {14, 15, 16, 17, 30, 31, 32, 33, 47, 63, 64, 65}) {
+        const QByteArray letters(lead, 'x');
+        const QString text = QString::fromLatin1(letters);
+        QTest::newRow(
+            qPrintable(QStringLiteral("a quoted delimiter and quote after %1 bytes").arg(lead)))
+            << letters + ",\"a,\"\"b\"\"\",c\r\n"
+            << QStringList{text, "a,\"b\"", "c"};
+        QTest::newRow(qPrintable(QStringLiteral("letters of two and four bytes beside the "
+                                                "delimiters after %1 bytes")
+                                     .arg(lead)))
+            << letters + "\xC3\xBC,\xF0\x9F\x98\x80,\xC3\xA9\r\n"
+            << QStringList{text + "ü", "😀", "é"};
+        QTest::newRow(qPrintable(QStringLiteral("a line break in a quoted cell and a quote "
+                                                "in an unquoted one after %1 bytes")
+                                     .arg(lead)))
+            << "\"" + letters + "\r\n\",5\" disk,z\r\n"
+            << QStringList{text + "\r\n", "5\" disk", "z"};
+    }
+}
+
+void TestCsv::splitsCellsWhereverTheScanMeetsThem() {
+    QFETCH(QByteArray, row);
+    QFETCH(QStringList, cells);
+    // Once with nothing after the row, once with a row after it.
+    for (const QByteArray& after : {QByteArray(), QByteArray("last,,\r\n")}) {
+        const auto read = interchange::ReadCsv("A,B,C\r\n" + row + after);
+        QVERIFY2(read.result.ok, qPrintable(read.result.reason));
+        QCOMPARE(read.value.rows.size(), after.isEmpty() ? 1 : 2);
+        QCOMPARE(read.value.rows.first(), cells);
+    }
 }
 
 void TestCsv::namesTheLineOfAnUnclosedQuote() {
