@@ -126,10 +126,11 @@ ForEachCsvRowView(const TextBytes& fileText,
     QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> quotedCells; // (cell, its start)
     qsizetype rowBytes = 0;
     int line = 1;
+    qsizetype at = 0; // the reading's place
     const auto endRecord = [&]() {
         for (const auto& [index, start] : quotedCells)
             cells[index] = QByteArrayView(unquoted.constData() + start, cells[index].size());
-        const CsvRow row(cells, decoding);
+        const CsvRow row(cells, decoding, at);
         const bool blank = rowBytes == 0;
         if (!hasHeader) {
             if (!blank || row.size() > 1) {
@@ -152,7 +153,6 @@ ForEachCsvRowView(const TextBytes& fileText,
         unquoted.resize(0);
         rowBytes = 0;
     };
-    qsizetype at = 0;
     bool rowBegun = false; // a delimiter was met in the row: it has a further cell
     while (!stopped) {
         if (at == size) {
@@ -202,6 +202,7 @@ ForEachCsvRowView(const TextBytes& fileText,
         }
         rowBytes += cellSize;
         if (end == size) {
+            at = size;
             if (cellSize > 0 || rowBegun)
                 endRecord();
             break;

@@ -37,9 +37,12 @@ class CsvCellText;
 class CsvRow {
 public:
     using Cells = QVarLengthArray<QByteArrayView, 32>;
-    CsvRow(const Cells& cells, const CsvCellText& decoding) : bytes(cells), decoding(decoding) {}
+    CsvRow(const Cells& cells, const CsvCellText& decoding, qsizetype end)
+        : bytes(cells), decoding(decoding), endsAt(end) {}
 
     qsizetype size() const { return bytes.size(); }
+    // Where in the file's text the row ends: how far the reading came.
+    qsizetype end() const { return endsAt; }
     // Empty beyond the row's end.
     QString text(qsizetype index) const;
     QStringList cells() const;
@@ -47,6 +50,7 @@ public:
 private:
     const Cells& bytes; // each cell's bytes, quotes taken off
     const CsvCellText& decoding;
+    qsizetype endsAt;
 };
 
 // The rows of the bytes one at a time, each as a row the reader reuses; as ForEachCsvRow below.

@@ -174,7 +174,8 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByt
 book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const TextBytes& text,
                                      const ColumnChoice& chosen, const ImportProgress& progress) {
     ImportPlanner planner(table);
-    const int lineCount = progress ? lineFeeds(text.bytes) + 1 : 0;
+    // Progress in kibibytes of the text: known without a look at its lines.
+    const int kibibytes = static_cast<int>(text.bytes.size() / 1024) + 1;
     int rows = 0;
     std::optional<CsvRowReading> reading;
     const book::Result read =
@@ -182,7 +183,7 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
             if (!reading)
                 reading.emplace(header, chosen);
             if (progress && ++rows % 1000 == 0)
-                progress(std::min(rows, lineCount), lineCount);
+                progress(static_cast<int>(row.end() / 1024), kibibytes);
             if (!planner.keepsEvery()) {
                 const QString name = reading->nameOf(row);
                 if (!planner.keeps(name)) {
@@ -193,7 +194,7 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
             planner.add(reading->read(row.cells()));
             return true;
         });
-    return finishedPlan(read, planner, progress, lineCount);
+    return finishedPlan(read, planner, progress, kibibytes);
 }
 
 book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTable& table) {

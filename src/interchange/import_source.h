@@ -32,7 +32,7 @@ QList<FoundContact> ContactsFromCsv(const CsvTable& table, const ColumnChoice& c
 book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const QByteArray& bytes,
                                      const ColumnChoice& chosen,
                                      const ImportProgress& progress = {});
-// The same for a file's text as ReadTextBytes read it.
+// The same for a file's text as ReadTextBytes read it; `progress` counts kibibytes.
 book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const TextBytes& text,
                                      const ColumnChoice& chosen,
                                      const ImportProgress& progress = {});
