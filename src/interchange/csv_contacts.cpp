@@ -449,6 +449,17 @@ VCard CsvCards::card(const QStringList& row, bool namesOnly) const {
     return card;
 }
 
+qsizetype CsvCards::nameCells() const {
+    qsizetype cells = 0;
+    for (int index = 0; index < columns.size(); ++index) {
+        const Column::Kind kind = columns[index].kind;
+        if (columns[index].forName || kind == Column::Company || kind == Column::FullName ||
+            kind == Column::NamePart)
+            cells = index + 1;
+    }
+    return std::max<qsizetype>(cells, 1);
+}
+
 QString CsvCards::name(const CsvRow& row) const {
     // The card's first ORG, else its first FN, else its N: as RecordFromCard chooses among
     // them, read from the cells themselves.

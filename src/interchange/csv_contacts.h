@@ -47,6 +47,8 @@ public:
     VCard card(const QStringList& row, bool namesOnly = false) const;
     // The Name of the row's contact, as RecordFromCard reads it from the card.
     QString name(const CsvRow& row) const;
+    // How many of a row's first cells name() reads.
+    qsizetype nameCells() const;
 
 private:
     struct Column {

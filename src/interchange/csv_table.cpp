@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QUtf8StringView>
 #include <algorithm>
+#include <optional>
 
 namespace interchange {
 
@@ -36,6 +37,100 @@ char detectDelimiter(QByteArrayView bytes) {
         return ';';
     return ',';
 }
+
+// A cell read from the text: where it ends (at its delimiter or line end, or the text's end), and
+// how many bytes it holds; a quoted one's characters without their quotes are in `unquoted`.
+struct CellRead {
+    qsizetype end;
+    qsizetype size;
+    bool quoted;
+};
+
+// The cells of a text one after the other, and the rest of a row passed over whole.
+class CellReader {
+public:
+    CellReader(QByteArrayView text, char delimiter)
+        : data(text.data()), size(text.size()), delimiter(delimiter),
+          separators(text, {delimiter, '"', '\r', '\n'}), rowEnds(text, {'"', '\r', '\n', '\n'}) {}
+
+    // The cell from `at`; `line` counts the line feeds in a quoted cell. Empty when a quoted cell
+    // is never closed, `quoteLine` then its first line.
+    std::optional<CellRead> read(qsizetype at, QByteArray& unquoted, int& line, int& quoteLine) {
+        if (data[at] != '"') {
+            const qsizetype end = cellEnd(at);
+            return CellRead{end, end - at, false};
+        }
+        quoteLine = line;
+        const qsizetype start = unquoted.size();
+        qsizetype from = at + 1; // the characters not yet copied
+        qsizetype next = from;
+        for (;;) {
+            const qsizetype found = separators.next(next);
+            if (found == size)
+                return std::nullopt;
+            next = found + 1;
+            if (data[found] == '\n') {
+                ++line;
+                continue;
+            }
+            if (data[found] != '"')
+                continue;
+            unquoted.append(data + from, found - from);
+            if (next < size && data[next] == '"') { // a doubled quote
+                unquoted.append('"');
+                from = ++next;
+                continue;
+            }
+            break;
+        }
+        const qsizetype end = cellEnd(next);
+        unquoted.append(data + next, end - next);
+        return CellRead{end, unquoted.size() - start, true};
+    }
+
+    // Where the row goes on from `at`, the start of a cell, to its line end (or the text's end),
+    // its cells passed over as read() reads them; -1 when a quoted cell is never closed.
+    qsizetype rowEnd(qsizetype at, int& line, int& quoteLine) {
+        for (qsizetype from = at;;) {
+            const qsizetype found = rowEnds.next(from);
+            if (found == size || data[found] != '"')
+                return found;
+            from = found + 1;
+            // A quote opens a cell only at its start; elsewhere it is kept as it is.
+            if (found != at && data[found - 1] != delimiter)
+                continue;
+            quoteLine = line;
+            for (;;) {
+                const qsizetype closing = rowEnds.next(from);
+                if (closing == size)
+                    return -1;
+                from = closing + 1;
+                if (data[closing] == '\n')
+                    ++line;
+                else if (data[closing] == '"' && from < size && data[from] == '"')
+                    ++from;
+                else if (data[closing] == '"')
+                    break;
+            }
+        }
+    }
+
+private:
+    // The next delimiter or line end from `from`: a quote inside an unquoted cell, or after the
+    // closing quote of a quoted one, is kept as it is.
+    qsizetype cellEnd(qsizetype from) {
+        qsizetype at = separators.next(from);
+        while (at < size && data[at] == '"')
+            at = separators.next(at + 1);
+        return at;
+    }
+
+    const char* data;
+    qsizetype size;
+    char delimiter;
+    ByteFinder separators;
+    ByteFinder rowEnds; // quotes and line ends alone
+};
 
 } // namespace
 
@@ -70,17 +165,47 @@ private:
     mutable QStringDecoder windows1252;
 };
 
+QStringList CsvRow::restCells() const {
+    QStringList all;
+    CellReader reader(rest, delimiter);
+    QByteArray unquoted;
+    int line = 0;
+    int quoteLine = 0;
+    for (qsizetype at = 0;;) {
+        unquoted.resize(0);
+        const std::optional<CellRead> cell = at < rest.size()
+                                                 ? reader.read(at, unquoted, line, quoteLine)
+                                                 : CellRead{rest.size(), 0, false};
+        if (!cell) // it was read through before
+            break;
+        all.append(decoding(cell->quoted ? QByteArrayView(unquoted)
+                                         : QByteArrayView(rest.data() + at, cell->size)));
+        if (cell->end == rest.size())
+            break;
+        at = cell->end + 1;
+    }
+    return all;
+}
+
+qsizetype CsvRow::size() const {
+    return cut ? bytes.size() + restCells().size() : bytes.size();
+}
+
 QString CsvRow::text(qsizetype index) const {
-    if (index < 0 || index >= bytes.size())
-        return {};
-    return decoding(bytes[index]);
+    if (index >= 0 && index < bytes.size())
+        return decoding(bytes[index]);
+    if (cut && index >= 0)
+        return restCells().value(index - bytes.size());
+    return {};
 }
 
 QStringList CsvRow::cells() const {
     QStringList all;
-    all.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i)
-        all.append(text(i));
+    all.reserve(bytes.size());
+    for (const QByteArrayView cell : bytes)
+        all.append(decoding(cell));
+    if (cut)
+        all.append(restCells());
     return all;
 }
 
@@ -97,22 +222,14 @@ ForEachCsvRowView(const QByteArray& fileBytes,
 book::Result
 ForEachCsvRowView(const TextBytes& fileText,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
-                  CsvTable* shape) {
+                  CsvTable* shape, const qsizetype* cellsWanted) {
     const char* const data = fileText.bytes.constData();
     const qsizetype size = fileText.bytes.size();
     const char delimiter = detectDelimiter(fileText.bytes);
     if (shape)
         shape->delimiter = delimiter;
     const CsvCellText decoding(fileText);
-    ByteFinder separators(fileText.bytes, {delimiter, '"', '\r', '\n'});
-    // The next delimiter or line end from `from`: a quote inside an unquoted cell, or after the
-    // closing quote of a quoted one, is kept as it is.
-    const auto cellEnd = [&](qsizetype from) {
-        qsizetype at = separators.next(from);
-        while (at < size && data[at] == '"')
-            at = separators.next(at + 1);
-        return at;
-    };
+    CellReader reader(fileText.bytes, delimiter);
 
     QStringList header;
     bool hasHeader = false;
@@ -126,11 +243,19 @@ ForEachCsvRowView(const TextBytes& fileText,
     QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> quotedCells; // (cell, its start)
     qsizetype rowBytes = 0;
     int line = 1;
-    qsizetype at = 0; // the reading's place
+    int quoteLine = 0;
+    qsizetype at = 0;      // the reading's place
+    qsizetype restAt = -1; // where the cells of the row passed over begin
+    qsizetype restEnd = -1;
     const auto endRecord = [&]() {
         for (const auto& [index, start] : quotedCells)
             cells[index] = QByteArrayView(unquoted.constData() + start, cells[index].size());
-        const CsvRow row(cells, decoding, at);
+        CsvRow row(cells, decoding, at);
+        if (restAt >= 0) {
+            row.cut = true;
+            row.rest = QByteArrayView(data + restAt, restEnd - restAt);
+            row.delimiter = delimiter;
+        }
         const bool blank = rowBytes == 0;
         if (!hasHeader) {
             if (!blank || row.size() > 1) {
@@ -152,6 +277,11 @@ ForEachCsvRowView(const TextBytes& fileText,
         quotedCells.clear();
         unquoted.resize(0);
         rowBytes = 0;
+        restAt = -1;
+    };
+    const auto neverClosed = [&]() {
+        return book::Result::failure(
+            QCoreApplication::translate("CsvTable", "a quoted cell is never closed"), quoteLine);
     };
     bool rowBegun = false; // a delimiter was met in the row: it has a further cell
     while (!stopped) {
@@ -162,57 +292,38 @@ ForEachCsvRowView(const TextBytes& fileText,
             }
             break;
         }
-        qsizetype end;
-        qsizetype cellSize;
-        if (data[at] == '"') {
-            const int quoteLine = line;
-            const qsizetype start = unquoted.size();
-            qsizetype from = at + 1; // the characters not yet copied
-            qsizetype next = from;
-            for (;;) {
-                const qsizetype found = separators.next(next);
-                if (found == size)
-                    return book::Result::failure(
-                        QCoreApplication::translate("CsvTable", "a quoted cell is never closed"),
-                        quoteLine);
-                next = found + 1;
-                if (data[found] == '\n') {
-                    ++line;
-                    continue;
-                }
-                if (data[found] != '"')
-                    continue;
-                unquoted.append(data + from, found - from);
-                if (next < size && data[next] == '"') { // a doubled quote
-                    unquoted.append('"');
-                    from = ++next;
-                    continue;
-                }
-                break;
-            }
-            end = cellEnd(next);
-            unquoted.append(data + next, end - next);
-            cellSize = unquoted.size() - start;
-            quotedCells.append({cells.size(), start});
-            cells.append(QByteArrayView(data, cellSize)); // made a view of `unquoted` above
+        const std::optional<CellRead> cell = reader.read(at, unquoted, line, quoteLine);
+        if (!cell)
+            return neverClosed();
+        if (cell->quoted) {
+            quotedCells.append({cells.size(), unquoted.size() - cell->size});
+            cells.append(QByteArrayView(data, cell->size)); // made a view of `unquoted` above
         } else {
-            end = cellEnd(at);
-            cellSize = end - at;
-            cells.append(QByteArrayView(data + at, cellSize));
+            cells.append(QByteArrayView(data + at, cell->size));
         }
-        rowBytes += cellSize;
+        rowBytes += cell->size;
+        qsizetype end = cell->end;
+        if (end < size && data[end] == delimiter) {
+            rowBegun = true;
+            at = end + 1;
+            // A row that has what the reader wants: the rest of it is passed over to its end.
+            if (!cellsWanted || *cellsWanted <= 0 || cells.size() < *cellsWanted || rowBytes == 0 ||
+                !hasHeader)
+                continue;
+            restAt = at;
+            end = reader.rowEnd(at, line, quoteLine);
+            if (end < 0)
+                return neverClosed();
+            restEnd = end;
+        }
         if (end == size) {
             at = size;
-            if (cellSize > 0 || rowBegun)
+            if (cell->size > 0 || rowBegun)
                 endRecord();
             break;
         }
-        at = end + 1;
-        if (data[end] == delimiter) {
-            rowBegun = true;
-            continue;
-        }
         // A line end; a line feed right after a carriage return ends no further line.
+        at = end + 1;
         if (data[end] == '\r' && at < size && data[at] == '\n')
             ++at;
         ++line;

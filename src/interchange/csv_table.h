@@ -40,17 +40,27 @@ public:
     CsvRow(const Cells& cells, const CsvCellText& decoding, qsizetype end)
         : bytes(cells), decoding(decoding), endsAt(end) {}
 
-    qsizetype size() const { return bytes.size(); }
-    // Where in the file's text the row ends: how far the reading came.
-    qsizetype end() const { return endsAt; }
+    qsizetype size() const;
     // Empty beyond the row's end.
     QString text(qsizetype index) const;
     QStringList cells() const;
+    // Where in the file's text the row ends: how far the reading came.
+    qsizetype end() const { return endsAt; }
 
 private:
+    friend book::Result
+    ForEachCsvRowView(const TextBytes& text,
+                      const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
+                      CsvTable* shape, const qsizetype* cellsWanted);
+    // The cells of a row passed over after the ones it was read for, split when asked for.
+    QStringList restCells() const;
+
     const Cells& bytes; // each cell's bytes, quotes taken off
     const CsvCellText& decoding;
     qsizetype endsAt;
+    bool cut = false;
+    QByteArrayView rest; // when cut: the row's bytes after the cells read
+    char delimiter = ',';
 };
 
 // The rows of the bytes one at a time, each as a row the reader reuses; as ForEachCsvRow below.
@@ -58,11 +68,13 @@ book::Result
 ForEachCsvRowView(const QByteArray& bytes,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
                   CsvTable* shape = nullptr);
-// The same for a file's text as ReadTextBytes read it.
+// The same for a file's text as ReadTextBytes read it. Once `*cellsWanted` (when given) is
+// above zero, a row is split only into that many cells, as soon as they hold anything: the rest
+// of it is passed over to its end, and split only when its cells are asked for.
 book::Result
 ForEachCsvRowView(const TextBytes& text,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
-                  CsvTable* shape = nullptr);
+                  CsvTable* shape = nullptr, const qsizetype* cellsWanted = nullptr);
 
 // The rows of the bytes one at a time, as ReadCsv reads them, each with the header; `each`
 // returns false to stop there. `shape`, when given, gets the header and the delimiter as soon as

@@ -138,6 +138,13 @@ public:
         return ContactFromCard(cards->card(row));
     }
 
+    // How many of a row's cells its Name is read from, at most.
+    qsizetype nameCells() const {
+        if (dialect == CsvDialect::Known)
+            return cards->nameCells();
+        return std::max(columns[book::Name - 1] + 1, 1);
+    }
+
     // The Name of the row's contact, read from the cells it is made of alone.
     QString nameOf(const CsvRow& cells) const {
         if (dialect == CsvDialect::Known)
@@ -178,13 +185,17 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
     const int kibibytes = static_cast<int>(text.bytes.size() / 1024) + 1;
     int rows = 0;
     std::optional<CsvRowReading> reading;
-    const book::Result read =
-        ForEachCsvRowView(text, [&](const QStringList& header, const CsvRow& row) {
+    // Once no record is free, a row is read only as far as its Name.
+    qsizetype cellsWanted = 0;
+    const book::Result read = ForEachCsvRowView(
+        text,
+        [&](const QStringList& header, const CsvRow& row) {
             if (!reading)
                 reading.emplace(header, chosen);
             if (progress && ++rows % 1000 == 0)
                 progress(static_cast<int>(row.end() / 1024), kibibytes);
             if (!planner.keepsEvery()) {
+                cellsWanted = reading->nameCells();
                 const QString name = reading->nameOf(row);
                 if (!planner.keeps(name)) {
                     planner.passOver(name);
@@ -193,7 +204,8 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
             }
             planner.add(reading->read(row.cells()));
             return true;
-        });
+        },
+        nullptr, &cellsWanted);
     return finishedPlan(read, planner, progress, kibibytes);
 }
 

@@ -21,6 +21,8 @@ private slots:
     void splitsCells();
     void splitsCellsWhereverTheScanMeetsThem_data();
     void splitsCellsWhereverTheScanMeetsThem();
+    void aRowReadForItsFirstCellsKeepsTheRest_data();
+    void aRowReadForItsFirstCellsKeepsTheRest();
     void namesTheLineOfAnUnclosedQuote();
     void readsRowsWhereverTheTextIsCut_data();
     void readsRowsWhereverTheTextIsCut();
@@ -185,11 +187,58 @@ void TestCsv::splitsCellsWhereverTheScanMeetsThem() {
     }
 }
 
+void TestCsv::aRowReadForItsFirstCellsKeepsTheRest_data() {
+    QTest::addColumn<QByteArray>("rows");
+    QTest::newRow("quoted delimiters, doubled quotes and line breaks after the first cell")
+        << QByteArray("a,\"x,y\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\nb,1,2,3\r\n");
+    QTest::newRow("quotes inside unquoted cells and after a closing quote")
+        << QByteArray("a,5\" disk,\"q\"x\"y,\"\"\r\nb,\"\",\",\"\n");
+    QTest::newRow("an empty last cell, lone CR line ends, no line end at the end")
+        << QByteArray("a,1,\rb,,\rc,\"\"\"\"");
+    QTest::newRow("a first cell that is empty is read on")
+        << QByteArray(",\"x\r\ny\",z\r\n,,\r\nd,e,f\r\n");
+}
+
+void TestCsv::aRowReadForItsFirstCellsKeepsTheRest() {
+    // Read for its first cell, a row gives the cells it gives read whole, and the reading goes
+    // on at the next row.
+    QFETCH(QByteArray, rows);
+    const QByteArray text = "A,B,C,D\r\n" + rows;
+    const auto whole = interchange::ReadCsv(text);
+    QVERIFY2(whole.result.ok, qPrintable(whole.result.reason));
+    QList<QStringList> cut;
+    QStringList beyond;
+    const qsizetype firstCell = 1;
+    const book::Result read = interchange::ForEachCsvRowView(
+        interchange::TextFromBytes(text).value,
+        [&](const QStringList&, const interchange::CsvRow& row) {
+            beyond.append(row.text(row.size() - 1));
+            cut.append(row.cells());
+            return true;
+        },
+        nullptr, &firstCell);
+    QVERIFY2(read.ok, qPrintable(read.reason));
+    QCOMPARE(cut, whole.value.rows);
+    QStringList lastCells;
+    for (const QStringList& row : whole.value.rows)
+        lastCells.append(row.last());
+    QCOMPARE(beyond, lastCells);
+}
+
 void TestCsv::namesTheLineOfAnUnclosedQuote() {
-    const auto read = interchange::ReadCsv(QByteArray("A,B\r\n1,2\r\n\"open,3\r\n4,5\r\n"));
+    const QByteArray text("A,B\r\n1,\"2\n\"\r\n\"open,3\r\n4,5\r\n");
+    const auto read = interchange::ReadCsv(text);
     QVERIFY(!read.result.ok);
     QCOMPARE(read.result.reason, QString("a quoted cell is never closed"));
-    QCOMPARE(read.result.line, 3);
+    QCOMPARE(read.result.line, 4);
+    // The same where the rows are read for their first cell alone, and the quote after it.
+    const qsizetype firstCell = 1;
+    const book::Result cut = interchange::ForEachCsvRowView(
+        interchange::TextFromBytes(QByteArray("A,B\r\n1,\"2\n\"\r\nx,\"open,3\r\n4,5\r\n")).value,
+        [](const QStringList&, const interchange::CsvRow&) { return true; }, nullptr, &firstCell);
+    QVERIFY(!cut.ok);
+    QCOMPARE(cut.reason, QString("a quoted cell is never closed"));
+    QCOMPARE(cut.line, 4);
 }
 
 void TestCsv::readsRowsWhereverTheTextIsCut_data() {
