@@ -3,12 +3,13 @@
 
 // The floors the benchmarks share: the least work any program must do for the same result as a
 // read, a save or a slot switch, written apart from the program's own readers and writers. They
-// use the program's code table (line_codec) and the names of its files (data_folder), nothing
-// else of it.
+// use the program's code table (line_codec), its base64 decoder (strict_base64) and the names of
+// its files (data_folder), nothing else of it.
 
 #include "book/contact_book.h"
 #include "book/contact_file.h"
 #include "book/line_codec.h"
+#include "interchange/strict_base64.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -75,40 +76,6 @@ inline QByteArray ReadWhole(const QString& path) {
     return file.readAll();
 }
 
-// Base64 decoded through a table, the least a reader can do: no checks beyond the alphabet.
-inline QByteArray DecodeBase64LikeFloor(const char* text, qsizetype size) {
-    static const auto digits = [] {
-        std::array<qint8, 256> table{};
-        table.fill(-1);
-        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int digit = 0; digit < 64; ++digit)
-            table[static_cast<unsigned char>(alphabet[digit])] = static_cast<qint8>(digit);
-        return table;
-    }();
-    QByteArray bytes(size / 4 * 3 + 3, Qt::Uninitialized);
-    char* out = bytes.data();
-    quint32 bits = 0;
-    int count = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const qint8 digit = digits[static_cast<unsigned char>(text[i])];
-        if (digit < 0)
-            continue;
-        bits = (bits << 6) | static_cast<quint32>(digit);
-        if (++count == 4) {
-            *out++ = static_cast<char>(bits >> 16);
-            *out++ = static_cast<char>(bits >> 8);
-            *out++ = static_cast<char>(bits);
-            count = 0;
-        }
-    }
-    if (count >= 2)
-        *out++ = static_cast<char>(bits >> (6 * count - 8));
-    if (count == 3)
-        *out++ = static_cast<char>(bits >> 2);
-    bytes.truncate(out - bytes.data());
-    return bytes;
-}
-
 // Base64 made through a table straight at the end of `out`, the least a writer can do, its lines
 // folded as the format asks (at 75 octets, a space before each continuation line) from column
 // `column` of the line the base64 continues: the groups of four digits that fit a line in one
@@ -159,39 +126,48 @@ inline void AppendBase64LikeFloor(QByteArray& out, const QByteArray& bytes, qsiz
 }
 
 // A companion file's bytes decoded as the least reader must: lines cut and unfolded, text lines
-// decoded from UTF-8, each photo from base64. The number of characters and bytes decoded.
-inline qsizetype DecodeCompanionLikeFloor(const QByteArray& bytes) {
-    qsizetype decoded = 0;
-    QByteArray logical;
-    const auto finish = [&] {
-        const qsizetype base64 = logical.indexOf("base64,");
-        if (logical.startsWith("PHOTO") && base64 >= 0)
-            decoded +=
-                DecodeBase64LikeFloor(logical.constData() + base64 + 7, logical.size() - base64 - 7)
-                    .size();
-        else
-            decoded += QString::fromUtf8(logical).size();
-        logical.clear();
-    };
-    qsizetype next = 0;
-    while (next < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', next);
-        if (end < 0)
-            end = bytes.size();
-        const qsizetype valueEnd = end > next && bytes[end - 1] == '\r' ? end - 1 : end;
-        if (next < bytes.size() && bytes[next] == ' ') {
-            logical.append(bytes.constData() + next + 1, valueEnd - next - 1);
-        } else {
-            if (!logical.isEmpty())
-                finish();
-            logical.append(bytes.constData() + next, valueEnd - next);
+// decoded from UTF-8, each photo from base64 through the same decoder as the program's (as the
+// contact file goes through the same code table). What it decoded is kept, as a read keeps the
+// slot, until the next read.
+struct DecodedCompanion {
+    std::vector<QString> texts;
+    std::vector<QByteArray> photos;
+
+    void read(const QByteArray& bytes) {
+        texts.clear();
+        photos.clear();
+        QByteArray logical;
+        const auto finish = [&] {
+            const qsizetype base64 = logical.indexOf("base64,");
+            if (logical.startsWith("PHOTO") && base64 >= 0) {
+                const QByteArrayView digits = QByteArrayView(logical).sliced(base64 + 7);
+                interchange::StrictBase64 decoder(digits.size());
+                decoder.add(digits);
+                photos.push_back(decoder.finish().value_or(QByteArray()));
+            } else {
+                texts.push_back(QString::fromUtf8(logical));
+            }
+            logical.clear();
+        };
+        qsizetype next = 0;
+        while (next < bytes.size()) {
+            qsizetype end = bytes.indexOf('\n', next);
+            if (end < 0)
+                end = bytes.size();
+            const qsizetype valueEnd = end > next && bytes[end - 1] == '\r' ? end - 1 : end;
+            if (bytes[next] == ' ') {
+                logical.append(bytes.constData() + next + 1, valueEnd - next - 1);
+            } else {
+                if (!logical.isEmpty())
+                    finish();
+                logical.append(bytes.constData() + next, valueEnd - next);
+            }
+            next = end + 1;
         }
-        next = end + 1;
+        if (!logical.isEmpty())
+            finish();
     }
-    if (!logical.isEmpty())
-        finish();
-    return decoded;
-}
+};
 
 // A table's fields encoded through the code table, one line each after an empty password line.
 inline QByteArray EncodeLikeFloor(const book::ContactTable& table) {

@@ -102,15 +102,19 @@ void readPhotoSlot(benchmark::State& state) {
 }
 BENCHMARK(readPhotoSlot)->Unit(benchmark::kMillisecond);
 
-// Both files read whole, the contact file decoded through the same table, the companion decoded.
+// Both files read whole, the contact file decoded through the same table, the companion's texts
+// and photos through the same decoders, all of it kept until the next read (as the table is).
 void readPhotoSlot_floor(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     const QString companion = book::CompanionFilePath(photoSlots.paths[0]);
     bench::DecodedFile decoded;
+    bench::DecodedCompanion details;
     for (auto _ : state) {
         decoded.read(photoSlots.paths[0]);
-        benchmark::DoNotOptimize(bench::DecodeCompanionLikeFloor(bench::ReadWhole(companion)));
+        details.read(bench::ReadWhole(companion));
     }
+    if (details.photos.size() != book::RecordCount || details.photos.back().size() != PhotoBytes)
+        state.SkipWithError("the photos were not read");
 }
 BENCHMARK(readPhotoSlot_floor)->Unit(benchmark::kMillisecond);
 
@@ -176,13 +180,13 @@ void switchPhotoSlot_floor(benchmark::State& state) {
     list.show();
     QApplication::processEvents();
     bench::DecodedFile decoded;
+    bench::DecodedCompanion details;
     int slot = 1;
     for (auto _ : state) {
         slot = 3 - slot;
         const QString& path = photoSlots.paths[slot - 1];
         decoded.read(path);
-        benchmark::DoNotOptimize(
-            bench::DecodeCompanionLikeFloor(bench::ReadWhole(book::CompanionFilePath(path))));
+        details.read(bench::ReadWhole(book::CompanionFilePath(path)));
         QStringList sorted = decoded.names();
         book::SortForNameList(sorted);
         list.clear();

@@ -54,10 +54,11 @@ QWidget* makePlain(bench::WidgetKind kind, const QString& text, QWidget* parent)
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
             QStringLiteral("/Dexmoor"),
         book::SlotFileBase(1));
-    static bench::DecodedFile decoded; // the names' characters, as long as the list shows them
+    static bench::DecodedFile decoded;      // the names' characters, as long as the list shows them
+    static bench::DecodedCompanion details; // and the rest of the slot, as the window keeps it
     decoded.read(path);
     if (QFile::exists(book::CompanionFilePath(path)))
-        bench::DecodeCompanionLikeFloor(bench::ReadWhole(book::CompanionFilePath(path)));
+        details.read(bench::ReadWhole(book::CompanionFilePath(path)));
     QStringList names = decoded.names();
     book::SortForNameList(names);
     list->addItems(names);

@@ -6,7 +6,6 @@
 #include "interchange/card_mapping.h"
 #include "interchange/strict_base64.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -71,7 +70,11 @@ QByteArray keptLines(const VCardProperty& property) {
                           !upper.contains(QLatin1String("CHARSET=")) &&
                           !upper.contains(QLatin1String("QUOTED-PRINTABLE"));
     if (ownLines) {
+        // Lines that are part of a larger block (the file a card was read from) get their own
+        // bytes: a contact's details never keep a whole file in memory.
         QByteArray lines = raw;
+        if (lines.data_ptr().freeSpaceAtBegin() > 0)
+            lines = QByteArray(raw.constData(), raw.size());
         if (!lines.endsWith('\n'))
             lines += "\r\n";
         return lines;
@@ -106,16 +109,20 @@ QString LabelOf(const VCardProperty& property) {
 
 namespace {
 
+// The indexes of the properties the eleven fields are read from (-1 for a field without one).
+using FieldProperties = std::array<int, 7>;
+
 // Reads one property into the details: the kind it fed, or none for a property of the card
 // itself or one the eleven fields are read from.
 std::optional<book::DetailKind> readDetail(const VCard& card, const CardChoice& used,
-                                           const QSet<int>& fieldProperties, int index,
+                                           const FieldProperties& fieldProperties, int index,
                                            book::ContactDetails& details) {
     using book::DetailKind;
     const VCardProperty& property = card.properties[index];
     const QString& name = property.name;
-    if (fieldProperties.contains(index) || name == QLatin1String("VERSION") ||
-        name == QLatin1String("PRODID") || name == QLatin1String("REV"))
+    if (std::find(fieldProperties.begin(), fieldProperties.end(), index) != fieldProperties.end() ||
+        name == QLatin1String("VERSION") || name == QLatin1String("PRODID") ||
+        name == QLatin1String("REV"))
         return std::nullopt;
     if (index == used.note) {
         details.note = TextLines(property.value).mid(2).join(QLatin1Char('\n'));
@@ -177,7 +184,7 @@ std::optional<book::DetailKind> readDetail(const VCard& card, const CardChoice& 
     return DetailKind::Kept;
 }
 
-QSet<int> fieldPropertiesOf(const CardChoice& used) {
+FieldProperties fieldPropertiesOf(const CardChoice& used) {
     return {used.formattedName, used.structuredName, used.voice,   used.fax,
             used.data,          used.address,        used.internet};
 }
@@ -185,7 +192,7 @@ QSet<int> fieldPropertiesOf(const CardChoice& used) {
 } // namespace
 
 book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used) {
-    const QSet<int> fieldProperties = fieldPropertiesOf(used);
+    const FieldProperties fieldProperties = fieldPropertiesOf(used);
     book::ContactDetails details;
     for (int index = 0; index < card.properties.size(); ++index)
         readDetail(card, used, fieldProperties, index, details);
@@ -325,7 +332,7 @@ void PatchDetails(VCard& card, const book::ContactDetails& before,
     if (changed.isEmpty())
         return;
     const CardChoice used = ChooseProperties(card);
-    const QSet<int> fieldProperties = fieldPropertiesOf(used);
+    const FieldProperties fieldProperties = fieldPropertiesOf(used);
     book::ContactDetails read;
     QList<int> removed;
     for (int index = 0; index < card.properties.size(); ++index) {

@@ -53,12 +53,13 @@ Label labelOf(QByteArrayView start) {
     return {};
 }
 
+// Whether the bytes are looked at for NUL here, or by the caller as it reads them.
+enum class Nuls { Refused, Left };
+
 // The text of bytes that were read as they are, its byte-order mark taken off.
-book::Made<TextBytes> textOf(QByteArray bytes, bool unicode) {
-    if (bytes.contains('\0'))
-        return {{},
-                book::Result::failure(
-                    QCoreApplication::translate("TextBytes", "it is not a text file"))};
+book::Made<TextBytes> textOf(QByteArray bytes, bool unicode, Nuls nuls = Nuls::Refused) {
+    if (nuls == Nuls::Refused && bytes.contains('\0'))
+        return {{}, NotTextFailure()};
     return {{std::move(bytes), unicode}, book::Result::success()};
 }
 
@@ -88,14 +89,14 @@ public:
         utf8 += part.toUtf8();
     }
 
-    book::Made<TextBytes> finish() {
+    book::Made<TextBytes> finish(Nuls nuls = Nuls::Refused) {
         if (!highSurrogate.isNull())
             utf8 += QString(highSurrogate).toUtf8(); // a half pair, as any lone one is read
         if (decoder.hasError() || read % 2 != 0)
             return {{},
                     book::Result::failure(
                         QCoreApplication::translate("TextBytes", "its UTF-16 text is damaged"))};
-        return textOf(std::move(utf8), true);
+        return textOf(std::move(utf8), true, nuls);
     }
 
 private:
@@ -107,18 +108,34 @@ private:
 
 } // namespace
 
-book::Made<TextBytes> TextFromBytes(QByteArray bytes, qsizetype partBytes) {
+namespace {
+
+book::Made<TextBytes> textFromBytes(QByteArray bytes, qsizetype partBytes, Nuls nuls) {
     const Label label = labelOf(bytes);
     if (label.isUtf16()) {
         Utf16ToUtf8 text(label.encoding, bytes.size());
         const QByteArrayView all = QByteArrayView(bytes).sliced(label.markBytes);
         for (qsizetype done = 0; done < all.size(); done += partBytes)
             text.add(all.sliced(done, std::min(partBytes, all.size() - done)));
-        return text.finish();
+        return text.finish(nuls);
     }
     if (label.encoding == Label::Utf8)
-        return textOf(bytes.mid(label.markBytes), true);
-    return textOf(std::move(bytes), false);
+        return textOf(bytes.mid(label.markBytes), true, nuls);
+    return textOf(std::move(bytes), false, nuls);
+}
+
+} // namespace
+
+book::Made<TextBytes> TextFromBytes(QByteArray bytes, qsizetype partBytes) {
+    return textFromBytes(std::move(bytes), partBytes, Nuls::Refused);
+}
+
+book::Made<TextBytes> TextFromBytesLeavingNuls(QByteArray bytes, qsizetype partBytes) {
+    return textFromBytes(std::move(bytes), partBytes, Nuls::Left);
+}
+
+book::Result NotTextFailure() {
+    return book::Result::failure(QCoreApplication::translate("TextBytes", "it is not a text file"));
 }
 
 book::Made<TextBytes> ReadTextBytes(QIODevice& device, qsizetype partBytes) {

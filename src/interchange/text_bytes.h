@@ -32,6 +32,11 @@ constexpr qsizetype Utf16PartBytes = 1024 * 1024;
 // only its UTF-8 form is ever held whole.
 book::Made<TextBytes> ReadTextBytes(QIODevice& device, qsizetype partBytes = Utf16PartBytes);
 book::Made<TextBytes> TextFromBytes(QByteArray bytes, qsizetype partBytes = Utf16PartBytes);
+// The same for a reader that looks for NUL bytes itself while it goes through the text, one look
+// at each byte instead of two: it then fails with NotTextFailure(), as TextFromBytes would.
+book::Made<TextBytes> TextFromBytesLeavingNuls(QByteArray bytes,
+                                               qsizetype partBytes = Utf16PartBytes);
+book::Result NotTextFailure();
 
 // True when every byte is below 0x80 (ASCII reads the same in every 8-bit code and UTF-8).
 bool IsAscii(QByteArrayView bytes);

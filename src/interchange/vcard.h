@@ -84,8 +84,9 @@ int FirstLineOf(const CardLines& card);
 // How ReadCard reads the first PHOTO of a card that is base64 (ENCODING=B or a data: URI): as
 // text like every other property, or straight into its bytes (`decodedMedia`) for a reader
 // that only wants the picture. A photo whose base64 is out of place is read as text either way.
-// A card read Decoded has a `raw` that shares the bytes handed to ForEachVCard instead of
-// copying them (they stay in memory while it does; no NUL follows its last byte).
+// A card read Decoded has a `raw`, and properties whose `rawLines`, share the bytes handed to
+// ForEachVCard instead of copying them (they stay in memory while these do; no NUL follows the
+// last byte).
 enum class MediaReading { AsText, Decoded };
 
 // The card whole, as ReadVCards reads it.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -37,7 +38,7 @@ QByteArray rawBetween(const PhysicalLine& first, const PhysicalLine& last) {
 }
 
 // The physical lines of a text one at a time. Line ends as exporters write them: CR LF, LF, a
-// lone CR, and CR CR LF.
+// lone CR, and CR CR LF. Each byte it goes past is also looked at for a NUL, which no text holds.
 class LineCursor {
 public:
     explicit LineCursor(const QByteArray& bytes) : data(bytes.constData()), size(bytes.size()) {}
@@ -60,6 +61,13 @@ public:
         return true;
     }
 
+    // Whether a NUL byte stood among the lines given so far (or a little beyond them).
+    bool passedNul() const { return nulPassed; }
+    // Whether one stands anywhere in the text.
+    bool holdsNul() const {
+        return nulPassed || QByteArrayView(data + start, size - start).contains('\0');
+    }
+
 private:
     // The first CR or LF at or after `from`, or the end. The line ends of 64 bytes are found
     // in one look and kept as the bits of a mask, so that the short lines of a folded value
@@ -79,23 +87,28 @@ private:
         }
     }
 
-    // Bit k set where the byte at `at` + k is a CR or an LF (none beyond the end).
-    quint64 lineEndsOfBlock(qsizetype at) const {
+    // Bit k set where the byte at `at` + k is a CR or an LF (none beyond the end). A NUL among
+    // the block's bytes is noted.
+    quint64 lineEndsOfBlock(qsizetype at) {
         quint64 found = 0;
         qsizetype k = 0;
 #ifdef __SSE2__
         const __m128i lineFeed = _mm_set1_epi8('\n');
         const __m128i carriageReturn = _mm_set1_epi8('\r');
+        __m128i nuls = _mm_setzero_si128();
         for (; k < 64 && at + k + 16 <= size; k += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + k));
             const int bits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
                                                             _mm_cmpeq_epi8(bytes, carriageReturn)));
             found |= quint64{static_cast<quint16>(bits)} << k;
+            nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
         }
+        nulPassed |= _mm_movemask_epi8(nuls) != 0;
 #endif
         for (; k < 64 && at + k < size; ++k) {
             if (data[at + k] == '\n' || data[at + k] == '\r')
                 found |= quint64{1} << k;
+            nulPassed |= data[at + k] == '\0';
         }
         return found;
     }
@@ -105,24 +118,28 @@ private:
     qsizetype start = 0;
     qsizetype blockStart = -64; // where the bits of `ends` begin
     quint64 ends = 0;
+    bool nulPassed = false;
 };
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {
     return text.trimmed().compare(word, Qt::CaseInsensitive) == 0;
 }
 
-// Whether the line's last character, white space aside, is a D or d, as in BEGIN:VCARD and
-// END:VCARD: a quick look that spares most lines the whole comparison.
-bool endsInD(QByteArrayView content) {
+// Whether the line ends in VCARD in any letter case, white space aside, as BEGIN:VCARD and
+// END:VCARD do: a quick look that spares nearly every other line the whole comparison.
+bool endsInVCard(QByteArrayView content) {
     qsizetype end = content.size();
     while (end > 0 &&
            (content[end - 1] == ' ' || (content[end - 1] >= '\t' && content[end - 1] <= '\r')))
         --end;
-    return end > 0 && (content[end - 1] == 'D' || content[end - 1] == 'd');
+    // A letter's bit 0x20 set gives its small form; no other byte gives these.
+    const auto is = [&content](qsizetype at, char small) { return (content[at] | 0x20) == small; };
+    return end >= 5 && is(end - 1, 'd') && is(end - 2, 'r') && is(end - 3, 'a') &&
+           is(end - 4, 'c') && is(end - 5, 'v');
 }
 
 bool opensCard(QByteArrayView content) {
-    if (!endsInD(content))
+    if (!endsInVCard(content))
         return false;
     const QByteArrayView trimmed = content.trimmed();
     if (trimmed.size() < 11)
@@ -154,7 +171,7 @@ bool beginsTopLevelCard(const PhysicalLine& line, const PhysicalLine* lineBefore
 }
 
 bool closesCard(QByteArrayView content) {
-    return content.size() >= 9 && endsInD(content) && equalsIgnoringCase(content, "END:VCARD");
+    return content.size() >= 9 && endsInVCard(content) && equalsIgnoringCase(content, "END:VCARD");
 }
 
 bool isFoldedLine(QByteArrayView content) {
@@ -201,12 +218,21 @@ QString sharedText(QByteArrayView ascii) {
         QStringLiteral("fax"),      QStringLiteral("internet"),   QStringLiteral("2.1"),
         QStringLiteral("3.0"),      QStringLiteral("4.0"),
     };
-    for (const QString& candidate : known) {
-        if (candidate.size() == ascii.size() &&
-            std::equal(ascii.begin(), ascii.end(), candidate.utf16(), [](char byte, char16_t unit) {
-                return static_cast<char16_t>(byte) == unit;
-            }))
-            return candidate;
+    // Looked for among those of the same length only.
+    constexpr qsizetype Longest = 10;
+    static const auto byLength = [] {
+        std::array<QList<const QString*>, Longest + 1> made;
+        for (const QString& candidate : known)
+            made[static_cast<size_t>(candidate.size())].append(&candidate);
+        return made;
+    }();
+    if (ascii.size() <= Longest) {
+        for (const QString* candidate : byLength[static_cast<size_t>(ascii.size())]) {
+            if (std::equal(
+                    ascii.begin(), ascii.end(), candidate->utf16(),
+                    [](char byte, char16_t unit) { return static_cast<char16_t>(byte) == unit; }))
+                return *candidate;
+        }
     }
     return QString::fromLatin1(ascii);
 }
@@ -401,6 +427,9 @@ struct CardLines {
     qsizetype last = 0; // END:VCARD, or the line after the card when it has none
     bool ended = false;
     int line = 0; // the file's line of BEGIN:VCARD, from 1
+    // At least as many as the card has properties: its lines between BEGIN and END that are
+    // neither folded nor empty, counted as they are found.
+    qsizetype propertyLines = 0;
 };
 
 namespace {
@@ -409,12 +438,13 @@ class CardReader {
 public:
     explicit CardReader(const CardLines& card, MediaReading media = MediaReading::AsText)
         : file(card.file), lines(card.lines), first(0), last(card.last), ended(card.ended),
-          line(card.line), decodesPhoto(media == MediaReading::Decoded) {}
+          line(card.line), propertyLines(card.propertyLines),
+          decodesPhoto(media == MediaReading::Decoded) {}
 
     VCard read() {
         // A reader that wants the pictures decoded keeps the card as read beside what it made
         // of it, not for writing it: the file's own bytes, not a copy of them.
-        const bool sharesFile = decodesPhoto;
+        sharesFile = decodesPhoto;
         VCard card = readProperties({});
         const PhysicalLine& end = lines[ended ? last : last - 1];
         card.raw = sharesFile ? sharedBetween(lines[first], end) : rawBetween(lines[first], end);
@@ -430,7 +460,7 @@ public:
         version = findVersion();
         card.version = version;
         if (names.isEmpty())
-            card.properties.reserve(propertyLines());
+            card.properties.reserve(propertyLines);
         keepsRawLines = names.isEmpty();
         qsizetype i = first + 1;
         while (i < last) {
@@ -495,14 +525,6 @@ private:
         return QString::fromUtf8(bytes).trimmed();
     }
 
-    // At least as many as the card has properties: its lines that are neither folded nor empty.
-    qsizetype propertyLines() const {
-        qsizetype count = 0;
-        for (qsizetype i = first + 1; i < last; ++i)
-            count += !isFoldedLine(lines[i].content) && !lines[i].content.isEmpty();
-        return count;
-    }
-
     // Reads the property that starts at line i into `property`; returns the line after it.
     qsizetype readProperty(qsizetype i, VCardProperty& property) {
         // The property's lines put together; a property of one line (most) needs no copy.
@@ -561,7 +583,8 @@ private:
             ++next;
         }
         if (keepsRawLines)
-            property.rawLines = rawBetween(lines[i], lines[next - 1]);
+            property.rawLines = sharesFile ? sharedBetween(lines[i], lines[next - 1])
+                                           : rawBetween(lines[i], lines[next - 1]);
 
         const QByteArrayView valueBytes =
             (isJoined ? QByteArrayView(joined) : firstLine).sliced(colon + 1);
@@ -615,14 +638,11 @@ private:
             head = value.first(comma + 1);
             value = value.sliced(comma + 1);
         }
-        qsizetype next = i + 1;
-        while (next < last && goesOn(lines[next].content, base64))
-            ++next;
-        const PhysicalLine& end = lines[next - 1];
         // The value's pieces put together first, each a short copy: the decoder then takes the
-        // whole text in one go, not a start for every line and a group cut at most of them.
-        const qsizetype span = end.content.data() + end.content.size() - value.data();
-        QByteArray joined(span, Qt::Uninitialized);
+        // whole text in one go, not a start for every line and a group cut at most of them. Room
+        // for the rest of the card, which a photo's lines cannot outgrow.
+        const QByteArrayView cardEnd = lines[last - 1].content;
+        QByteArray joined(cardEnd.data() + cardEnd.size() - value.data(), Qt::Uninitialized);
         char* to = joined.data();
         const auto take = [&to](QByteArrayView piece) {
             std::memcpy(to, piece.data(), static_cast<size_t>(piece.size()));
@@ -630,8 +650,9 @@ private:
         };
         take(value);
         const bool version21 = version == QLatin1String("2.1");
-        for (qsizetype k = i + 1; k < next; ++k) {
-            const QByteArrayView content = lines[k].content;
+        qsizetype next = i + 1;
+        for (; next < last && goesOn(lines[next].content, base64); ++next) {
+            const QByteArrayView content = lines[next].content;
             // 2.1 folds before white space that belongs to the value; 3.0 and 4.0 fold with
             // one added space or tab.
             take(isFoldedLine(content) && !version21 ? content.sliced(1) : content);
@@ -685,8 +706,10 @@ private:
     qsizetype last;  // END:VCARD, or the line after the card when it has none
     bool ended;      // whether it has its END:VCARD
     int line;
+    qsizetype propertyLines;
     QString version;
     bool keepsRawLines = true; // a card read whole keeps them
+    bool sharesFile = false;   // and shares the file's bytes for them, when it decodes photos
     bool decodesPhoto;         // the card's first photo is still to be decoded
 };
 
@@ -726,7 +749,8 @@ QString VCard::uid() const {
 
 book::Result ForEachVCard(const QByteArray& fileBytes,
                           const std::function<bool(const CardLines&)>& each) {
-    const book::Made<TextBytes> text = TextFromBytes(fileBytes);
+    // NUL bytes are looked for as the lines are cut, each card's before it is handed on.
+    const book::Made<TextBytes> text = TextFromBytesLeavingNuls(fileBytes);
     if (!text)
         return text.result;
     // The lines are met one at a time and only the current card's are kept, so a long file
@@ -755,17 +779,20 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
         card.lines.push_back(current);
         card.line = lineNumber;
         card.ended = false;
+        card.propertyLines = 0;
         advance();
         int depth = 1;
         // A card without END:VCARD ends where the next card begins, so it cannot take the cards
         // after it along.
         while (hasCurrent) {
-            // Only a line that ends in D can open or close a card: most lines are spared the
+            // Only a line that ends in VCARD can open or close a card: most lines are spared the
             // looks at the card's bounds.
-            const bool bound = endsInD(current.content);
+            const bool bound = endsInVCard(current.content);
             if (bound && beginsTopLevelCard(current, &before))
                 break;
             card.lines.push_back(current);
+            const bool property = !isFoldedLine(current.content) && !current.content.isEmpty();
+            card.propertyLines += property;
             const bool opens = bound && opensCard(current.content);
             const bool closes = bound && !opens && closesCard(current.content);
             if (opens)
@@ -773,15 +800,20 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
             advance();
             if (closes && --depth == 0) {
                 card.ended = true;
+                card.propertyLines -= property; // END:VCARD
                 break;
             }
         }
         const auto lineCount = static_cast<qsizetype>(card.lines.size());
         card.last = card.ended ? lineCount - 1 : lineCount;
         anyCard = true;
+        if (cursor.passedNul())
+            return NotTextFailure();
         if (!each(card))
             break;
     }
+    if (cursor.holdsNul())
+        return NotTextFailure();
     if (!anyCard)
         return book::Result::failure(
             QCoreApplication::translate("VCardReader", "it holds no vCard"));
@@ -806,6 +838,8 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
         cards.value.append(ReadCard(card));
         return true;
     });
+    if (!cards)
+        cards.value.clear(); // cards handed on before a NUL was found further on
     return cards;
 }
 
