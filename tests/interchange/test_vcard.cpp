@@ -293,6 +293,15 @@ void TestVCard::refusesWhatIsNoVCard_data() {
         << QByteArray("Name,Phone\r\nAnn,1\r\n") << "it holds no vCard";
     QTest::newRow("a binary file")
         << QByteArray("BEGIN:VCARD\0\x01\x02", 14) << "it is not a text file";
+    const QByteArray whole("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEND:VCARD\r\n");
+    QTest::newRow("a NUL after whole cards")
+        << whole + whole + QByteArray("\0", 1) << "it is not a text file";
+    QTest::newRow("a NUL far into a long line of the second card")
+        << whole + "BEGIN:VCARD\r\nNOTE:" + QByteArray(100, 'a') + QByteArray("\0", 1) +
+               "b\r\nEND:VCARD\r\n"
+        << "it is not a text file";
+    QTest::newRow("a NUL in a line between cards")
+        << whole + QByteArray("x\0y\r\n", 5) + whole << "it is not a text file";
     QTest::newRow("UTF-16 cut inside a character")
         << QByteArray("\xFF\xFE\x42\x00\x45", 5) << "its UTF-16 text is damaged";
 }
@@ -303,6 +312,7 @@ void TestVCard::refusesWhatIsNoVCard() {
     const auto read = interchange::ReadVCards(bytes);
     QVERIFY(!read.result.ok);
     QCOMPARE(read.result.reason, reason);
+    QVERIFY(read.value.isEmpty()); // not the cards before the fault
 }
 
 void TestVCard::cardWithoutEndStopsWhereTheNextBegins_data() {
