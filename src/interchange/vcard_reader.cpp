@@ -43,7 +43,7 @@ class LineCursor {
 public:
     explicit LineCursor(const QByteArray& bytes) : data(bytes.constData()), size(bytes.size()) {}
 
-    bool next(PhysicalLine& line) {
+    Q_ALWAYS_INLINE bool next(PhysicalLine& line) {
         if (start >= size)
             return false;
         const qsizetype end = lineEndFrom(start);
@@ -758,21 +758,18 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
     CardLines card;
     card.file = text.value.bytes;
     LineCursor cursor(card.file);
-    PhysicalLine current;
+    PhysicalLine current; // the line met, outside any card so far
     PhysicalLine before;
     bool hasCurrent = cursor.next(current);
     bool hasBefore = false;
-    int lineNumber = 1; // of `current`
-    const auto advance = [&] {
-        before = current;
-        hasBefore = true;
-        hasCurrent = cursor.next(current);
-        ++lineNumber;
-    };
+    int lineNumber = 1; // of the line met last
     bool anyCard = false;
     while (hasCurrent) {
         if (!beginsTopLevelCard(current, hasBefore ? &before : nullptr)) {
-            advance();
+            before = current;
+            hasBefore = true;
+            hasCurrent = cursor.next(current);
+            ++lineNumber;
             continue;
         }
         card.lines.clear();
@@ -780,27 +777,43 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
         card.line = lineNumber;
         card.ended = false;
         card.propertyLines = 0;
-        advance();
+        hasCurrent = false;
         int depth = 1;
         // A card without END:VCARD ends where the next card begins, so it cannot take the cards
-        // after it along.
-        while (hasCurrent) {
+        // after it along. Each line is read straight into the card's lines; one that begins the
+        // next card is taken out again.
+        while (true) {
+            PhysicalLine& line = card.lines.emplace_back();
+            if (!cursor.next(line)) {
+                card.lines.pop_back();
+                break;
+            }
+            ++lineNumber;
             // Only a line that ends in VCARD can open or close a card: most lines are spared the
             // looks at the card's bounds.
-            const bool bound = endsInVCard(current.content);
-            if (bound && beginsTopLevelCard(current, &before))
+            const bool bound = endsInVCard(line.content);
+            const PhysicalLine& lineBefore = card.lines[card.lines.size() - 2];
+            if (bound && beginsTopLevelCard(line, &lineBefore)) {
+                before = lineBefore;
+                hasBefore = true;
+                current = line;
+                hasCurrent = true;
+                card.lines.pop_back();
                 break;
-            card.lines.push_back(current);
-            const bool property = !isFoldedLine(current.content) && !current.content.isEmpty();
+            }
+            const bool property = !isFoldedLine(line.content) && !line.content.isEmpty();
             card.propertyLines += property;
-            const bool opens = bound && opensCard(current.content);
-            const bool closes = bound && !opens && closesCard(current.content);
+            const bool opens = bound && opensCard(line.content);
+            const bool closes = bound && !opens && closesCard(line.content);
             if (opens)
                 ++depth;
-            advance();
             if (closes && --depth == 0) {
                 card.ended = true;
                 card.propertyLines -= property; // END:VCARD
+                before = line;
+                hasBefore = true;
+                hasCurrent = cursor.next(current);
+                ++lineNumber;
                 break;
             }
         }
