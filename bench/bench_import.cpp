@@ -3,6 +3,7 @@
 // and the memory it takes above the window's own, beside the floor of reading the same file and
 // splitting it into lines. The files come in UTF-8 and in UTF-16 as Outlook and phones export.
 #include "bench_data.h"
+#include "bench_floors.h"
 #include "bench_main.h"
 #include "bench_peak.h"
 #include "book/contact_file.h"
@@ -183,9 +184,7 @@ void showPreview(ImportFixture& shown, const QString& path) {
 // the decoding of UTF-16 little-endian is a copy.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
 void readAndSplit(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = bench::ReadWhole(path);
     if (encodingOf(path) == Encoding::Utf8) {
         QList<QByteArray> lines = bytes.split('\n');
         benchmark::DoNotOptimize(lines);
@@ -212,7 +211,7 @@ void previewLongFile(benchmark::State& state) {
         showPreview(shown, path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
     state.counters["listed"] = shown.dialogs.listed;
-    state.counters["peak_rss"] = bench::PeakAboveIdleKib("preview", path);
+    bench::CountPeakAboveIdle(state, "preview", path);
     state.counters["goal"] = 3.0;
     state.counters["rss_limit"] = 200.0 * 1024;
 }
@@ -224,7 +223,7 @@ void previewLongFile_floor(benchmark::State& state) {
     for (auto _ : state)
         readAndSplit(path);
     state.SetBytesProcessed(state.iterations() * FileBytes);
-    state.counters["peak_rss"] = bench::PeakAboveIdleKib("floor", path);
+    bench::CountPeakAboveIdle(state, "floor", path);
 }
 BENCHMARK(previewLongFile_floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

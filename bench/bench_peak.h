@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <optional>
 
@@ -54,17 +55,31 @@ inline long PeakAboveIdle(const std::function<void()>& job) {
     return StatusKib("VmHWM") - idle;
 }
 
-// In the benchmark: starts this program again to run `job` on `file` once; its peak above idle.
-inline double PeakAboveIdleKib(const QString& job, const QString& file) {
+// In the benchmark: starts this program again to run `job` on `file` once; its peak above idle,
+// nothing when the child did not end well or printed no number (a 0 would pass any limit).
+inline std::optional<double> PeakAboveIdleKib(const QString& job, const QString& file) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DEXMOOR_BENCH_PEAK_JOB"), job);
     environment.insert(QStringLiteral("DEXMOOR_BENCH_PEAK_FILE"), file);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(300'000))
-        return 0;
-    return child.readAllStandardOutput().trimmed().toDouble();
+    if (!child.waitForFinished(300'000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return std::nullopt;
+    bool isNumber = false;
+    const double peak = child.readAllStandardOutput().trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return peak;
+}
+
+// The peak of `job` on `file` as the benchmark's counter, or the benchmark marked as failed.
+inline void CountPeakAboveIdle(benchmark::State& state, const QString& job, const QString& file) {
+    if (const std::optional<double> peak = PeakAboveIdleKib(job, file))
+        state.counters["peak_rss"] = *peak;
+    else
+        state.SkipWithError("the child measuring the peak memory did not end well");
 }
 
 } // namespace bench
