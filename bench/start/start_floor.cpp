@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -50,10 +49,7 @@ QWidget* makePlain(bench::WidgetKind kind, const QString& text, QWidget* parent)
     }
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true); // as the name list: one line each, none measured
-    const QString path = book::ContactFilePath(
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-            QStringLiteral("/Dexmoor"),
-        book::SlotFileBase(1));
+    const QString path = book::ContactFilePath(book::ChooseDataFolder(), book::SlotFileBase(1));
     static bench::DecodedFile decoded;      // the names' characters, as long as the list shows them
     static bench::DecodedCompanion details; // and the rest of the slot, as the window keeps it
     decoded.read(path);
