@@ -66,7 +66,14 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
     const std::array<quint64, book::RecordCount> lineDigests =
         book::RecordLineDigests(contactFileBytes);
     const QString fileDigest = book::DigestText(book::ContentDigest(contactFileBytes));
+    // Room for every photo's folded base64 (4 digits for 3 bytes, a fold of 3 octets every 75)
+    // and a little more a card, rather than moving a file of photos to a larger block again and
+    // again; the rest grows as it comes.
+    qsizetype expected = 0;
+    for (const int number : needing)
+        expected += table.record(number).details().photo.size() * 4 / 3 * 78 / 75 + 1024;
     QByteArray out;
+    out.reserve(expected);
     for (const int number : needing) {
         const book::ContactRecord& record = table.record(number);
         VCard card;
@@ -100,10 +107,6 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
             card.properties.append(std::move(property));
         }
         AppendVCard(out, card);
-        // The cards of a slot are mostly alike in size: room for all of them after the first,
-        // rather than moving a file of photos to a larger block again and again.
-        if (number == needing.first())
-            out.reserve(out.size() * needing.size() + out.size() * needing.size() / 8);
     }
     return out;
 }
