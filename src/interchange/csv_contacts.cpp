@@ -452,9 +452,7 @@ VCard CsvCards::card(const QStringList& row, bool namesOnly) const {
 qsizetype CsvCards::nameCells() const {
     qsizetype cells = 0;
     for (int index = 0; index < columns.size(); ++index) {
-        const Column::Kind kind = columns[index].kind;
-        if (columns[index].forName || kind == Column::Company || kind == Column::FullName ||
-            kind == Column::NamePart)
+        if (columns[index].forName)
             cells = index + 1;
     }
     return std::max<qsizetype>(cells, 1);

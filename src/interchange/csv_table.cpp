@@ -336,16 +336,6 @@ ForEachCsvRowView(const TextBytes& fileText,
     return book::Result::success();
 }
 
-book::Result
-ForEachCsvRow(const QByteArray& fileBytes,
-              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
-              CsvTable* shape) {
-    return ForEachCsvRowView(
-        fileBytes,
-        [&each](const QStringList& header, const CsvRow& row) { return each(header, row.cells()); },
-        shape);
-}
-
 namespace {
 
 book::Made<CsvTable> tableOf(const TextBytes& text) {
@@ -383,11 +373,6 @@ QStringList CsvHeader(const TextBytes& text) {
     (void)ForEachCsvRowView(
         text, [](const QStringList&, const CsvRow&) { return false; }, &shape);
     return shape.header;
-}
-
-QStringList CsvHeader(const QByteArray& bytes) {
-    const book::Made<TextBytes> text = TextFromBytes(bytes);
-    return text ? CsvHeader(text.value) : QStringList();
 }
 
 QByteArray CsvLine(const QStringList& cells, char delimiter) {

@@ -63,7 +63,11 @@ private:
     char delimiter = ',';
 };
 
-// The rows of the bytes one at a time, each as a row the reader reuses; as ForEachCsvRow below.
+// The rows of the bytes one at a time, as ReadCsv reads them, each with the header and as a row
+// the reader reuses; `each` returns false to stop there. `shape`, when given, gets the header and
+// the delimiter as soon as they are known. A cell becomes text only when it is asked for, so a
+// long file is never held whole as characters. Fails as ReadCsv does, also after rows were
+// handed on.
 book::Result
 ForEachCsvRowView(const QByteArray& bytes,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
@@ -75,17 +79,7 @@ book::Result
 ForEachCsvRowView(const TextBytes& text,
                   const std::function<bool(const QStringList& header, const CsvRow& row)>& each,
                   CsvTable* shape = nullptr, const qsizetype* cellsWanted = nullptr);
-
-// The rows of the bytes one at a time, as ReadCsv reads them, each with the header; `each`
-// returns false to stop there. `shape`, when given, gets the header and the delimiter as soon as
-// they are known (its rows stay as they are). The text is decoded a part at a time, so a long
-// file is never held whole as characters. Fails as ReadCsv does, also after rows were handed on.
-book::Result
-ForEachCsvRow(const QByteArray& bytes,
-              const std::function<bool(const QStringList& header, const QStringList& row)>& each,
-              CsvTable* shape = nullptr);
-// The header of the bytes, read up to the first row; empty when there is none.
-QStringList CsvHeader(const QByteArray& bytes);
+// The header of the text, read up to the first row; empty when there is none.
 QStringList CsvHeader(const TextBytes& text);
 
 // One line of cells with a CR LF, quoted where a cell holds the delimiter, a quote, a line
