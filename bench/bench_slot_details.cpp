@@ -58,6 +58,9 @@ struct PhotoSlots {
     book::ContactTable table = photoTable();
     QString paths[2] = {book::ContactFilePath(folder.path(), book::SlotFileBase(1)),
                         book::ContactFilePath(folder.path(), book::SlotFileBase(2))};
+    // Where the save's floor writes: its companion is not one the program reads, and the other
+    // rows read the two slots above in any order.
+    QString floorPath = book::ContactFilePath(folder.path(), book::SlotFileBase(3));
     ui::ScriptedWindowServices services{folder.path()};
     ScriptedDialogs dialogs;
     book::ContactBook book;
@@ -132,7 +135,7 @@ BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 // asks, and both saved as the least safe save does (backup, both syncs).
 void savePhotoSlot_floor(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
-    const QString& path = photoSlots.paths[0];
+    const QString& path = photoSlots.floorPath;
     const QString companion = book::CompanionFilePath(path);
     const QString companionBackup = book::CompanionBackupPath(path);
     const QString backup = book::BackupPath(path);
