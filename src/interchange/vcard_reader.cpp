@@ -15,6 +15,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 // Reading vCards: the file is cut into physical lines, the lines into cards, and each card's
 // lines into properties (unfolding, quoted-printable soft breaks, 2.1 base64 blocks, nested
@@ -36,6 +39,26 @@ namespace {
 QByteArray rawBetween(const PhysicalLine& first, const PhysicalLine& last) {
     return QByteArray(first.raw.data(), last.raw.data() + last.raw.size() - first.raw.data());
 }
+
+#ifdef __x86_64__
+// Bit k set where byte k of the 32 is a CR or an LF.
+__attribute__((target("avx2"))) inline quint32 wideLineEndsOf(__m256i bytes) {
+    return static_cast<quint32>(
+        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
+                                             _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')))));
+}
+
+// The same for 64 bytes that are all there, in two looks of 32; `nul` is set when one of them
+// is a NUL. For processors with AVX2 (chosen at run time, as the decoders' wide steps are).
+__attribute__((target("avx2"))) quint64 wideLineEnds(const char* from, bool& nul) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
+    const __m256i nuls = _mm256_or_si256(_mm256_cmpeq_epi8(low, _mm256_setzero_si256()),
+                                         _mm256_cmpeq_epi8(high, _mm256_setzero_si256()));
+    nul |= _mm256_movemask_epi8(nuls) != 0;
+    return quint64{wideLineEndsOf(low)} | quint64{wideLineEndsOf(high)} << 32;
+}
+#endif
 
 // The physical lines of a text one at a time. Line ends as exporters write them: CR LF, LF, a
 // lone CR, and CR CR LF. Each byte it goes past is also looked at for a NUL, which no text holds.
@@ -90,6 +113,10 @@ private:
     // Bit k set where the byte at `at` + k is a CR or an LF (none beyond the end). A NUL among
     // the block's bytes is noted.
     quint64 lineEndsOfBlock(qsizetype at) {
+#ifdef __x86_64__
+        if (wide && at + 64 <= size)
+            return wideLineEnds(data + at, nulPassed);
+#endif
         quint64 found = 0;
         qsizetype k = 0;
 #ifdef __SSE2__
@@ -119,6 +146,9 @@ private:
     qsizetype blockStart = -64; // where the bits of `ends` begin
     quint64 ends = 0;
     bool nulPassed = false;
+#ifdef __x86_64__
+    bool wide = __builtin_cpu_supports("avx2");
+#endif
 };
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {
