@@ -8,6 +8,7 @@
 
 #include "book/contact_book.h"
 #include "book/contact_file.h"
+#include "book/content_digest.h"
 #include "book/line_codec.h"
 #include "interchange/strict_base64.h"
 
@@ -25,6 +26,21 @@
 #include <vector>
 
 namespace bench {
+
+// Each record's eleven lines of a contact file as stored, line ends included, through the same
+// digest as the program's; `lineFeeds` are where the file's lines end.
+inline std::array<quint64, book::RecordCount>
+RecordDigests(QByteArrayView bytes, const std::vector<qsizetype>& lineFeeds) {
+    std::array<quint64, book::RecordCount> digests{};
+    for (size_t r = 0; r < book::RecordCount; ++r) {
+        const size_t last = (r + 1) * book::StoredFieldCount;
+        if (last >= lineFeeds.size())
+            break;
+        const qsizetype start = lineFeeds[r * book::StoredFieldCount] + 1;
+        digests[r] = book::ContentDigest(bytes.sliced(start, lineFeeds[last] + 1 - start));
+    }
+    return digests;
+}
 
 // A contact file read whole and decoded through the code table into one buffer, each line a
 // text over its part of that buffer (as a table holds its fields).
@@ -58,6 +74,10 @@ struct DecodedFile {
             --end; // a CR before the LF
         return QString::fromRawData(reinterpret_cast<const QChar*>(characters.get() + start),
                                     end - start);
+    }
+
+    std::array<quint64, book::RecordCount> recordDigests() const {
+        return RecordDigests(bytes, lineFeeds);
     }
 
     // The 500 names, as the list shows them.
@@ -125,27 +145,52 @@ inline void AppendBase64LikeFloor(QByteArray& out, const QByteArray& bytes, qsiz
     out.truncate(put - out.constData());
 }
 
-// A companion file's bytes decoded as the least reader must: lines cut and unfolded, text lines
-// decoded from UTF-8, each photo from base64 through the same decoder as the program's (as the
-// contact file goes through the same code table). What it decoded is kept, as a read keeps the
-// slot, until the next read.
+// A companion file's bytes decoded as the least reader must: lines cut and unfolded, each
+// property's name told from its value, text values decoded from UTF-8 and split at their
+// semicolons (as an address's parts are), each photo decoded from base64 through the same
+// decoder as the program's (as the contact file goes through the same code table), and each card
+// checked against the contact file and its record's lines through the same digest. What it
+// decoded is kept, as a read keeps the slot, until the next read.
 struct DecodedCompanion {
-    std::vector<QString> texts;
+    std::vector<QStringList> texts;
     std::vector<QByteArray> photos;
+    int bound = 0; // cards written with this contact file and their record's lines
 
-    void read(const QByteArray& bytes) {
+    void read(const QByteArray& bytes, const DecodedFile& contactFile) {
         texts.clear();
         photos.clear();
+        bound = 0;
+        const quint64 fileDigest = book::ContentDigest(contactFile.bytes);
+        const std::array<quint64, book::RecordCount> lineDigests = contactFile.recordDigests();
+        int record = 0;
+        bool linesMatch = false;
+        bool fileMatches = false;
         QByteArray logical;
         const auto finish = [&] {
-            const qsizetype base64 = logical.indexOf("base64,");
-            if (logical.startsWith("PHOTO") && base64 >= 0) {
-                const QByteArrayView digits = QByteArrayView(logical).sliced(base64 + 7);
+            const QByteArrayView line(logical);
+            const qsizetype colon = line.indexOf(':');
+            const QByteArrayView head = line.first(std::max<qsizetype>(colon, 0));
+            const QByteArrayView name = head.first(
+                std::min(head.size(), head.indexOf(';') < 0 ? head.size() : head.indexOf(';')));
+            const QByteArrayView value = line.sliced(colon + 1);
+            if (name == "PHOTO") {
+                const QByteArrayView digits = value.sliced(value.indexOf(',') + 1);
                 interchange::StrictBase64 decoder(digits.size());
                 decoder.add(digits);
                 photos.push_back(decoder.finish().value_or(QByteArray()));
-            } else {
-                texts.push_back(QString::fromUtf8(logical));
+            } else if (name == "X-DEXMOOR-RECORD") {
+                record = value.toInt();
+            } else if (name == "X-DEXMOOR-LINES") {
+                linesMatch = record >= 1 && record <= book::RecordCount &&
+                             value.toULongLong(nullptr, 16) == lineDigests[size_t(record - 1)];
+            } else if (name == "X-DEXMOOR-FILE") {
+                fileMatches = value.toULongLong(nullptr, 16) == fileDigest;
+            } else if (name == "END") {
+                bound += linesMatch && fileMatches;
+                record = 0;
+                linesMatch = fileMatches = false;
+            } else if (name != "BEGIN") {
+                texts.push_back(QString::fromUtf8(value).split(QLatin1Char(';')));
             }
             logical.clear();
         };
@@ -170,7 +215,9 @@ struct DecodedCompanion {
 };
 
 // A table's fields encoded through the code table, one line each after an empty password line.
-inline QByteArray EncodeLikeFloor(const book::ContactTable& table) {
+// Where its lines end goes to `lineFeeds` when given.
+inline QByteArray EncodeLikeFloor(const book::ContactTable& table,
+                                  std::vector<qsizetype>* lineFeeds = nullptr) {
     qsizetype size = 2;
     for (int r = 1; r <= book::RecordCount; ++r) {
         for (int f = 1; f <= book::StoredFieldCount; ++f)
@@ -178,15 +225,21 @@ inline QByteArray EncodeLikeFloor(const book::ContactTable& table) {
     }
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
-    *out++ = '\r';
-    *out++ = '\n';
+    if (lineFeeds)
+        lineFeeds->clear();
+    const auto endLine = [&out, &bytes, lineFeeds] {
+        *out++ = '\r';
+        if (lineFeeds)
+            lineFeeds->push_back(out - bytes.constData());
+        *out++ = '\n';
+    };
+    endLine();
     for (int r = 1; r <= book::RecordCount; ++r) {
         for (int f = 1; f <= book::StoredFieldCount; ++f) {
             const QString& text = table.field(r, f);
             book::EncodeLineInto(text, out);
             out += text.size();
-            *out++ = '\r';
-            *out++ = '\n';
+            endLine();
         }
     }
     return bytes;

@@ -114,9 +114,10 @@ void readPhotoSlot_floor(benchmark::State& state) {
     bench::DecodedCompanion details;
     for (auto _ : state) {
         decoded.read(photoSlots.paths[0]);
-        details.read(bench::ReadWhole(companion));
+        details.read(bench::ReadWhole(companion), decoded);
     }
-    if (details.photos.size() != book::RecordCount || details.photos.back().size() != PhotoBytes)
+    if (details.bound != book::RecordCount || details.photos.size() != book::RecordCount ||
+        details.photos.back().size() != PhotoBytes)
         state.SkipWithError("the photos were not read");
 }
 BENCHMARK(readPhotoSlot_floor)->Unit(benchmark::kMillisecond);
@@ -130,21 +131,30 @@ void savePhotoSlot(benchmark::State& state) {
 }
 BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The contact file encoded through the same table, the companion's text encoded to UTF-8 and
-// each photo to base64 through a table straight into the file's bytes, folded as the format
-// asks, and both saved as the least safe save does (backup, both syncs).
+// The contact file encoded through the same table and its records' lines and the whole of it
+// digested as the program's are; the companion's text encoded to UTF-8 with each card's record
+// and digests, and each photo to base64 through a table straight into the file's bytes, folded
+// as the format asks; both saved as the least safe save does (backup, both syncs).
 void savePhotoSlot_floor(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     const QString& path = photoSlots.floorPath;
     const QString companion = book::CompanionFilePath(path);
     const QString companionBackup = book::CompanionBackupPath(path);
     const QString backup = book::BackupPath(path);
+    std::vector<qsizetype> lineFeeds;
     for (auto _ : state) {
+        const QByteArray contactBytes = bench::EncodeLikeFloor(photoSlots.table, &lineFeeds);
+        const std::array<quint64, book::RecordCount> lineDigests =
+            bench::RecordDigests(contactBytes, lineFeeds);
+        const QByteArray fileDigest = QByteArray::number(book::ContentDigest(contactBytes), 16);
         QByteArray companionBytes;
         for (int r = 1; r <= book::RecordCount; ++r) {
             const book::ContactRecord& record = photoSlots.table.record(r);
             const book::ContactDetails& details = record.details();
-            companionBytes += "BEGIN:VCARD\r\n";
+            companionBytes +=
+                "BEGIN:VCARD\r\nX-DEXMOOR-RECORD:" + QByteArray::number(r) +
+                "\r\nX-DEXMOOR-LINES:" + QByteArray::number(lineDigests[size_t(r - 1)], 16) +
+                "\r\nX-DEXMOOR-FILE:" + fileDigest + "\r\n";
             for (const book::LabelledValue& value :
                  details.phones + details.emails + details.addresses)
                 companionBytes += (value.label + QLatin1Char(':') + value.value).toUtf8() + "\r\n";
@@ -155,7 +165,7 @@ void savePhotoSlot_floor(benchmark::State& state) {
             companionBytes += "\r\nEND:VCARD\r\n";
         }
         bench::SaveLikeFloor(companion, companionBackup, companionBytes);
-        bench::SaveLikeFloor(path, backup, bench::EncodeLikeFloor(photoSlots.table));
+        bench::SaveLikeFloor(path, backup, contactBytes);
     }
 }
 BENCHMARK(savePhotoSlot_floor)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -189,7 +199,7 @@ void switchPhotoSlot_floor(benchmark::State& state) {
         slot = 3 - slot;
         const QString& path = photoSlots.paths[slot - 1];
         decoded.read(path);
-        details.read(bench::ReadWhole(book::CompanionFilePath(path)));
+        details.read(bench::ReadWhole(book::CompanionFilePath(path)), decoded);
         QStringList sorted = decoded.names();
         book::SortForNameList(sorted);
         list.clear();

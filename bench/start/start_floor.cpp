@@ -54,7 +54,7 @@ QWidget* makePlain(bench::WidgetKind kind, const QString& text, QWidget* parent)
     static bench::DecodedCompanion details; // and the rest of the slot, as the window keeps it
     decoded.read(path);
     if (QFile::exists(book::CompanionFilePath(path)))
-        details.read(bench::ReadWhole(book::CompanionFilePath(path)));
+        details.read(bench::ReadWhole(book::CompanionFilePath(path)), decoded);
     QStringList names = decoded.names();
     book::SortForNameList(names);
     list->addItems(names);
