@@ -153,9 +153,11 @@ void setText(VCardProperty& property, const QString& value, const QStringList& c
 } // namespace
 
 QString SingleLine(QString text) {
-    // Most texts are short and have no line break: one look at each character.
-    if (std::none_of(text.cbegin(), text.cend(),
-                     [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); }))
+    // Most texts are short and have no line break: one look at each character, most of them
+    // passed by one comparison.
+    const QStringView view(text);
+    if (std::none_of(view.utf16(), view.utf16() + view.size(),
+                     [](char16_t c) { return c <= u'\r' && (c == u'\n' || c == u'\r'); }))
         return text;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     return text.replace(lineBreak, QStringLiteral(", "));

@@ -188,20 +188,22 @@ QStringList CsvRow::restCells() const {
 }
 
 qsizetype CsvRow::size() const {
-    return cut ? bytes.size() + restCells().size() : bytes.size();
+    const auto read = static_cast<qsizetype>(bytes.size());
+    return cut ? read + restCells().size() : read;
 }
 
 QString CsvRow::text(qsizetype index) const {
-    if (index >= 0 && index < bytes.size())
-        return decoding(bytes[index]);
+    const auto read = static_cast<qsizetype>(bytes.size());
+    if (index >= 0 && index < read)
+        return decoding(bytes[static_cast<size_t>(index)]);
     if (cut && index >= 0)
-        return restCells().value(index - bytes.size());
+        return restCells().value(index - read);
     return {};
 }
 
 QStringList CsvRow::cells() const {
     QStringList all;
-    all.reserve(bytes.size());
+    all.reserve(static_cast<qsizetype>(bytes.size()));
     for (const QByteArrayView cell : bytes)
         all.append(decoding(cell));
     if (cut)
@@ -240,7 +242,7 @@ ForEachCsvRowView(const TextBytes& fileText,
     // so that a row costs no allocation once the longest one was met.
     CsvRow::Cells cells;
     QByteArray unquoted;
-    QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> quotedCells; // (cell, its start)
+    std::vector<std::pair<qsizetype, qsizetype>> quotedCells; // (cell, its start)
     qsizetype rowBytes = 0;
     int line = 1;
     int quoteLine = 0;
@@ -249,7 +251,8 @@ ForEachCsvRowView(const TextBytes& fileText,
     qsizetype restEnd = -1;
     const auto endRecord = [&]() {
         for (const auto& [index, start] : quotedCells)
-            cells[index] = QByteArrayView(unquoted.constData() + start, cells[index].size());
+            cells[static_cast<size_t>(index)] = QByteArrayView(
+                unquoted.constData() + start, cells[static_cast<size_t>(index)].size());
         CsvRow row(cells, decoding, at);
         if (restAt >= 0) {
             row.cut = true;
@@ -275,7 +278,8 @@ ForEachCsvRowView(const TextBytes& fileText,
         }
         cells.clear();
         quotedCells.clear();
-        unquoted.resize(0);
+        if (!unquoted.isEmpty()) // a null one would be allocated for nothing
+            unquoted.resize(0);
         rowBytes = 0;
         restAt = -1;
     };
@@ -287,7 +291,7 @@ ForEachCsvRowView(const TextBytes& fileText,
     while (!stopped) {
         if (at == size) {
             if (rowBegun) {
-                cells.append(QByteArrayView(data + at, 0));
+                cells.emplace_back(data + at, 0);
                 endRecord();
             }
             break;
@@ -296,10 +300,11 @@ ForEachCsvRowView(const TextBytes& fileText,
         if (!cell)
             return neverClosed();
         if (cell->quoted) {
-            quotedCells.append({cells.size(), unquoted.size() - cell->size});
-            cells.append(QByteArrayView(data, cell->size)); // made a view of `unquoted` above
+            quotedCells.emplace_back(static_cast<qsizetype>(cells.size()),
+                                     unquoted.size() - cell->size);
+            cells.emplace_back(data, cell->size); // made a view of `unquoted` above
         } else {
-            cells.append(QByteArrayView(data + at, cell->size));
+            cells.emplace_back(data + at, cell->size);
         }
         rowBytes += cell->size;
         qsizetype end = cell->end;
@@ -307,8 +312,8 @@ ForEachCsvRowView(const TextBytes& fileText,
             rowBegun = true;
             at = end + 1;
             // A row that has what the reader wants: the rest of it is passed over to its end.
-            if (!cellsWanted || *cellsWanted <= 0 || cells.size() < *cellsWanted || rowBytes == 0 ||
-                !hasHeader)
+            if (!cellsWanted || *cellsWanted <= 0 ||
+                static_cast<qsizetype>(cells.size()) < *cellsWanted || rowBytes == 0 || !hasHeader)
                 continue;
             restAt = at;
             end = reader.rowEnd(at, line, quoteLine);

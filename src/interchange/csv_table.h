@@ -9,8 +9,8 @@
 #include <QIODevice>
 #include <QList>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <functional>
+#include <vector>
 
 // Comma-separated files as address books and spreadsheets write them: RFC 4180 quoting, line
 // breaks inside quoted cells, comma, semicolon or tab between cells.
@@ -36,7 +36,8 @@ class CsvCellText;
 // only when it is asked for (text()), so a row read for one cell decodes only that one.
 class CsvRow {
 public:
-    using Cells = QVarLengthArray<QByteArrayView, 32>;
+    // Kept by the reader from row to row: emptied without a cost, grown only by a longer row.
+    using Cells = std::vector<QByteArrayView>;
     CsvRow(const Cells& cells, const CsvCellText& decoding, qsizetype end)
         : bytes(cells), decoding(decoding), endsAt(end) {}
 

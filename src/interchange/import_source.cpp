@@ -124,6 +124,8 @@ public:
           columns(dialect == CsvDialect::Own ? GuessColumns(header) : chosen) {
         if (dialect == CsvDialect::Known)
             cards.emplace(header);
+        nameCellCount = dialect == CsvDialect::Known ? cards->nameCells()
+                                                     : std::max(columns[book::Name - 1] + 1, 1);
     }
 
     FoundContact read(const QStringList& row) const {
@@ -139,11 +141,7 @@ public:
     }
 
     // How many of a row's cells its Name is read from, at most.
-    qsizetype nameCells() const {
-        if (dialect == CsvDialect::Known)
-            return cards->nameCells();
-        return std::max(columns[book::Name - 1] + 1, 1);
-    }
+    qsizetype nameCells() const { return nameCellCount; }
 
     // The Name of the row's contact, read from the cells it is made of alone.
     QString nameOf(const CsvRow& cells) const {
@@ -158,6 +156,7 @@ private:
     CsvDialect dialect;
     ColumnChoice columns;
     std::optional<CsvCards> cards; // a header we know
+    qsizetype nameCellCount;       // known with the header, asked for at every row
 };
 
 } // namespace
