@@ -1287,10 +1287,6 @@
         <translation>bereits vorhanden</translation>
     </message>
     <message>
-        <source>does not fit: the slot holds %1</source>
-        <translation>passt nicht: Die Liste enthält %1</translation>
-    </message>
-    <message>
         <source>not imported: no name</source>
         <translation>nicht importiert: kein Name</translation>
     </message>
@@ -1321,13 +1317,6 @@
         <translation>
             <numerusform>%n bereits vorhanden</numerusform>
             <numerusform>%n bereits vorhanden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n do not fit</source>
-        <translation>
-            <numerusform>%n passt nicht</numerusform>
-            <numerusform>%n passen nicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1399,17 +1388,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The %n contacts that do not fit are not listed.</source>
-        <translation>
-            <numerusform>%n Kontakt, der nicht passt, wird nicht aufgeführt.</numerusform>
-            <numerusform>Die %n Kontakte, die nicht passen, werden nicht aufgeführt.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n more contacts without a name are not listed.</source>
         <translation>
             <numerusform>%n weiterer Kontakt ohne Namen wird nicht aufgeführt.</numerusform>
             <numerusform>%n weitere Kontakte ohne Namen werden nicht aufgeführt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not fit and are not listed</source>
+        <translation>
+            <numerusform>%n passt nicht und wird nicht aufgeführt</numerusform>
+            <numerusform>%n passen nicht und werden nicht aufgeführt</numerusform>
         </translation>
     </message>
 </context>

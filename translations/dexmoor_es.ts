@@ -1287,10 +1287,6 @@
         <translation>ya existe</translation>
     </message>
     <message>
-        <source>does not fit: the slot holds %1</source>
-        <translation>no cabe: la agenda contiene %1</translation>
-    </message>
-    <message>
         <source>not imported: no name</source>
         <translation>no se importa: no tiene nombre</translation>
     </message>
@@ -1321,13 +1317,6 @@
         <translation>
             <numerusform>%n ya existe</numerusform>
             <numerusform>%n ya existen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n do not fit</source>
-        <translation>
-            <numerusform>%n no cabe</numerusform>
-            <numerusform>%n no caben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1399,17 +1388,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The %n contacts that do not fit are not listed.</source>
-        <translation>
-            <numerusform>%n contacto que no cabe no aparece en la lista.</numerusform>
-            <numerusform>Los %n contactos que no caben no aparecen en la lista.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n more contacts without a name are not listed.</source>
         <translation>
             <numerusform>%n contacto más sin nombre no aparece en la lista.</numerusform>
             <numerusform>%n contactos más sin nombre no aparecen en la lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not fit and are not listed</source>
+        <translation>
+            <numerusform>%n no cabe y no aparece en la lista</numerusform>
+            <numerusform>%n no caben y no aparecen en la lista</numerusform>
         </translation>
     </message>
 </context>

@@ -1287,10 +1287,6 @@
         <translation>déjà présent</translation>
     </message>
     <message>
-        <source>does not fit: the slot holds %1</source>
-        <translation>ne tient pas&#xa0;: l&apos;emplacement contient %1</translation>
-    </message>
-    <message>
         <source>not imported: no name</source>
         <translation>non importé&#xa0;: aucun nom</translation>
     </message>
@@ -1321,13 +1317,6 @@
         <translation>
             <numerusform>%n déjà présent</numerusform>
             <numerusform>%n déjà présents</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n do not fit</source>
-        <translation>
-            <numerusform>%n ne tient pas</numerusform>
-            <numerusform>%n ne tiennent pas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1399,17 +1388,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The %n contacts that do not fit are not listed.</source>
-        <translation>
-            <numerusform>%n contact qui ne tient pas n’est pas listé.</numerusform>
-            <numerusform>Les %n contacts qui ne tiennent pas ne sont pas listés.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n more contacts without a name are not listed.</source>
         <translation>
             <numerusform>%n autre contact sans nom n’est pas listé.</numerusform>
             <numerusform>%n autres contacts sans nom ne sont pas listés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not fit and are not listed</source>
+        <translation>
+            <numerusform>%n ne tient pas et n’est pas listé</numerusform>
+            <numerusform>%n ne tiennent pas et ne sont pas listés</numerusform>
         </translation>
     </message>
 </context>
@@ -1581,8 +1570,8 @@
         <source>Pages: %n</source>
         <extracomment>How many pages the chosen layout prints.</extracomment>
         <translation>
-            <numerusform>Page : %n</numerusform>
-            <numerusform>Pages : %n</numerusform>
+            <numerusform>Page&#xa0;: %n</numerusform>
+            <numerusform>Pages&#xa0;: %n</numerusform>
         </translation>
     </message>
 </context>

@@ -28,8 +28,6 @@ const char* outcomeWord(ImportOutcome outcome) {
         return "differs";
     case ImportOutcome::AlreadyThere:
         return "already-there";
-    case ImportOutcome::DoesNotFit:
-        return "does-not-fit";
     case ImportOutcome::NoName:
         return "no-name";
     }
@@ -62,7 +60,7 @@ QString summary(const interchange::ImportPlan& plan, const QString& slotLabel) {
         QCoreApplication::translate("ImportCommand", "Kept with their values here: %1."));
     add(count(ImportOutcome::AlreadyThere),
         QCoreApplication::translate("ImportCommand", "Already there: %1."));
-    add(count(ImportOutcome::DoesNotFit),
+    add(plan.notFittingNotKept,
         QCoreApplication::translate("ImportCommand", "Did not fit, the slot being full: %1."));
     add(count(ImportOutcome::NoName),
         QCoreApplication::translate("ImportCommand", "Left out for want of a name: %1."));

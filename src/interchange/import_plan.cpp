@@ -7,9 +7,7 @@
 namespace interchange {
 
 int ImportPlan::count(ImportOutcome outcome) const {
-    const int notKept = outcome == ImportOutcome::DoesNotFit ? notFittingNotKept
-                        : outcome == ImportOutcome::NoName   ? namelessNotKept
-                                                             : 0;
+    const int notKept = outcome == ImportOutcome::NoName ? namelessNotKept : 0;
     return notKept + static_cast<int>(std::count_if(contacts.begin(), contacts.end(),
                                                     [outcome](const PlannedContact& contact) {
                                                         return contact.outcome == outcome;

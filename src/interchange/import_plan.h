@@ -32,13 +32,14 @@ struct FoundContact {
     bool endMissing = false;
 };
 
+// What happens to a contact the plan lists. One that does not fit (no free record is left for
+// it) is never listed, only counted: ImportPlan::notFittingNotKept.
 enum class ImportOutcome {
     New,          // into the first free record
     Completes,    // fills empty fields or adds details to the existing contact of the same Name
     Differs,      // the existing contact of the same Name has other values, and no empty field
                   // the file fills: it changes only when the user takes the file's values
     AlreadyThere, // the existing contact of the same Name has nothing to add and nothing other
-    DoesNotFit,   // every record is in use
     NoName,       // nothing to name it by: not imported
 };
 
@@ -65,12 +66,12 @@ struct PlannedContact {
 
 struct ImportPlan {
     QList<PlannedContact> contacts; // in the order found; those not kept left out
-    // Contacts counted but not kept: those that do not fit, and those without a Name beyond
-    // the ones listed.
+    // Contacts counted but not kept: every one that does not fit, and those without a Name
+    // beyond the ones listed.
     int notFittingNotKept = 0;
     int namelessNotKept = 0;
 
-    // Of every contact found, also those not kept.
+    // Of every contact found, also those not kept (NoName).
     int count(ImportOutcome outcome) const;
     int total() const;
     int notKept() const { return notFittingNotKept + namelessNotKept; }

@@ -80,9 +80,6 @@ QString OutcomeText(ImportOutcome outcome) {
         return QCoreApplication::translate("ImportWording", "differs from the existing contact");
     case ImportOutcome::AlreadyThere:
         return QCoreApplication::translate("ImportWording", "already there");
-    case ImportOutcome::DoesNotFit:
-        return QCoreApplication::translate("ImportWording", "does not fit: the slot holds %1")
-            .arg(book::RecordCount);
     case ImportOutcome::NoName:
         return QCoreApplication::translate("ImportWording", "not imported: no name");
     }
@@ -115,26 +112,24 @@ QString ImportPreviewSummary(const QString& fileName, const ImportPlan& plan) {
                   "%n differ from existing contacts"},
                  {ImportOutcome::AlreadyThere,
                   QT_TRANSLATE_N_NOOP("ImportWording", "%n already there"), "%n already there"},
-                 {ImportOutcome::DoesNotFit, QT_TRANSLATE_N_NOOP("ImportWording", "%n do not fit"),
-                  "%n do not fit"},
                  {ImportOutcome::NoName, QT_TRANSLATE_N_NOOP("ImportWording", "%n without a name"),
                   "%n without a name"}};
     for (const auto& row : shown) {
         if (const int count = plan.count(row.outcome))
             parts.append(ui::countedText("ImportWording", row.plural, row.singular, count));
     }
+    // Last, so that the list ends with what holds for these alone: none is among the rows.
+    if (const int notFitting = plan.notFittingNotKept)
+        parts.append(ui::countedText(
+            "ImportWording",
+            QT_TRANSLATE_N_NOOP("ImportWording", "%n do not fit and are not listed"),
+            "%n does not fit and is not listed", notFitting));
     const QString holds =
         ui::countedText("ImportWording",
                         QT_TRANSLATE_N_NOOP("ImportWording", "%1 holds %n contacts: %2."),
                         "%1 holds %n contact: %2.", plan.total())
             .arg(fileName, parts.join(QStringLiteral(", ")));
     QStringList sentences{holds};
-    // Contacts counted but not kept are not among the rows.
-    if (const int notFitting = plan.notFittingNotKept)
-        sentences.append(ui::countedText(
-            "ImportWording",
-            QT_TRANSLATE_N_NOOP("ImportWording", "The %n contacts that do not fit are not listed."),
-            "The contact that does not fit is not listed.", notFitting));
     if (const int nameless = plan.namelessNotKept)
         sentences.append(ui::countedText(
             "ImportWording",
@@ -185,7 +180,7 @@ QString ImportSummaryMessage(const ImportPlan& plan) {
         sentences.append(ui::countedText(
             "ImportWording", QT_TRANSLATE_N_NOOP("ImportWording", "%n were already there."),
             "%n was already there.", there));
-    if (const int notFitting = plan.count(ImportOutcome::DoesNotFit))
+    if (const int notFitting = plan.notFittingNotKept)
         sentences.append(ui::countedText("ImportWording",
                                          QT_TRANSLATE_N_NOOP("ImportWording",
                                                              "%n did not fit: the slot holds %1."),

@@ -157,7 +157,7 @@ void TestImportPlan::contactsThatDoNotFitAreCounted() {
     const auto plan =
         interchange::PlanImport(table, {found({"New 1"}), found({"New 2"}), found({"New 3"})});
     QCOMPARE(plan.count(ImportOutcome::New), 1);
-    QCOMPARE(plan.count(ImportOutcome::DoesNotFit), 2);
+    QCOMPARE(plan.notFittingNotKept, 2);
     QCOMPARE(plan.contacts.first().recordNumber, book::RecordCount);
 }
 
@@ -256,7 +256,6 @@ void TestImportPlan::longFileKeepsOnlyWhatCanMatter() {
     QCOMPARE(rows[1].recordNumber, recordNumber);
     QCOMPARE(rows[1].fields[book::Voice - 1], QString("555-1"));
     QCOMPARE(plan.value.notFittingNotKept, NewCards);
-    QCOMPARE(plan.value.count(ImportOutcome::DoesNotFit), NewCards);
     QCOMPARE(plan.value.total(), NewCards + 2);
 
     // The same as a plan of every card read whole.
@@ -276,7 +275,7 @@ void TestImportPlan::aNameOfTheSlotMetTwiceIsNewTwice() {
     const QList<PlannedRow> rows = rowsOf(plan.value);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("Slot 7"), ImportOutcome::New, 500));
-    QCOMPARE(plan.value.count(ImportOutcome::DoesNotFit), 202);
+    QCOMPARE(plan.value.notFittingNotKept, 202);
     QCOMPARE(plan.value.count(ImportOutcome::Completes), 0);
 }
 

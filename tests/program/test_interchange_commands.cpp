@@ -4,6 +4,7 @@
 #include "book/password_verifier.h"
 #include "interchange/import_source.h"
 #include "main_window/import_dialog.h"
+#include "main_window/import_wording.h"
 #include "program_fixture.h"
 
 #include <QAction>
@@ -434,8 +435,8 @@ private slots:
         const ScriptedDialogs::ShownImport& preview = program.dialogs.shownImports.first();
         QCOMPARE(preview.summary,
                  QString("long.vcf holds 1202 contacts: 1 new, 1 complete existing contacts, "
-                         "1200 do not fit. The 1200 contacts that do not fit are not listed. "
-                         "Nothing changes until you choose Import."));
+                         "1200 do not fit and are not listed. Nothing changes until you choose "
+                         "Import."));
         const QList<ImportPreviewRow> rows{
             {"New 1", "new", ""}, {"Name 250", "completes the existing contact", "fills Fax #"}};
         QCOMPARE(preview.rows, rows);
@@ -444,6 +445,46 @@ private slots:
                              "slot holds 500."});
         QCOMPARE(program.book.table.field(250, book::Fax), QString("555-9"));
         QCOMPARE(program.book.table.field(book::RecordCount, book::Name), QString("New 1"));
+    }
+
+    void thePreviewSaysOnceWhatDoesNotFit_data() {
+        QTest::addColumn<int>("inUse"); // the slot's records in use, from record 1 on
+        QTest::addColumn<int>("newOnes");
+        QTest::addColumn<int>("nameless");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("three new contacts for the one free record")
+            << book::RecordCount - 1 << 3 << 0
+            << "cards.vcf holds 3 contacts: 1 new, 2 do not fit and are not listed. Nothing "
+               "changes until you choose Import.";
+        QTest::newRow("one new contact for a full slot")
+            << book::RecordCount << 1 << 0
+            << "cards.vcf holds 1 contact: 1 does not fit and is not listed. Nothing would "
+               "change.";
+        QTest::newRow("contacts that do not fit beside more without a name than are listed")
+            << book::RecordCount << 2 << interchange::ImportPlanner::NamelessListed + 1
+            << "cards.vcf holds 503 contacts: 501 without a name, 2 do not fit and are not "
+               "listed. 1 more contact without a name is not listed. Nothing would change.";
+    }
+
+    void thePreviewSaysOnceWhatDoesNotFit() {
+        QFETCH(int, inUse);
+        QFETCH(int, newOnes);
+        QFETCH(int, nameless);
+        QFETCH(QString, summary);
+        book::ContactTable table;
+        for (int number = 1; number <= inUse; ++number)
+            table.setField(number, book::Name, QString("Name %1").arg(number));
+        QList<interchange::FoundContact> found;
+        const auto add = [&found](int field, const QString& text) {
+            interchange::FoundContact contact;
+            contact.record.setField(field, text);
+            found.append(contact);
+        };
+        for (int i = 1; i <= newOnes; ++i)
+            add(book::Name, QString("New %1").arg(i));
+        for (int i = 1; i <= nameless; ++i)
+            add(book::Voice, QString("555-%1").arg(i));
+        QCOMPARE(ImportPreviewSummary("cards.vcf", interchange::PlanImport(table, found)), summary);
     }
 
     void exportFromTheMenuImportsBackIntoAnEmptySlot_data() {
