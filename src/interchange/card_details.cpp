@@ -289,19 +289,18 @@ void AppendDetails(VCard& card, const book::ContactDetails& details) {
         }
     }
     if (!details.photo.isEmpty()) {
-        const QByteArray base64 = details.photo.toBase64();
-        if (four) {
-            out.append(TextProperty(QStringLiteral("PHOTO"),
-                                    QLatin1String("data:") + details.photoType +
-                                        QLatin1String(";base64,") + QLatin1String(base64)));
-        } else {
-            VCardProperty property =
-                TextProperty(QStringLiteral("PHOTO"), QString::fromLatin1(base64));
+        // Kept as its bytes, shared with the details: the writer makes the base64 straight in
+        // the card's lines, after the data: URI's head (4.0) or the parameters (3.0).
+        VCardProperty property;
+        property.name = QStringLiteral("PHOTO");
+        if (four)
+            property.value = QLatin1String("data:") + details.photoType + QLatin1String(";base64,");
+        else
             property.parameters = {{QStringLiteral("ENCODING"), {QStringLiteral("b")}},
                                    {QStringLiteral("TYPE"),
                                     {details.photoType.section(QLatin1Char('/'), 1).toUpper()}}};
-            out.append(property);
-        }
+        property.decodedMedia = details.photo;
+        out.append(std::move(property));
     }
     const VCardProperty* uid = card.first(QStringLiteral("UID"));
     if (!details.uid.isEmpty() && (!uid || uid->value != details.uid)) {

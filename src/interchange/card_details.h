@@ -15,7 +15,9 @@ namespace interchange {
 // Products lines become the note; the second part of the chosen ORG the department.
 book::ContactDetails DetailsFromCard(const VCard& card, const CardChoice& used);
 
-// Appends the details to a card as properties of its version ("3.0" or "4.0").
+// Appends the details to a card as properties of its version ("3.0" or "4.0"). The photo is
+// kept as its bytes (`decodedMedia`, sharing the details' own): a data: URI in 4.0, ENCODING=b
+// with the image's TYPE in 3.0.
 void AppendDetails(VCard& card, const book::ContactDetails& details);
 
 // The card as last seen with each kind of detail that differs between `before` and `after`

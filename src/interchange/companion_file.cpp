@@ -93,19 +93,7 @@ QByteArray WriteCompanion(const book::ContactTable& table, const QByteArray& con
             property.parameters.append({FieldParameter, {fieldName(field)}});
             card.properties.append(property);
         }
-        // The photo last, kept as its bytes: the writer makes its base64 straight in the file's
-        // bytes, and a photo as text would be twice its base64 and converted twice.
-        book::ContactDetails details = record.details();
-        std::optional<QByteArray> photo = std::exchange(details.photo, {});
-        const QString photoType = std::exchange(details.photoType, {});
-        AppendDetails(card, details);
-        if (!photo->isEmpty()) {
-            VCardProperty property;
-            property.name = QStringLiteral("PHOTO");
-            property.value = QLatin1String("data:") + photoType + QLatin1String(";base64,");
-            property.decodedMedia = std::move(photo);
-            card.properties.append(std::move(property));
-        }
+        AppendDetails(card, record.details());
         AppendVCard(out, card);
     }
     return out;

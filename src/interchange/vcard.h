@@ -37,10 +37,11 @@ struct VCardProperty {
     // The property exactly as read, folded lines and line ends included. The writer writes a
     // property with raw lines back as they are; a changed property must have them cleared.
     QByteArray rawLines;
-    // Only for a photo read by ReadCard with MediaReading::Decoded: its bytes, decoded from
-    // base64 where the file holds them. `value` then keeps only the head of a data: URI (up to
-    // its comma), `components` and `rawLines` stay empty. The writer writes such a property's
-    // value followed by these bytes in base64.
+    // Only for a photo: its bytes, decoded from base64 where the file holds them (ReadCard with
+    // MediaReading::Decoded), or a contact's own (AppendDetails). `value` then keeps only the
+    // head of a data: URI (up to its comma), or nothing beside ENCODING=b; `components` and
+    // `rawLines` stay empty. The writer writes such a property's value followed by these bytes
+    // in base64.
     std::optional<QByteArray> decodedMedia;
 
     // The values of a parameter, lower-cased, across every occurrence of it.

@@ -66,6 +66,20 @@ book::ContactTable tableWithWholeContacts() {
     return table;
 }
 
+book::ContactTable oneContactWithAPhoto() {
+    book::ContactTable table;
+    table.setField(1, book::Name, QStringLiteral("佐藤"));
+    book::ContactDetails details;
+    details.phones = {{"cell", "+81 90 1234"}};
+    details.birthday = QDate(1980, 1, 31);
+    details.photo = QByteArray("\x00\x01\x02\xFF", 4);
+    details.photoType = QStringLiteral("image/png");
+    details.uid = QStringLiteral("urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1");
+    details.kept = {"CATEGORIES:friends\r\n"};
+    table.record(1).setDetails(details);
+    return table;
+}
+
 } // namespace
 
 class TestCompanion : public QObject {
@@ -262,14 +276,10 @@ private slots:
                  "PHOTO:data:" + photoType.toUtf8() + ";base64," + details.photo.toBase64());
     }
 
-    // What a person who opens the file sees, line by line.
+    // What a person who opens the file sees, line by line: the photo among the details, before
+    // the UID and what the card kept as it came.
     void aCompanionCardIsPlainVCard4() {
-        book::ContactTable table;
-        table.setField(1, book::Name, QStringLiteral("佐藤"));
-        book::ContactDetails details;
-        details.phones = {{"cell", "+81 90 1234"}};
-        details.birthday = QDate(1980, 1, 31);
-        table.record(1).setDetails(details);
+        const book::ContactTable table = oneContactWithAPhoto();
         const QByteArray contactFile = book::EncodeContactFile(QString(), table).value;
         const QString digest = book::DigestText(book::ContentDigest(contactFile));
         const QString lines = book::DigestText(book::RecordLineDigests(contactFile)[0]);
@@ -278,8 +288,29 @@ private slots:
                                 "X-DEXMOOR-LINES:%1\r\nX-DEXMOOR-FILE:%2\r\n"
                                 "X-DEXMOOR-FIELD;X-FIELD=name:佐藤\r\n"
                                 "TEL;VALUE=text;TYPE=cell:+81 90 1234\r\nBDAY:19800131\r\n"
-                                "END:VCARD\r\n")
+                                "PHOTO:data:image/png;base64,AAEC/w==\r\n"
+                                "UID:urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1\r\n"
+                                "CATEGORIES:friends\r\nEND:VCARD\r\n")
                      .arg(lines, digest));
+    }
+
+    // Companions saved before kept the photo last in each card: they read as they did.
+    void aCompanionWithThePhotoLastReadsTheSame() {
+        const book::ContactTable table = oneContactWithAPhoto();
+        const QByteArray contactFile = book::EncodeContactFile(QString(), table).value;
+        QByteArray photoLast = WriteCompanion(table, contactFile);
+        const QByteArray photo = "PHOTO:data:image/png;base64,AAEC/w==\r\n";
+        QVERIFY(photoLast.contains(photo));
+        photoLast.replace(photo, QByteArray());
+        photoLast.replace("END:VCARD", photo + "END:VCARD");
+
+        const book::Made<QList<CompanionCard>> cards = ReadCompanion(photoLast);
+        QVERIFY(cards);
+        book::ContactTable read = readBack(contactFile);
+        const CompanionBinding binding =
+            BindCompanion(cards.value, book::RecordLineDigests(contactFile), read);
+        QCOMPARE(binding.applied, 1);
+        QVERIFY(read == table);
     }
 };
 

@@ -55,6 +55,8 @@ private slots:
     void writesExactlyTheStoredFile();
     void otherProgramsColumnsReadBackAsTheSameFields_data();
     void otherProgramsColumnsReadBackAsTheSameFields();
+    void aPhotoIsWrittenInEachVersionsFormAmongTheDetails_data();
+    void aPhotoIsWrittenInEachVersionsFormAmongTheDetails();
 };
 
 void TestExport::writesExactlyTheStoredFile_data() {
@@ -96,6 +98,48 @@ void TestExport::otherProgramsColumnsReadBackAsTheSameFields() {
     QCOMPARE(found.size(), records.size());
     for (int i = 0; i < records.size(); ++i)
         QCOMPARE(fieldsOf(found[i].record), fieldsOf(records[i]));
+}
+
+// A contact's photo is its bytes: ENCODING=b with the image's type in 3.0, a data: URI in 4.0,
+// folded like any line, after the other details and before what the card kept as it came.
+void TestExport::aPhotoIsWrittenInEachVersionsFormAmongTheDetails_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("card");
+    QTest::newRow("vCard 3.0") << "3.0"
+                               << QByteArray(
+                                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:uid-1\r\n"
+                                      "FN:Sato\r\nN:Sato;;;;\r\nNICKNAME:Taro\r\n"
+                                      "PHOTO;ENCODING=b;TYPE=PNG:AAECAwQFBgcICQoLDA0ODxAREhMU"
+                                      "FRYXGBkaGxwdHh8gISIjJ\r\n"
+                                      " CUmJygpKissLS4vMDEyMzQ1Njc4OTo7\r\n"
+                                      "CATEGORIES:friends\r\nEND:VCARD\r\n");
+    QTest::newRow("vCard 4.0") << "4.0"
+                               << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:uid-1\r\n"
+                                             "FN:Sato\r\nN:Sato;;;;\r\nNICKNAME:Taro\r\n"
+                                             "PHOTO:data:image/png;base64,AAECAwQFBgcICQoLDA0ODxA"
+                                             "REhMUFRYXGBkaGxwdHh8gISI\r\n"
+                                             " jJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7\r\n"
+                                             "CATEGORIES:friends\r\nEND:VCARD\r\n");
+}
+
+void TestExport::aPhotoIsWrittenInEachVersionsFormAmongTheDetails() {
+    QFETCH(QString, version);
+    QFETCH(QByteArray, card);
+    book::ContactRecord record = recordOf({"Sato"});
+    book::ContactDetails details;
+    details.nickname = QStringLiteral("Taro");
+    for (char byte = 0; byte < 60; ++byte)
+        details.photo.append(byte);
+    details.photoType = QStringLiteral("image/png");
+    details.uid = QStringLiteral("uid-1");
+    details.kept = {"CATEGORIES:friends\r\n"};
+    record.setDetails(details);
+    const QByteArray written = interchange::WriteContactsVCards({record}, version);
+    QCOMPARE(written, card);
+    const auto read = interchange::ContactsFromVCards(written);
+    QVERIFY(read.result.ok);
+    QCOMPARE(read.value.size(), 1);
+    QCOMPARE(read.value.first().record.details(), details);
 }
 
 QTEST_GUILESS_MAIN(TestExport)
