@@ -247,13 +247,20 @@ inline QByteArray EncodeLikeFloor(const book::ContactTable& table,
 
 // The least safe save of `bytes` over `path`: the old file linked as its backup, the new version
 // written unnamed beside it, synced, named and renamed over the old one, the folder synced.
-inline void SaveLikeFloor(const QString& path, const QString& backupPath, const QByteArray& bytes) {
+// With `waitingPath`, the old file is linked there instead, and the caller renames it over the
+// backup once the save it belongs to is done.
+inline void SaveLikeFloor(const QString& path, const QString& backupPath, const QByteArray& bytes,
+                          const QString& waitingPath = {}) {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray backup = QFile::encodeName(backupPath);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray named = target + ".new";
-    ::unlink(backup.constData());
-    ::link(target.constData(), backup.constData());
+    if (waitingPath.isEmpty()) {
+        ::unlink(backup.constData());
+        ::link(target.constData(), backup.constData());
+    } else {
+        ::link(target.constData(), QFile::encodeName(waitingPath).constData());
+    }
     const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     (void)!::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     ::fdatasync(fd);

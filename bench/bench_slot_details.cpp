@@ -134,13 +134,16 @@ BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The contact file encoded through the same table and its records' lines and the whole of it
 // digested as the program's are; the companion's text encoded to UTF-8 with each card's record
 // and digests, and each photo to base64 through a table straight into the file's bytes, folded
-// as the format asks; both saved as the least safe save does (backup, both syncs).
+// as the format asks; both saved as the least safe save does (backup, both syncs), the
+// companion's old version waiting until the contact file is in place, as two files bound to
+// each other need for a save cut short anywhere to read back whole.
 void savePhotoSlot_floor(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     const QString& path = photoSlots.floorPath;
     const QString companion = book::CompanionFilePath(path);
     const QString companionBackup = book::CompanionBackupPath(path);
     const QString backup = book::BackupPath(path);
+    const QString waiting = companionBackup + QLatin1String(".waiting");
     std::vector<qsizetype> lineFeeds;
     for (auto _ : state) {
         const QByteArray contactBytes = bench::EncodeLikeFloor(photoSlots.table, &lineFeeds);
@@ -164,8 +167,10 @@ void savePhotoSlot_floor(benchmark::State& state) {
             bench::AppendBase64LikeFloor(companionBytes, details.photo, photoHead.size());
             companionBytes += "\r\nEND:VCARD\r\n";
         }
-        bench::SaveLikeFloor(companion, companionBackup, companionBytes);
+        bench::SaveLikeFloor(companion, companionBackup, companionBytes, waiting);
         bench::SaveLikeFloor(path, backup, contactBytes);
+        ::rename(QFile::encodeName(waiting).constData(),
+                 QFile::encodeName(companionBackup).constData());
     }
 }
 BENCHMARK(savePhotoSlot_floor)->Unit(benchmark::kMillisecond)->UseRealTime();
