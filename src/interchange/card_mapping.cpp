@@ -243,7 +243,7 @@ QByteArray WriteContactsVCards(const QList<book::ContactRecord>& records, const 
         // Each contact whole: its fields over their own properties, then its details.
         VCard card = CardFromRecord(record, version, record.details().uid);
         AppendDetails(card, record.details());
-        bytes += WriteVCard(card);
+        AppendVCard(bytes, card);
     }
     return bytes;
 }
