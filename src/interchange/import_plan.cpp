@@ -79,7 +79,7 @@ ImportPlanner::ImportPlanner(const book::ContactTable& table) : table(table) {
     for (int number = 1; number <= book::RecordCount; ++number) {
         const book::ContactRecord& record = table.record(number);
         if (!record.inUse()) {
-            ++freeRecords;
+            freeNumbers.append(number);
             continue;
         }
         const QString& name = record.field(book::Name);
@@ -96,7 +96,7 @@ bool ImportPlanner::keeps(const QString& name) const {
         return namelessKept < NamelessListed;
     if (heldOnce.contains(name) && !repeated.contains(name))
         return true;
-    return newKept < freeRecords;
+    return newKept < freeNumbers.size();
 }
 
 void ImportPlanner::passOver(const QString& name) {
@@ -137,7 +137,7 @@ void ImportPlanner::add(FoundContact found) {
     }
     addNew(std::move(contact));
     // The new ones beyond the free records, last found first, do not fit.
-    for (qsizetype i = kinds.size() - 1; newKept > freeRecords && i >= 0; --i) {
+    for (qsizetype i = kinds.size() - 1; newKept > freeNumbers.size() && i >= 0; --i) {
         if (kinds[i] == Kept::New) {
             kinds[i] = Kept::Dropped;
             plan.contacts[i] = PlannedContact();
@@ -148,7 +148,7 @@ void ImportPlanner::add(FoundContact found) {
 }
 
 void ImportPlanner::addNew(PlannedContact contact) {
-    if (newKept >= freeRecords) {
+    if (newKept >= freeNumbers.size()) {
         ++plan.notFittingNotKept;
         return;
     }
@@ -158,11 +158,7 @@ void ImportPlanner::addNew(PlannedContact contact) {
 }
 
 ImportPlan ImportPlanner::finish() {
-    QList<int> free;
-    for (int number = 1; number <= book::RecordCount; ++number) {
-        if (!table.record(number).inUse())
-            free.append(number);
-    }
+    qsizetype nextFree = 0;
     ImportPlan finished;
     finished.notFittingNotKept = plan.notFittingNotKept;
     finished.namelessNotKept = plan.namelessNotKept;
@@ -195,7 +191,7 @@ ImportPlan ImportPlanner::finish() {
                 contact.outcome = ImportOutcome::AlreadyThere;
         } else if (kinds[i] == Kept::New) {
             contact.outcome = ImportOutcome::New;
-            contact.recordNumber = free.takeFirst();
+            contact.recordNumber = freeNumbers.at(nextFree++);
             // A contact has its identity from its first import on, for every export and sync.
             if (contact.record.details().uid.isEmpty()) {
                 book::ContactDetails details = contact.record.details();

@@ -90,7 +90,9 @@ public:
     // counted (passOver) and need not be read whole.
     bool keeps(const QString& name) const;
     // Whether any contact found next would be kept, whatever its Name.
-    bool keepsEvery() const { return newKept < freeRecords && namelessKept < NamelessListed; }
+    bool keepsEvery() const {
+        return newKept < freeNumbers.size() && namelessKept < NamelessListed;
+    }
     void add(FoundContact found);
     void passOver(const QString& name);
     ImportPlan finish();
@@ -106,7 +108,7 @@ private:
     QHash<QString, int> heldOnce;      // Names the table holds in one record: its number
     QHash<QString, qsizetype> matches; // their contacts in the file so far, while there is one
     QSet<QString> repeated;            // of those, Names the file holds more than once
-    int freeRecords = 0;
+    QList<int> freeNumbers;            // the table's free records, in record order
     int newKept = 0;
     int namelessKept = 0;
     QList<Kept> kinds; // beside plan.contacts

@@ -83,6 +83,9 @@ void TestImportPlan::plansEachContact_data() {
     QTest::newRow("a name twice in the file is never merged")
         << QStringList{"Ann"} << QList<QStringList>{{"Ann", "x"}, {"Ann", "y"}}
         << QList<ImportOutcome>{ImportOutcome::New, ImportOutcome::New} << QList<int>{2, 3};
+    QTest::newRow("new contacts take the free records between those in use, in order")
+        << QStringList{"Ann", "", "Bob", ""} << QList<QStringList>{{"Cy", "", "1"}, {"Di", "", "2"}}
+        << QList<ImportOutcome>{ImportOutcome::New, ImportOutcome::New} << QList<int>{2, 4};
     QTest::newRow("a card is matched only against records from before the import")
         << QStringList{} << QList<QStringList>{{"Ann", "x"}, {"Bob"}}
         << QList<ImportOutcome>{ImportOutcome::New, ImportOutcome::New} << QList<int>{1, 2};
