@@ -5,8 +5,6 @@
 #include "interchange/text_bytes.h"
 
 #include <QCoreApplication>
-#include <QStringDecoder>
-#include <QUtf8StringView>
 #include <algorithm>
 #include <optional>
 
@@ -134,37 +132,6 @@ private:
 
 } // namespace
 
-// How the cells of one file's bytes are read as text. Delimiters, quotes and line ends are ASCII
-// in every encoding the bytes can be in, so the bytes are split before any of them is decoded.
-// Whether bytes without a label are UTF-8 is decided over the whole file, at the first cell that
-// is not ASCII.
-class CsvCellText {
-public:
-    explicit CsvCellText(const TextBytes& text) : file(text.bytes), utf8(text.unicode) {
-        decided = text.unicode;
-    }
-
-    QString operator()(QByteArrayView cell) const {
-        if (IsAscii(cell))
-            return QString::fromLatin1(cell);
-        if (!decided) {
-            decided = true;
-            utf8 = QUtf8StringView(file).isValidUtf8();
-            if (!utf8)
-                windows1252 = QStringDecoder("windows-1252");
-        }
-        if (utf8)
-            return QString::fromUtf8(cell);
-        return windows1252.isValid() ? windows1252.decode(cell) : QString::fromLatin1(cell);
-    }
-
-private:
-    const QByteArray& file;
-    mutable bool decided = false;
-    mutable bool utf8 = false;
-    mutable QStringDecoder windows1252;
-};
-
 QStringList CsvRow::restCells() const {
     QStringList all;
     CellReader reader(rest, delimiter);
@@ -230,7 +197,9 @@ ForEachCsvRowView(const TextBytes& fileText,
     const char delimiter = detectDelimiter(fileText.bytes);
     if (shape)
         shape->delimiter = delimiter;
-    const CsvCellText decoding(fileText);
+    // Delimiters, quotes and line ends are ASCII in every encoding the bytes can be in, so the
+    // bytes are split before any cell is decoded.
+    const UnlabelledText decoding(fileText.bytes, fileText.unicode);
     CellReader reader(fileText.bytes, delimiter);
 
     QStringList header;

@@ -29,8 +29,6 @@ struct CsvTable {
 book::Made<CsvTable> ReadCsv(QIODevice& device);
 book::Made<CsvTable> ReadCsv(const QByteArray& bytes);
 
-class CsvCellText;
-
 // One row as the reader hands it on: its cells are views of the file's bytes (or of the reader's
 // own buffer for a quoted cell), which the reader reuses for the next row. A cell becomes text
 // only when it is asked for (text()), so a row read for one cell decodes only that one.
@@ -38,7 +36,7 @@ class CsvRow {
 public:
     // Kept by the reader from row to row: emptied without a cost, grown only by a longer row.
     using Cells = std::vector<QByteArrayView>;
-    CsvRow(const Cells& cells, const CsvCellText& decoding, qsizetype end)
+    CsvRow(const Cells& cells, const UnlabelledText& decoding, qsizetype end)
         : bytes(cells), decoding(decoding), endsAt(end) {}
 
     qsizetype size() const;
@@ -57,7 +55,7 @@ private:
     QStringList restCells() const;
 
     const Cells& bytes; // each cell's bytes, quotes taken off
-    const CsvCellText& decoding;
+    const UnlabelledText& decoding;
     qsizetype endsAt;
     bool cut = false;
     QByteArrayView rest; // when cut: the row's bytes after the cells read

@@ -12,11 +12,18 @@ namespace interchange {
 
 namespace {
 
+QStringDecoder windows1252Decoder() {
+    return QStringDecoder("windows-1252");
+}
+
+// Latin-1 where the system has no decoder of Windows-1252.
+QString decodeWindows1252(QByteArrayView bytes, QStringDecoder& decoder) {
+    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+}
+
 QString decodeWindows1252(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    QStringDecoder decoder = windows1252Decoder();
+    return decodeWindows1252(bytes, decoder);
 }
 
 QString tooLarge() {
@@ -180,12 +187,19 @@ bool IsAscii(QByteArrayView bytes) {
 }
 
 QString DecodeUnlabelled(QByteArrayView bytes) {
-    // Most values are plain ASCII, which reads the same in every one of these.
-    if (IsAscii(bytes))
-        return QString::fromLatin1(bytes);
-    if (QUtf8StringView(bytes).isValidUtf8())
-        return QString::fromUtf8(bytes);
-    return decodeWindows1252(bytes);
+    return UnlabelledText(bytes)(bytes);
+}
+
+QString UnlabelledText::decodeNonAscii(QByteArrayView part) const {
+    if (!decided) {
+        decided = true;
+        utf8 = QUtf8StringView(whole).isValidUtf8();
+        if (!utf8)
+            windows1252 = windows1252Decoder();
+    }
+    if (utf8)
+        return QString::fromUtf8(part);
+    return decodeWindows1252(part, windows1252);
 }
 
 QString DecodeCharset(QByteArrayView bytes, const QString& charset) {

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+#include <QStringDecoder>
 
 // The bytes of a text file to import, and the characters they stand for. Exporters write UTF-8
 // with or without a byte-order mark, UTF-16 mostly with one, or an 8-bit code page without any
@@ -43,6 +44,32 @@ bool IsAscii(QByteArrayView bytes);
 
 // Bytes without a label: UTF-8 when they are valid UTF-8, else Windows-1252.
 QString DecodeUnlabelled(QByteArrayView bytes);
+
+// The same for the parts of one text (the cells of a CSV file), which are read as the whole is:
+// whether it is valid UTF-8 is decided once, at the first part that is not ASCII. The whole's
+// bytes must outlive this.
+class UnlabelledText {
+public:
+    // `utf8`: the whole is known to be UTF-8 (it had a byte-order mark, or was UTF-16).
+    explicit UnlabelledText(QByteArrayView whole, bool utf8 = false)
+        : whole(whole), decided(utf8), utf8(utf8) {}
+
+    QString operator()(QByteArrayView part) const {
+        // Most parts are plain ASCII, which reads the same in both.
+        if (IsAscii(part))
+            return QString::fromLatin1(part);
+        return decodeNonAscii(part);
+    }
+
+private:
+    QString decodeNonAscii(QByteArrayView part) const;
+
+    QByteArrayView whole;
+    mutable bool decided;
+    mutable bool utf8;
+    mutable QStringDecoder windows1252; // made once the whole is known not to be UTF-8
+};
+
 // Bytes in the named character set (UTF-8, Windows-1252, ISO-8859-1, MACINTOSH, ...); an
 // unknown name is read as unlabelled bytes.
 QString DecodeCharset(QByteArrayView bytes, const QString& charset);

@@ -138,6 +138,9 @@ void TestCsv::splitsCells_data() {
         << QList<QStringList>{{"1", "2", ""}};
     QTest::newRow("a quote inside an unquoted cell stays")
         << QByteArray("A\r\n5\" disk\r\n") << QStringList{"A"} << QList<QStringList>{{"5\" disk"}};
+    QTest::newRow("a file that is not UTF-8 throughout is Windows-1252 in every cell")
+        << QByteArray("A,B\r\n\xC3\xBC,\x80\xFC\r\n") << QStringList{"A", "B"}
+        << QList<QStringList>{{"\u00C3\u00BC", "\u20AC\u00FC"}};
 }
 
 void TestCsv::splitsCells() {
