@@ -161,6 +161,12 @@ QString CompanyName(const VCard& card, const CardChoice& choice) {
     return card.properties[choice.organization].components.value(0);
 }
 
+QString EmailAddress(const VCard& card, const CardChoice& choice) {
+    if (choice.internet < 0 || card.properties[choice.internet].name != QLatin1String("EMAIL"))
+        return {};
+    return card.properties[choice.internet].value;
+}
+
 QString PhoneNumber(const VCardProperty& property) {
     QString number = property.value;
     if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))

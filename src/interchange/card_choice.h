@@ -33,6 +33,8 @@ QString PersonName(const VCard& card, const CardChoice& choice);
 QString PersonFromNameParts(const QStringList& parts);
 // The company: the first part of ORG.
 QString CompanyName(const VCard& card, const CardChoice& choice);
+// The e-mail address the Internet field is read from; empty when it is a web address, or none.
+QString EmailAddress(const VCard& card, const CardChoice& choice);
 // A phone number without a tel: prefix.
 QString PhoneNumber(const VCardProperty& property);
 // At most `lineCount` street lines of an ADR (or the lines of a LABEL).

@@ -168,18 +168,13 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
     book::ContactRecord record;
     const QString person = PersonName(card, choice);
     const QString company = CompanyName(card, choice);
-    const VCardProperty* internet =
-        choice.internet >= 0 ? &card.properties[choice.internet] : nullptr;
-    if (!company.trimmed().isEmpty()) {
-        record.setField(book::Name, company);
-        // Some exporters name a company's card after the company in FN as well.
-        if (person.trimmed() != company.trimmed())
-            record.setField(book::ContactPerson, person);
-    } else if (!person.trimmed().isEmpty()) {
-        record.setField(book::Name, person);
-    } else if (internet && internet->name == QLatin1String("EMAIL")) {
-        record.setField(book::Name, internet->value.trimmed());
-    }
+    record.setField(book::Name,
+                    NameFromNames([&company] { return company; }, [&person] { return person; },
+                                  [&] { return EmailAddress(card, choice); }));
+    // A company's Contact is the person; some exporters name a company's card after the company
+    // in FN as well.
+    if (!company.trimmed().isEmpty() && person.trimmed() != company.trimmed())
+        record.setField(book::ContactPerson, person);
     const std::pair<int, book::Field> phones[] = {
         {choice.voice, book::Voice}, {choice.fax, book::Fax}, {choice.data, book::Data}};
     for (const auto& [index, field] : phones) {
@@ -195,8 +190,8 @@ book::ContactRecord RecordFromCard(const VCard& card, CardReading* reading) {
         noteLines = TextLines(card.properties[choice.note].value);
         setFieldLines(record, book::Products1, noteLines);
     }
-    if (internet)
-        record.setField(book::Internet, internet->value);
+    if (choice.internet >= 0)
+        record.setField(book::Internet, card.properties[choice.internet].value);
     for (QString& field : record.fields)
         field = SingleLine(field);
 

@@ -51,4 +51,24 @@ VCard PatchCard(const VCard& lastSeen, const book::ContactRecord& before,
 // A text with every line break turned into ", ", as a single-line field holds it.
 QString SingleLine(QString text);
 
+// A contact's Name from the names its card gives: the company, else the person, else the e-mail
+// address; the first that is not blank, on one line. Each is asked for only when those before it
+// are blank, so a reader need not read what the Name is not made of (a CSV row's cells).
+template <typename Company, typename Person, typename Email>
+QString NameFromNames(const Company& company, const Person& person, const Email& email) {
+    // What trimmed() would leave empty, without a call for each name.
+    const auto blank = [](const QString& name) {
+        for (const QChar c : name) {
+            if (!c.isSpace())
+                return false;
+        }
+        return true;
+    };
+    if (QString name = company(); !blank(name))
+        return SingleLine(std::move(name));
+    if (QString name = person(); !blank(name))
+        return SingleLine(std::move(name));
+    return SingleLine(email().trimmed());
+}
+
 } // namespace interchange

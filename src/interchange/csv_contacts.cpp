@@ -306,6 +306,7 @@ CsvCards::CsvCards(const QStringList& header) {
             column.kind = Column::Other;
             column.prefix = otherPropertyName(name);
         }
+        columnsOfKind[column.kind].append(static_cast<int>(columns.size()));
         columns.append(std::move(column));
     }
 }
@@ -458,38 +459,46 @@ qsizetype CsvCards::nameCells() const {
     return std::max<qsizetype>(cells, 1);
 }
 
-QString CsvCards::name(const CsvRow& row) const {
-    // The card's first ORG, else its first FN, else its N: as RecordFromCard chooses among
-    // them, read from the cells themselves.
-    for (const Column::Kind kind : {Column::Company, Column::FullName}) {
-        for (int index = 0; index < columns.size(); ++index) {
-            if (columns[index].kind != kind)
-                continue;
-            QString cell = row.text(index);
-            if (!isFiller(cell))
-                return SingleLine(std::move(cell).trimmed());
-        }
-    }
-    QStringList nameParts(5);
-    for (int index = 0; index < columns.size(); ++index) {
-        if (columns[index].kind != Column::NamePart)
-            continue;
-        const QString cell = row.text(index);
+// Inline: it runs twice for every row an import passes over by its Name.
+inline QString CsvCards::firstCell(const CsvRow& row, Column::Kind kind) const {
+    for (const int index : columnsOfKind[kind]) {
+        QString cell = row.text(index);
         if (!isFiller(cell))
-            nameParts[columns[index].addressPart] = cell.trimmed();
+            return std::move(cell).trimmed();
     }
-    if (!nameParts.join(QString()).remove(QLatin1Char(';')).trimmed().isEmpty()) {
-        const QString person = PersonFromNameParts(nameParts);
-        if (!person.trimmed().isEmpty())
-            return SingleLine(person);
-    }
-    // Without any of them the Name is an e-mail address: the card chooses which.
-    QStringList cells(columns.size());
-    for (int index = 0; index < columns.size(); ++index) {
-        if (columns[index].forName)
-            cells[index] = row.text(index);
-    }
-    return RecordFromCard(card(cells, true)).field(book::Name);
+    return {};
+}
+
+QString CsvCards::name(const CsvRow& row) const {
+    // The names the card of the row holds, read from the cells themselves, in the order they are
+    // needed: the company (its first ORG), the person (its first FN, else its N).
+    const auto company = [&] { return firstCell(row, Column::Company); };
+    const auto person = [&] {
+        QString formatted = firstCell(row, Column::FullName);
+        if (!formatted.isEmpty())
+            return formatted;
+        QStringList nameParts(5);
+        for (const int index : columnsOfKind[Column::NamePart]) {
+            const QString cell = row.text(index);
+            if (!isFiller(cell))
+                nameParts[columns[index].addressPart] = cell.trimmed();
+        }
+        // An N of nothing but its semicolons is no name (ChooseProperties).
+        if (nameParts.join(QString()).remove(QLatin1Char(';')).trimmed().isEmpty())
+            return QString();
+        return PersonFromNameParts(nameParts);
+    };
+    // Without either, the card chooses among its e-mail addresses.
+    const auto email = [&] {
+        QStringList cells(columns.size());
+        for (int index = 0; index < columns.size(); ++index) {
+            if (columns[index].forName)
+                cells[index] = row.text(index);
+        }
+        const VCard names = card(cells, true);
+        return EmailAddress(names, ChooseProperties(names));
+    };
+    return NameFromNames(company, person, email);
 }
 
 book::ContactRecord RecordFromColumns(const QStringList& row, const ColumnChoice& columns) {

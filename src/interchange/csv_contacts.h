@@ -73,7 +73,11 @@ private:
         QStringList types;
         bool forName = false;
     };
+    // The first cell of a column of this kind that says something, trimmed, as card() takes it.
+    QString firstCell(const CsvRow& row, Column::Kind kind) const;
+
     QList<Column> columns;
+    std::array<QList<int>, Column::Other + 1> columnsOfKind; // their indexes, in column order
 };
 
 // A row read through a column choice; line breaks in a cell become ", ".

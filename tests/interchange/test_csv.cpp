@@ -407,6 +407,9 @@ void TestCsv::aRowPassedOverIsNamedAsItsCard_data() {
     QTest::newRow("name parts in reading order, a comma made a space")
         << QByteArray("First Name,Last Name,Title,Suffix,Name")
         << QByteArray("Ann,\"Lee,Smith\",Dr.,Jr.,false") << "Dr. Ann Lee Smith Jr.";
+    QTest::newRow("the full name comes before the name parts")
+        << QByteArray("First Name,Last Name,Name,E-mail Address")
+        << QByteArray("Ann,Lee,Annie L.,a@x.org") << "Annie L.";
     QTest::newRow("a later column of the same name part wins")
         << QByteArray("Last Name,Surname") << QByteArray("Lee,Day") << "Day";
     QTest::newRow("a name part of semicolons leaves the e-mail address")
