@@ -30,7 +30,10 @@ void ContactTable::ClearAll() {
     // The fields read from one contact file share the buffer it was decoded into
     // (contact_file.cpp), which took their references in one step: they give them back in one
     // step too, not one atomic step a field. One of them keeps its reference until the others'
-    // are given back, so the buffer cannot go before the last of them.
+    // are given back, so the buffer cannot go before the last of them. The buffer of the first
+    // field with text is taken for the shared one: every field is compared with it, and each that
+    // holds it holds one reference to it, so whichever buffer is taken all are given back right.
+    // If that field was changed since the read, the others are merely cleared one by one.
     QArrayData* sharedBuffer = nullptr;
     QString* keeper = nullptr;
     int given = 0;
