@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace interchange {
@@ -32,23 +31,13 @@ ImportFormat DetectImportFormat(const QString& path, const QByteArray& start) {
 
 namespace {
 
-// The number of lines, closely enough for progress.
-int lineFeeds(const QByteArray& bytes) {
-    int count = 0;
-    const char* const end = bytes.constData() + bytes.size();
-    for (const char* at = bytes.constData();
-         (at = static_cast<const char*>(memchr(at, '\n', end - at))) != nullptr; ++at)
-        ++count;
-    return count;
-}
-
 // The plan once the file was read through; progress at its end.
 book::Made<ImportPlan> finishedPlan(const book::Result& read, ImportPlanner& planner,
-                                    const ImportProgress& progress, int lineCount) {
+                                    const ImportProgress& progress, int total) {
     if (!read)
         return {{}, read};
     if (progress)
-        progress(lineCount, lineCount);
+        progress(total, total);
     return {planner.finish(), book::Result::success()};
 }
 
@@ -80,6 +69,15 @@ book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes) {
 
 book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
                                        const ImportProgress& progress) {
+    // NUL bytes are looked for as the cards are cut.
+    const book::Made<TextBytes> text = TextFromBytesLeavingNuls(bytes);
+    if (!text)
+        return {{}, text.result};
+    return PlanVCardImport(table, text.value, progress);
+}
+
+book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const TextBytes& text,
+                                       const ImportProgress& progress) {
     // What the Name is read from (card_mapping.h): the company, else FN; only without either
     // N, else the e-mail address.
     static const QList<QByteArray> firstNameProperties{"FN", "ORG"};
@@ -92,12 +90,12 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
         return RecordFromCard(ReadCardProperties(lines, nameProperties)).field(book::Name);
     };
     ImportPlanner planner(table);
-    // Progress in lines.
-    const int lineCount = progress ? lineFeeds(bytes) + 1 : 0;
+    // Progress in kibibytes of the text, as a CSV file's.
+    const int kibibytes = static_cast<int>(text.bytes.size() / 1024) + 1;
     int cards = 0;
-    const book::Result read = ForEachVCard(bytes, [&](const CardLines& lines) {
+    const book::Result read = ForEachVCard(text, [&](const CardLines& lines) {
         if (progress && ++cards % 1000 == 0)
-            progress(std::min(FirstLineOf(lines), lineCount), lineCount);
+            progress(static_cast<int>(EndOf(lines) / 1024), kibibytes);
         if (!planner.keepsEvery()) {
             const QString name = nameOf(lines);
             if (!planner.keeps(name)) {
@@ -109,7 +107,7 @@ book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QB
         planner.add(ContactFromCard(card, card.line, !card.hasEnd));
         return true;
     });
-    return finishedPlan(read, planner, progress, lineCount);
+    return finishedPlan(read, planner, progress, kibibytes);
 }
 
 namespace {
@@ -230,7 +228,7 @@ book::Made<ImportRead> ReadImportFile(const QString& path, const book::ContactTa
         return read;
     }
     if (format == ImportFormat::VCard) {
-        book::Made<ImportPlan> plan = PlanVCardImport(table, text.value.bytes);
+        book::Made<ImportPlan> plan = PlanVCardImport(table, text.value);
         read.value.plan = std::move(plan.value);
         read.result = plan.result;
         return read;

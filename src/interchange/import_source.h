@@ -20,8 +20,11 @@ ImportFormat DetectImportFormat(const QString& path, const QByteArray& start);
 
 book::Made<QList<FoundContact>> ContactsFromVCards(const QByteArray& bytes);
 // The plan of importing the cards into the table, made as they are read: a card that can no
-// longer matter is passed over once its Name is known. `progress` counts lines.
+// longer matter is passed over once its Name is known. `progress` counts kibibytes of the text.
 book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const QByteArray& bytes,
+                                       const ImportProgress& progress = {});
+// The same for a file's text as ReadTextBytes read it.
+book::Made<ImportPlan> PlanVCardImport(const book::ContactTable& table, const TextBytes& text,
                                        const ImportProgress& progress = {});
 
 // Rows of a header we know are read by what their columns say; our own header field by field;

@@ -75,13 +75,18 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& bytes);
 
 // One card of a file, found but not read yet; it lasts only while `each` below has it.
 struct CardLines;
+struct TextBytes;
 
 // Every card of the bytes in the file's order, each handed to `each` before its properties are
 // read; `each` returns false to stop there. Fails as ReadVCards does.
 book::Result ForEachVCard(const QByteArray& bytes,
                           const std::function<bool(const CardLines&)>& each);
-// The file's line (from 1) of the card's BEGIN:VCARD.
-int FirstLineOf(const CardLines& card);
+// The same for a file's text as ReadTextBytes read it: its bytes are taken as they are, already
+// UTF-8 where they were UTF-16. A NUL among them still fails.
+book::Result ForEachVCard(const TextBytes& text, const std::function<bool(const CardLines&)>& each);
+// Where the card ends in the text handed to ForEachVCard: the offset of the byte after its last
+// line (its END:VCARD and that line's end, when it has one).
+qsizetype EndOf(const CardLines& card);
 // How ReadCard reads the first PHOTO of a card that is base64 (ENCODING=B or a data: URI): as
 // text like every other property, or straight into its bytes (`decodedMedia`) for a reader
 // that only wants the picture. A photo whose base64 is out of place is read as text either way.

@@ -779,14 +779,21 @@ QString VCard::uid() const {
 
 book::Result ForEachVCard(const QByteArray& fileBytes,
                           const std::function<bool(const CardLines&)>& each) {
-    // NUL bytes are looked for as the lines are cut, each card's before it is handed on.
     const book::Made<TextBytes> text = TextFromBytesLeavingNuls(fileBytes);
     if (!text)
         return text.result;
+    return ForEachVCard(text.value, each);
+}
+
+book::Result ForEachVCard(const TextBytes& text,
+                          const std::function<bool(const CardLines&)>& each) {
+    // NUL bytes are looked for as the lines are cut, each card's before it is handed on: a text
+    // from TextFromBytesLeavingNuls has not been looked at for them, and beside the cut the look
+    // costs next to nothing.
     // The lines are met one at a time and only the current card's are kept, so a long file
     // costs no more memory than its longest card.
     CardLines card;
-    card.file = text.value.bytes;
+    card.file = text.bytes;
     LineCursor cursor(card.file);
     PhysicalLine current; // the line met, outside any card so far
     PhysicalLine before;
@@ -863,8 +870,9 @@ book::Result ForEachVCard(const QByteArray& fileBytes,
     return book::Result::success();
 }
 
-int FirstLineOf(const CardLines& card) {
-    return card.line;
+qsizetype EndOf(const CardLines& card) {
+    const QByteArrayView last = card.lines.back().raw;
+    return last.data() + last.size() - card.file.constData();
 }
 
 VCard ReadCard(const CardLines& card, MediaReading media) {
@@ -875,9 +883,11 @@ VCard ReadCardProperties(const CardLines& card, const QList<QByteArray>& names) 
     return CardReader(card).readProperties(names);
 }
 
-book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
+namespace {
+
+book::Made<QList<VCard>> cardsOf(const TextBytes& text) {
     book::Made<QList<VCard>> cards;
-    cards.result = ForEachVCard(fileBytes, [&cards](const CardLines& card) {
+    cards.result = ForEachVCard(text, [&cards](const CardLines& card) {
         cards.value.append(ReadCard(card));
         return true;
     });
@@ -886,11 +896,20 @@ book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
     return cards;
 }
 
-book::Made<QList<VCard>> ReadVCards(QIODevice& device) {
-    book::Made<TextBytes> text = ReadTextBytes(device);
+} // namespace
+
+book::Made<QList<VCard>> ReadVCards(const QByteArray& fileBytes) {
+    const book::Made<TextBytes> text = TextFromBytesLeavingNuls(fileBytes);
     if (!text)
         return {{}, text.result};
-    return ReadVCards(text.value.bytes);
+    return cardsOf(text.value);
+}
+
+book::Made<QList<VCard>> ReadVCards(QIODevice& device) {
+    const book::Made<TextBytes> text = ReadTextBytes(device);
+    if (!text)
+        return {{}, text.result};
+    return cardsOf(text.value);
 }
 
 } // namespace interchange

@@ -215,7 +215,7 @@ private:
     QString failedSaveMessage(const QString& path, const QString& reason) const;
     void importContactFile(const QString& path);
     interchange::ImportPlan planImport(const QList<interchange::FoundContact>& found);
-    book::Made<interchange::ImportPlan> planVCardImport(const QByteArray& bytes);
+    book::Made<interchange::ImportPlan> planVCardImport(const interchange::TextBytes& text);
     book::Made<interchange::ImportPlan> planCsvImport(const interchange::TextBytes& text,
                                                       const interchange::ColumnChoice& columns);
     void showImportPreview(const QString& path, const QList<interchange::FoundContact>& found);

@@ -83,7 +83,7 @@ void Contacts::ImportFile(const QString& path) {
         return;
     }
     if (format == interchange::ImportFormat::VCard) {
-        const book::Made<interchange::ImportPlan> plan = planVCardImport(text.value.bytes);
+        const book::Made<interchange::ImportPlan> plan = planVCardImport(text.value);
         QApplication::restoreOverrideCursor();
         if (!plan) {
             services.ShowMessage(cannotImport(path, plan.result));
@@ -177,13 +177,13 @@ interchange::ImportPlan Contacts::planImport(const QList<interchange::FoundConta
     return interchange::PlanImport(book.table, found, progress.progress());
 }
 
-book::Made<interchange::ImportPlan> Contacts::planVCardImport(const QByteArray& bytes) {
+book::Made<interchange::ImportPlan> Contacts::planVCardImport(const interchange::TextBytes& text) {
     // About 2,000 cards.
     constexpr qsizetype ShownFrom = 1024 * 1024;
-    if (bytes.size() < ShownFrom)
-        return interchange::PlanVCardImport(book.table, bytes);
+    if (text.bytes.size() < ShownFrom)
+        return interchange::PlanVCardImport(book.table, text);
     ImportProgressDialog progress(this, 0);
-    return interchange::PlanVCardImport(book.table, bytes, progress.progress());
+    return interchange::PlanVCardImport(book.table, text, progress.progress());
 }
 
 book::Made<interchange::ImportPlan>

@@ -51,6 +51,8 @@ private slots:
     void longFileKeepsOnlyWhatCanMatter();
     void aNameOfTheSlotMetTwiceIsNewTwice();
     void longCsvFileKeepsOnlyWhatCanMatter();
+    void progressStandsWhereTheReadingIs_data();
+    void progressStandsWhereTheReadingIs();
     void contactsWithoutANameAreListedUpToASlotsWorth();
     void twoOfOneNameComeBackAsTwo();
     void makesTextStorable_data();
@@ -295,6 +297,66 @@ void TestImportPlan::longCsvFileKeepsOnlyWhatCanMatter() {
     QCOMPARE(placeOf(rows[0]), std::make_tuple(QString("New 1"), ImportOutcome::New, 500));
     QCOMPARE(placeOf(rows[1]), std::make_tuple(QString("Slot 250"), ImportOutcome::Completes, 250));
     QCOMPARE(plan.value.notFittingNotKept, 300);
+}
+
+namespace {
+
+// A file of 2,500 entries after its header, and the progress it reports in kibibytes: where
+// its 1,000th and its 2,000th entry end, then its total, one more than all its kibibytes.
+std::pair<QByteArray, QList<int>> progressFile(const QByteArray& header,
+                                               const std::function<QByteArray(int)>& entry) {
+    QByteArray file = header;
+    QList<int> reports;
+    for (int i = 1; i <= 2500; ++i) {
+        file += entry(i);
+        if (i % 1000 == 0)
+            reports.append(static_cast<int>(file.size() / 1024));
+    }
+    reports.append(static_cast<int>(file.size() / 1024) + 1);
+    return {file, reports};
+}
+
+} // namespace
+
+void TestImportPlan::progressStandsWhereTheReadingIs_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QList<int>>("reports");
+    // Cards longer than a kibibyte: a report at where a card begins would be one too few.
+    const QByteArray note = "NOTE:" + QByteArray(1100, 'n') + "\r\n";
+    const auto cards = progressFile({}, [&note](int i) {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person " + QByteArray::number(i) + "\r\n" + note +
+               "END:VCARD\r\n";
+    });
+    QTest::newRow("a vCard file") << cards.first << false << cards.second;
+    const auto unended = progressFile({}, [&note](int i) {
+        return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person " + QByteArray::number(i) + "\r\n" + note;
+    });
+    QTest::newRow("cards without END:VCARD, each ended by the next")
+        << unended.first << false << unended.second;
+    const auto rows = progressFile("Name,Mobile Phone\r\n", [](int i) {
+        return "Person " + QByteArray::number(i) + ",555-1\r\n";
+    });
+    QTest::newRow("a CSV file") << rows.first << true << rows.second;
+}
+
+void TestImportPlan::progressStandsWhereTheReadingIs() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, csv);
+    QFETCH(QList<int>, reports);
+    QList<int> done;
+    QList<int> totals;
+    const interchange::ImportProgress progress = [&done, &totals](int at, int total) {
+        done.append(at);
+        totals.append(total);
+    };
+    const auto plan = csv ? interchange::PlanCsvImport({}, file, {}, progress)
+                          : interchange::PlanVCardImport({}, file, progress);
+    QVERIFY2(plan.result.ok, qPrintable(plan.result.reason));
+    QCOMPARE(plan.value.total(), 2500);
+    // One report every 1,000 contacts, then the end at the total the bar was given all along.
+    QCOMPARE(done, reports);
+    QCOMPARE(totals, QList<int>(reports.size(), reports.last()));
 }
 
 void TestImportPlan::contactsWithoutANameAreListedUpToASlotsWorth() {

@@ -208,6 +208,13 @@ private slots:
         QTest::newRow("a binary file named like a vCard file")
             << "photo.vcf" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
             << "could not be imported: it is not a text file. Nothing was changed.";
+        QTest::newRow("a vCard file in UTF-8 with a NUL in its second card")
+            << "cards.vcf"
+            << QByteArray("\xEF\xBB\xBF"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEND:VCARD\r\n"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\n") +
+                   QByteArray("NOTE:a\0b\r\n", 10) + "END:VCARD\r\n"
+            << "could not be imported: it is not a text file. Nothing was changed.";
         QTest::newRow("a vCard file without any card")
             << "empty.vcf" << QByteArray("hello\r\n")
             << "could not be imported: it holds no vCard. Nothing was changed.";
