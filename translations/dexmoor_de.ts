@@ -1184,6 +1184,14 @@
         <source>%1 holds no contacts to import.</source>
         <translation>%1 enthält keine Kontakte zum Importieren.</translation>
     </message>
+    <message>
+        <source>Not listed: %1 that would not fit, the slot being full.</source>
+        <translation>Nicht aufgeführt: %1, für die kein Platz mehr wäre, da die Liste voll ist.</translation>
+    </message>
+    <message>
+        <source>Not listed: %1 more without a name.</source>
+        <translation>Nicht aufgeführt: %1 weitere ohne Namen.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

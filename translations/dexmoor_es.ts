@@ -1184,6 +1184,14 @@
         <source>%1 holds no contacts to import.</source>
         <translation>%1 no contiene ningún contacto que importar.</translation>
     </message>
+    <message>
+        <source>Not listed: %1 that would not fit, the slot being full.</source>
+        <translation>No listados: %1 que no cabrían, porque la agenda está llena.</translation>
+    </message>
+    <message>
+        <source>Not listed: %1 more without a name.</source>
+        <translation>No listados: %1 más sin nombre.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

@@ -1184,6 +1184,14 @@
         <source>%1 holds no contacts to import.</source>
         <translation>%1 ne contient aucun contact à importer.</translation>
     </message>
+    <message>
+        <source>Not listed: %1 that would not fit, the slot being full.</source>
+        <translation>Non listés&#xa0;: %1 qui ne tiendraient pas, l&apos;emplacement étant plein.</translation>
+    </message>
+    <message>
+        <source>Not listed: %1 more without a name.</source>
+        <translation>Non listés&#xa0;: %1 de plus sans nom.</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

@@ -115,6 +115,18 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
     CommandResult result;
     if (request.dryRun) {
         result.output = planLines(plan);
+        // What the plan counts but does not list, for the person reading along.
+        if (plan.notFittingNotKept > 0)
+            result.errors +=
+                QCoreApplication::translate(
+                    "ImportCommand", "Not listed: %1 that would not fit, the slot being full.")
+                    .arg(plan.notFittingNotKept) +
+                QLatin1Char('\n');
+        if (plan.namelessNotKept > 0)
+            result.errors +=
+                QCoreApplication::translate("ImportCommand", "Not listed: %1 more without a name.")
+                    .arg(plan.namelessNotKept) +
+                QLatin1Char('\n');
         result.exitCode = plan.changesAnything() ? Success : NothingDone;
         return result;
     }

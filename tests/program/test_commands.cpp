@@ -50,6 +50,10 @@ public:
         write(2, {{"Cleo Cat", "cleo@cat.test"}});
         write(3, {{"Dora", "dora@example.org"}});
         write(4, {{"Eve Secret", "eve@example.org"}}, *book::MakePasswordVerifier("secret"));
+        QList<Contact> full;
+        for (int record = 1; record <= book::RecordCount; ++record)
+            full.append({QStringLiteral("Member %1").arg(record), QString()});
+        write(6, full);
         QFile cards(home.filePath(QStringLiteral("cards.vcf")));
         cards.open(QIODevice::WriteOnly);
         cards.write(Cards);
@@ -344,6 +348,11 @@ void TestCommands::commandAnswers_data() {
          2,
          "",
          "dexmoor: give one command at a time\nTry \"dexmoor --help\".\n"},
+        {"--dry-run says on standard error what it does not list",
+         {"--import", "6", "cards.vcf", "--dry-run"},
+         1,
+         "",
+         "dexmoor: Not listed: 2 that would not fit, the slot being full.\n"},
         {"--dry-run without --import is wrong use",
          {"--list", "1", "--dry-run"},
          2,
