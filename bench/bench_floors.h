@@ -170,8 +170,8 @@ struct DecodedCompanion {
             const QByteArrayView line(logical);
             const qsizetype colon = line.indexOf(':');
             const QByteArrayView head = line.first(std::max<qsizetype>(colon, 0));
-            const QByteArrayView name = head.first(
-                std::min(head.size(), head.indexOf(';') < 0 ? head.size() : head.indexOf(';')));
+            const qsizetype semicolon = head.indexOf(';');
+            const QByteArrayView name = semicolon < 0 ? head : head.first(semicolon);
             const QByteArrayView value = line.sliced(colon + 1);
             if (name == "PHOTO") {
                 const QByteArrayView digits = value.sliced(value.indexOf(',') + 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/line_codec.h"
 
+#include "book/processor.h"
+
 #include <QStringDecoder>
 #include <array>
 #include <vector>
@@ -113,8 +115,7 @@ void decodeStored(const CodePageTables& t, const uchar* in, qsizetype size, char
                   OnLow&& onLow) {
     qsizetype i = 0;
 #ifdef __x86_64__
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (t.printableIsAscii && hasAvx2) {
+    if (t.printableIsAscii && HasAvx2()) {
         i = decodeStoredWide(t, in, size, out, onLow);
         if (i < 0)
             return;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/strict_base64.h"
 
+#include "book/processor.h"
+
 #include <QtEndian>
 #include <array>
 #include <cstring>
@@ -121,8 +123,7 @@ __attribute__((target("avx2"))) qsizetype decodeWideGroups(const char* text, qsi
 qsizetype decodeWholeGroups(const char* text, qsizetype size, char*& out) {
     qsizetype i = 0;
 #ifdef __x86_64__
-    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    if (hasAvx2)
+    if (book::HasAvx2())
         i = decodeWideGroups(text, size, out);
 #endif
     const GroupTables& tables = groupTables();

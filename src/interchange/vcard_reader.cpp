@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/processor.h"
 #include "interchange/strict_base64.h"
 #include "interchange/text_bytes.h"
 #include "interchange/vcard.h"
@@ -147,7 +148,7 @@ private:
     quint64 ends = 0;
     bool nulPassed = false;
 #ifdef __x86_64__
-    bool wide = __builtin_cpu_supports("avx2");
+    bool wide = book::HasAvx2();
 #endif
 };
 
