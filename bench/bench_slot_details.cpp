@@ -67,7 +67,8 @@ struct PhotoSlots {
     std::unique_ptr<Contacts> window;
 
     PhotoSlots() {
-        for (const QString& path : paths)
+        // The save's floor too saves over a slot that is there, as the program's save does.
+        for (const QString& path : {paths[0], paths[1], floorPath})
             interchange::WriteSlotFiles(path, QString(), table);
     }
 

@@ -116,17 +116,17 @@ CommandResult RunImport(const CommandRequest& request, Slots& allSlots, int slot
     if (request.dryRun) {
         result.output = planLines(plan);
         // What the plan counts but does not list, for the person reading along.
-        if (plan.notFittingNotKept > 0)
-            result.errors +=
-                QCoreApplication::translate(
-                    "ImportCommand", "Not listed: %1 that would not fit, the slot being full.")
-                    .arg(plan.notFittingNotKept) +
-                QLatin1Char('\n');
-        if (plan.namelessNotKept > 0)
-            result.errors +=
-                QCoreApplication::translate("ImportCommand", "Not listed: %1 more without a name.")
-                    .arg(plan.namelessNotKept) +
-                QLatin1Char('\n');
+        const auto tell = [&result](int number, const char* sentence) {
+            if (number > 0)
+                result.errors +=
+                    QCoreApplication::translate("ImportCommand", sentence).arg(number) +
+                    QLatin1Char('\n');
+        };
+        tell(plan.notFittingNotKept,
+             QT_TRANSLATE_NOOP("ImportCommand",
+                               "Not listed: %1 that would not fit, the slot being full."));
+        tell(plan.namelessNotKept,
+             QT_TRANSLATE_NOOP("ImportCommand", "Not listed: %1 more without a name."));
         result.exitCode = plan.changesAnything() ? Success : NothingDone;
         return result;
     }

@@ -6,6 +6,7 @@
 #include "interchange/card_mapping.h"
 #include "interchange/strict_base64.h"
 
+#include <QUtf8StringView>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -65,10 +66,9 @@ bool readPhoto(const VCardProperty& property, book::ContactDetails& details) {
 // UTF-8 cards).
 QByteArray keptLines(const VCardProperty& property) {
     const QByteArray& raw = property.rawLines;
-    const QString upper = QString::fromUtf8(raw).toUpper();
-    const bool ownLines = !raw.isEmpty() && QString::fromUtf8(raw).toUtf8() == raw &&
-                          !upper.contains(QLatin1String("CHARSET=")) &&
-                          !upper.contains(QLatin1String("QUOTED-PRINTABLE"));
+    const QByteArray upper = raw.toUpper();
+    const bool ownLines = !raw.isEmpty() && QUtf8StringView(raw).isValidUtf8() &&
+                          !upper.contains("CHARSET=") && !upper.contains("QUOTED-PRINTABLE");
     if (ownLines) {
         // Lines that are part of a larger block (the file a card was read from) get their own
         // bytes: a contact's details never keep a whole file in memory.

@@ -63,7 +63,8 @@ public:
         qsizetype from = at + 1; // the characters not yet copied
         qsizetype next = from;
         for (;;) {
-            const qsizetype found = separators.next(next);
+            // Inside the quotes only a quote and a line feed matter.
+            const qsizetype found = rowEnds.next(next);
             if (found == size)
                 return std::nullopt;
             next = found + 1;

@@ -253,8 +253,10 @@ QString sharedText(QByteArrayView ascii) {
     constexpr qsizetype Longest = 10;
     static const auto byLength = [] {
         std::array<QList<const QString*>, Longest + 1> made;
-        for (const QString& candidate : known)
-            made[static_cast<size_t>(candidate.size())].append(&candidate);
+        for (const QString& candidate : known) {
+            if (candidate.size() <= Longest) // a longer one is made anew each time
+                made[static_cast<size_t>(candidate.size())].append(&candidate);
+        }
         return made;
     }();
     if (ascii.size() <= Longest) {

@@ -57,6 +57,11 @@ public:
         QFile cards(home.filePath(QStringLiteral("cards.vcf")));
         cards.open(QIODevice::WriteOnly);
         cards.write(Cards);
+        // More cards without any name than a plan lists.
+        QFile nameless(home.filePath(QStringLiteral("nameless.vcf")));
+        nameless.open(QIODevice::WriteOnly);
+        for (int card = 0; card < book::RecordCount + 2; ++card)
+            nameless.write("BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:555 0199\r\nEND:VCARD\r\n");
     }
 
     void write(int slot, const QList<Contact>& contacts, const QString& password = {}) {
@@ -353,6 +358,14 @@ void TestCommands::commandAnswers_data() {
          1,
          "",
          "dexmoor: Not listed: 2 that would not fit, the slot being full.\n"},
+        {"--dry-run counts the contacts without a name it does not list",
+         {"--import", "5", "nameless.vcf", "--dry-run"},
+         1,
+         "no-name\t0\t\n",
+         "dexmoor: Not listed: 2 more without a name.\n",
+         0,
+         {},
+         true},
         {"--dry-run without --import is wrong use",
          {"--list", "1", "--dry-run"},
          2,
