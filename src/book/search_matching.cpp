@@ -13,16 +13,22 @@ namespace {
 // Letters compare by their case folding, which covers every letter that has a case ("ü" finds
 // "Ü", a letter beyond the basic plane by its pair of surrogates), not only A to Z.
 
-// The folding of the unit at ch: a low surrogate after a high one folds with it as one
-// character (the high surrogate of a letter and of its folding agree). Plain ASCII, most of
-// what a field holds, folds without the Unicode tables.
-char16_t foldedAt(const char16_t* ch, const char16_t* start) {
+// The folding of a unit beyond ASCII: a low surrogate after a high one folds with it as one
+// character (the high surrogate of a letter and of its folding agree).
+[[gnu::noinline]] char16_t foldedBeyondAscii(const char16_t* ch, const char16_t* start) {
     const char16_t unit = *ch;
-    if (unit < 0x80)
-        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
     if (QChar::isLowSurrogate(unit) && ch > start && QChar::isHighSurrogate(ch[-1]))
         return QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(ch[-1], unit)));
     return char16_t(QChar::toCaseFolded(char32_t(unit)));
+}
+
+// The folding of the unit at ch. Plain ASCII, most of what a field holds, folds here without
+// a call or the Unicode tables.
+inline char16_t foldedAt(const char16_t* ch, const char16_t* start) {
+    const char16_t unit = *ch;
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+    return foldedBeyondAscii(ch, start);
 }
 
 // The search text folded once, with a skip for each folded unit's low byte (Horspool): most
@@ -46,7 +52,7 @@ public:
         const qsizetype length = fieldText.size();
         if (pattern == 0)
             return true;
-        const auto* text = reinterpret_cast<const char16_t*>(fieldText.utf16());
+        const auto* text = reinterpret_cast<const char16_t*>(fieldText.constData());
         const char16_t last = folded[pattern - 1];
         for (qsizetype at = pattern - 1; at < length;) {
             const char16_t unit = foldedAt(text + at, text);
