@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A full slot whose every contact has a photo of 20 KB and five more values (two numbers, an
 // address, an e-mail address, a nickname), kept in its companion file: reading, saving and
-// switching to it, each beside a floor that also reads, writes or decodes the companion's bytes.
+// switching to it, each in turns with a floor that also reads, writes or decodes the companion's
+// bytes.
 #include "bench_data.h"
 #include "bench_floors.h"
+#include "bench_in_turns.h"
 #include "bench_main.h"
 #include "book/data_folder.h"
 #include "interchange/slot_companion.h"
@@ -92,53 +94,42 @@ PhotoSlots& savedSlots() {
     return *made;
 }
 
+// The read in turns with its floor: both files read whole, the contact file decoded through the
+// same table, the companion's texts and photos through the same decoders, all of it kept until
+// the next read (as the table is).
 void readPhotoSlot(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
-    book::ContactTable table;
-    for (auto _ : state) {
-        table.ClearAll();
-        benchmark::DoNotOptimize(
-            interchange::ReadSlotFiles(photoSlots.paths[0], table, [](const QString&) {}));
-    }
-    if (table.record(book::RecordCount).details().photo.size() != PhotoBytes)
-        state.SkipWithError("the photos were not read");
-    state.counters["goal"] = 1.1;
-}
-BENCHMARK(readPhotoSlot)->Unit(benchmark::kMillisecond);
-
-// Both files read whole, the contact file decoded through the same table, the companion's texts
-// and photos through the same decoders, all of it kept until the next read (as the table is).
-void readPhotoSlot_floor(benchmark::State& state) {
-    PhotoSlots& photoSlots = savedSlots();
     const QString companion = book::CompanionFilePath(photoSlots.paths[0]);
+    book::ContactTable table;
     bench::DecodedFile decoded;
     bench::DecodedCompanion details;
-    for (auto _ : state) {
-        decoded.read(photoSlots.paths[0]);
-        details.read(bench::ReadWhole(companion), decoded);
-    }
-    if (details.bound != book::RecordCount || details.photos.size() != book::RecordCount ||
+    bench::RunInTurns(
+        state, 1,
+        [&] {
+            table.ClearAll();
+            benchmark::DoNotOptimize(
+                interchange::ReadSlotFiles(photoSlots.paths[0], table, [](const QString&) {}));
+        },
+        [&] {
+            decoded.read(photoSlots.paths[0]);
+            details.read(bench::ReadWhole(companion), decoded);
+        });
+    if (table.record(book::RecordCount).details().photo.size() != PhotoBytes ||
+        details.bound != book::RecordCount || details.photos.size() != book::RecordCount ||
         details.photos.back().size() != PhotoBytes)
         state.SkipWithError("the photos were not read");
-}
-BENCHMARK(readPhotoSlot_floor)->Unit(benchmark::kMillisecond);
-
-void savePhotoSlot(benchmark::State& state) {
-    PhotoSlots& photoSlots = savedSlots();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            interchange::WriteSlotFiles(photoSlots.paths[0], QString(), photoSlots.table));
     state.counters["goal"] = 1.1;
 }
-BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(readPhotoSlot)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The contact file encoded through the same table and its records' lines and the whole of it
-// digested as the program's are; the companion's text encoded to UTF-8 with each card's record
-// and digests, and each photo to base64 through a table straight into the file's bytes, folded
-// as the format asks; both saved as the least safe save does (backup, both syncs), the
-// companion's old version waiting until the contact file is in place, as two files bound to
-// each other need for a save cut short anywhere to read back whole.
-void savePhotoSlot_floor(benchmark::State& state) {
+// The save in turns with its floor: the contact file encoded through the same table and its
+// records' lines and the whole of it digested as the program's are; the companion's text encoded
+// to UTF-8 with each card's record and digests, and each photo to base64 through a table straight
+// into the file's bytes, folded as the format asks; both saved as the least safe save does
+// (backup, both syncs), the companion's old version waiting until the contact file is in place,
+// as two files bound to each other need for a save cut short anywhere to read back whole. A
+// sync's wait differs from one to the next: a repetition takes half a second for enough of them.
+void savePhotoSlot(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     const QString& path = photoSlots.floorPath;
     const QString companion = book::CompanionFilePath(path);
@@ -146,7 +137,7 @@ void savePhotoSlot_floor(benchmark::State& state) {
     const QString backup = book::BackupPath(path);
     const QString waiting = companionBackup + QLatin1String(".waiting");
     std::vector<qsizetype> lineFeeds;
-    for (auto _ : state) {
+    const auto floor = [&] {
         const QByteArray contactBytes = bench::EncodeLikeFloor(photoSlots.table, &lineFeeds);
         const std::array<quint64, book::RecordCount> lineDigests =
             bench::RecordDigests(contactBytes, lineFeeds);
@@ -172,48 +163,55 @@ void savePhotoSlot_floor(benchmark::State& state) {
         bench::SaveLikeFloor(path, backup, contactBytes);
         ::rename(QFile::encodeName(waiting).constData(),
                  QFile::encodeName(companionBackup).constData());
-    }
-}
-BENCHMARK(savePhotoSlot_floor)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void switchPhotoSlot(benchmark::State& state) {
-    Contacts& window = savedSlots().shown();
-    int slot = 1;
-    for (auto _ : state) {
-        slot = 3 - slot;
-        window.slotButton(slot)->click();
-        QApplication::processEvents();
-    }
-    if (window.List_Names->count() != book::RecordCount)
-        state.SkipWithError("the slot's names were not listed");
+    };
+    bench::RunInTurns(
+        state, 1,
+        [&] {
+            benchmark::DoNotOptimize(
+                interchange::WriteSlotFiles(photoSlots.paths[0], QString(), photoSlots.table));
+        },
+        floor);
     state.counters["goal"] = 1.1;
 }
-BENCHMARK(switchPhotoSlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
 
-// The read floor of the other slot, then its names sorted into a shown list at once.
-void switchPhotoSlot_floor(benchmark::State& state) {
+// The window's switch in turns with its floor: the read's floor of the other slot, then its
+// names sorted into a shown list at once.
+void switchPhotoSlot(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
+    Contacts& window = photoSlots.shown();
     QListWidget list;
     list.setUniformItemSizes(true);
-    list.resize(photoSlots.shown().List_Names->size());
+    list.resize(window.List_Names->size());
     list.show();
     QApplication::processEvents();
     bench::DecodedFile decoded;
     bench::DecodedCompanion details;
     int slot = 1;
-    for (auto _ : state) {
-        slot = 3 - slot;
-        const QString& path = photoSlots.paths[slot - 1];
-        decoded.read(path);
-        details.read(bench::ReadWhole(book::CompanionFilePath(path)), decoded);
-        QStringList sorted = decoded.names();
-        book::SortForNameList(sorted);
-        list.clear();
-        list.addItems(sorted);
-        QApplication::processEvents();
-    }
+    int floorSlot = 1;
+    bench::RunInTurns(
+        state, 1,
+        [&] {
+            slot = 3 - slot;
+            window.slotButton(slot)->click();
+            QApplication::processEvents();
+        },
+        [&] {
+            floorSlot = 3 - floorSlot;
+            const QString& path = photoSlots.paths[floorSlot - 1];
+            decoded.read(path);
+            details.read(bench::ReadWhole(book::CompanionFilePath(path)), decoded);
+            QStringList sorted = decoded.names();
+            book::SortForNameList(sorted);
+            list.clear();
+            list.addItems(sorted);
+            QApplication::processEvents();
+        });
+    if (window.List_Names->count() != book::RecordCount || list.count() != book::RecordCount)
+        state.SkipWithError("the slot's names were not listed");
+    state.counters["goal"] = 1.1;
 }
-BENCHMARK(switchPhotoSlot_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(switchPhotoSlot)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

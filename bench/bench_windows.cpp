@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the user waits for in the main window, offscreen with the window shown, beside its floor:
-// a slot switch until the names are listed, and a search of all five groups.
+// What the user waits for in the main window, offscreen with the window shown, in turns with its
+// floor: a slot switch until the names are listed, and a search of all five groups.
 #include "bench_data.h"
 #include "bench_floors.h"
+#include "bench_in_turns.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
@@ -52,49 +53,63 @@ ShownWindow& shownWindow() {
     return *window;
 }
 
+// A switch or a search takes a millisecond or less: eight of them make a turn.
+constexpr int RunsPerTurn = 8;
+
 // Until the list has painted what it now holds.
 void settle() {
     QApplication::processEvents();
 }
 
-void switchSlot(benchmark::State& state) {
-    ShownWindow& shown = shownWindow();
-    int slot = 1;
-    for (auto _ : state) {
-        slot = 3 - slot;
-        shown.window->slotButton(slot)->click();
+// A shown list as the name list is set up and as large, for a floor to fill.
+struct FloorList {
+    QListWidget list;
+
+    FloorList() {
+        list.setUniformItemSizes(true);
+        list.resize(shownWindow().window->List_Names->size());
+        list.show();
         settle();
     }
-    if (shown.window->List_Names->count() != book::RecordCount)
+
+    void show(const QStringList& names) {
+        list.clear();
+        list.addItems(names);
+        settle();
+    }
+};
+
+// The window switching between its two slots, in turns with its floor: reading the other slot's
+// file (decoded through the same table), sorting its 500 names with the same collator and
+// putting them into a shown list at once.
+void switchSlot(benchmark::State& state) {
+    ShownWindow& shown = shownWindow();
+    const QString paths[2] = {book::ContactFilePath(shown.folder.path(), book::SlotFileBase(1)),
+                              book::ContactFilePath(shown.folder.path(), book::SlotFileBase(2))};
+    FloorList floorList;
+    bench::DecodedFile decoded;
+    int slot = 1;
+    int floorSlot = 1;
+    bench::RunInTurns(
+        state, RunsPerTurn,
+        [&] {
+            slot = 3 - slot;
+            shown.window->slotButton(slot)->click();
+            settle();
+        },
+        [&] {
+            floorSlot = 3 - floorSlot;
+            decoded.read(paths[floorSlot - 1]);
+            QStringList sorted = decoded.names();
+            book::SortForNameList(sorted);
+            floorList.show(sorted);
+        });
+    if (shown.window->List_Names->count() != book::RecordCount ||
+        floorList.list.count() != book::RecordCount)
         state.SkipWithError("the slot's names were not listed");
     state.counters["goal"] = 1.1;
 }
-BENCHMARK(switchSlot)->Unit(benchmark::kMillisecond);
-
-// Reading the other slot's file (decoded through the same table), sorting its 500 names with
-// the same collator and putting them into a shown list at once.
-void switchSlot_floor(benchmark::State& state) {
-    const QString paths[2] = {
-        book::ContactFilePath(shownWindow().folder.path(), book::SlotFileBase(1)),
-        book::ContactFilePath(shownWindow().folder.path(), book::SlotFileBase(2))};
-    QListWidget list;
-    list.setUniformItemSizes(true); // as the name list is set up
-    list.resize(shownWindow().window->List_Names->size());
-    list.show();
-    settle();
-    bench::DecodedFile decoded;
-    int slot = 1;
-    for (auto _ : state) {
-        slot = 3 - slot;
-        decoded.read(paths[slot - 1]);
-        QStringList sorted = decoded.names();
-        book::SortForNameList(sorted);
-        list.clear();
-        list.addItems(sorted);
-        settle();
-    }
-}
-BENCHMARK(switchSlot_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(switchSlot)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The search window open with every group ticked and this text typed.
 Search& searchFor(const QString& text) {
@@ -110,27 +125,6 @@ Search& searchFor(const QString& text) {
     return search;
 }
 
-void searchRun(benchmark::State& state, const QString& text, int found) {
-    Search& search = searchFor(text);
-    for (auto _ : state) {
-        search.But_Search->click();
-        settle();
-    }
-    if (shownWindow().window->List_Names->count() != found)
-        state.SkipWithError("the search found another number of names");
-    state.counters["goal"] = 1.1;
-}
-
-void searchOneInTen(benchmark::State& state) {
-    searchRun(state, QStringLiteral("verkauf"), book::RecordCount / 10);
-}
-BENCHMARK(searchOneInTen)->Unit(benchmark::kMillisecond);
-
-void searchNone(benchmark::State& state) {
-    searchRun(state, QStringLiteral("xylophon"), 0);
-}
-BENCHMARK(searchNone)->Unit(benchmark::kMillisecond);
-
 // One unit of a text by its case folding: ASCII by arithmetic, anything else by Qt's table, the
 // low unit of a pair of surrogates as the character the pair makes.
 char16_t floorFold(const QString& text, qsizetype at) {
@@ -143,62 +137,75 @@ char16_t floorFold(const QString& text, qsizetype at) {
     return char16_t(QChar::toCaseFolded(char32_t(c)));
 }
 
-// The same case-blind matching over the same fields of the shown slot (the search text folded
-// once, each field scanned from the end of where the text could lie, skipping by the last
-// folded unit's low byte), then the found names sorted with the same collator into a shown list
-// at once.
-void searchFloor(benchmark::State& state, const QString& text) {
-    const book::ContactTable& table = shownWindow().book.table;
-    QListWidget list;
-    list.setUniformItemSizes(true);
-    list.resize(shownWindow().window->List_Names->size());
-    list.show();
-    settle();
-    for (auto _ : state) {
-        const QString wanted = text.toUpper();
-        const qsizetype n = wanted.size();
-        QVarLengthArray<char16_t, 64> needle(n);
-        for (qsizetype i = 0; i < n; ++i)
-            needle[i] = floorFold(wanted, i);
-        unsigned char shift[256];
-        std::fill(std::begin(shift), std::end(shift), static_cast<unsigned char>(n));
-        for (qsizetype i = 0; i + 1 < n; ++i)
-            shift[needle[i] & 0xff] = static_cast<unsigned char>(n - 1 - i);
-        QStringList found;
-        for (int r = 1; r <= book::RecordCount; ++r) {
-            for (int f = 1; f <= book::FieldCount; ++f) {
-                const QString& field = table.field(r, f);
-                bool hit = false;
-                for (qsizetype end = n - 1; !hit && end < field.size();) {
-                    const char16_t last = floorFold(field, end);
-                    if (last == needle[n - 1]) {
-                        qsizetype k = 1;
-                        while (k < n && floorFold(field, end - k) == needle[n - 1 - k])
-                            ++k;
-                        hit = k == n;
-                    }
-                    end += shift[last & 0xff];
+// The names of the shown slot's records that hold the text in any field, letter case aside: the
+// text folded once, each field scanned from the end of where the text could lie, skipping by the
+// last folded unit's low byte.
+QStringList floorMatches(const book::ContactTable& table, const QString& text) {
+    const QString wanted = text.toUpper();
+    const qsizetype n = wanted.size();
+    QVarLengthArray<char16_t, 64> needle(n);
+    for (qsizetype i = 0; i < n; ++i)
+        needle[i] = floorFold(wanted, i);
+    unsigned char shift[256];
+    std::fill(std::begin(shift), std::end(shift), static_cast<unsigned char>(n));
+    for (qsizetype i = 0; i + 1 < n; ++i)
+        shift[needle[i] & 0xff] = static_cast<unsigned char>(n - 1 - i);
+    QStringList found;
+    for (int r = 1; r <= book::RecordCount; ++r) {
+        for (int f = 1; f <= book::FieldCount; ++f) {
+            const QString& field = table.field(r, f);
+            bool hit = false;
+            for (qsizetype end = n - 1; !hit && end < field.size();) {
+                const char16_t last = floorFold(field, end);
+                if (last == needle[n - 1]) {
+                    qsizetype k = 1;
+                    while (k < n && floorFold(field, end - k) == needle[n - 1 - k])
+                        ++k;
+                    hit = k == n;
                 }
-                if (hit) {
-                    found.append(table.field(r, book::Name));
-                    break;
-                }
+                end += shift[last & 0xff];
+            }
+            if (hit) {
+                found.append(table.field(r, book::Name));
+                break;
             }
         }
-        book::SortForNameList(found);
-        list.clear();
-        list.addItems(found);
-        settle();
     }
+    return found;
 }
-void searchOneInTen_floor(benchmark::State& state) {
-    searchFloor(state, QStringLiteral("verkauf"));
+
+// A search of all five groups, in turns with its floor: the same case-blind matching over the
+// same fields of the shown slot, then the found names sorted with the same collator into a shown
+// list at once.
+void searchRun(benchmark::State& state, const QString& text, int found) {
+    Search& search = searchFor(text);
+    const book::ContactTable& table = shownWindow().book.table;
+    FloorList floorList;
+    bench::RunInTurns(
+        state, RunsPerTurn,
+        [&] {
+            search.But_Search->click();
+            settle();
+        },
+        [&] {
+            QStringList names = floorMatches(table, text);
+            book::SortForNameList(names);
+            floorList.show(names);
+        });
+    if (shownWindow().window->List_Names->count() != found || floorList.list.count() != found)
+        state.SkipWithError("the search found another number of names");
+    state.counters["goal"] = 1.1;
 }
-BENCHMARK(searchOneInTen_floor)->Unit(benchmark::kMillisecond);
-void searchNone_floor(benchmark::State& state) {
-    searchFloor(state, QStringLiteral("xylophon"));
+
+void searchOneInTen(benchmark::State& state) {
+    searchRun(state, QStringLiteral("verkauf"), book::RecordCount / 10);
 }
-BENCHMARK(searchNone_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchOneInTen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void searchNone(benchmark::State& state) {
+    searchRun(state, QStringLiteral("xylophon"), 0);
+}
+BENCHMARK(searchNone)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

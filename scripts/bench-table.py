@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints Google Benchmark results (JSON files) as a table: each benchmark beside its floor.
 
-A benchmark named X has the floor X_floor (the same suffix after "/" when there is one). The
-median of the repetitions is compared. The counter "goal" of X is the ratio it may reach; the
+A benchmark named X has the floor X_floor (the same suffix after "/" when there is one), and the
+medians of their repetitions are compared. A benchmark timed in turns with its floor (the
+counters "floor_time", in seconds, and "ratio") carries its floor itself: the median of its
+repetitions' ratios is shown. The counter "goal" of X is the ratio it may reach; the
 counters "peak_rss" (KiB) and "rss_goal" add a row for memory; "rss_limit" (KiB) is a goal for the
 memory itself rather than for its ratio.
 """
@@ -23,8 +25,14 @@ def medians(paths):
             if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
                 continue
             run["order"] = (order, run.get("family_index", 0))
-            runs[run["run_name"]] = run
+            runs[shown_name(run["run_name"])] = run
     return dict(sorted(runs.items(), key=lambda item: item[1]["order"]))
+
+
+def shown_name(name):
+    """The benchmark's name without the parts its registration adds ("/manual_time")."""
+    return "/".join(part for part in name.split("/")
+                    if part != "manual_time" and not part.startswith("min_time:"))
 
 
 def floor_name(name):
@@ -34,7 +42,10 @@ def floor_name(name):
 
 def shown_time(run):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
-    seconds = run["real_time"] * scale
+    return shown_seconds(run["real_time"] * scale)
+
+
+def shown_seconds(seconds):
     for unit, size in (("s", 1.0), ("ms", 1e-3), ("us", 1e-6)):
         if seconds >= size:
             return f"{seconds / size:.3g} {unit}"
@@ -53,6 +64,13 @@ def main(paths):
     met = total = 0
     for name, run in runs.items():
         if name.split("/")[0].endswith("_floor"):
+            continue
+        if "ratio" in run and "floor_time" in run:
+            ratio, goal = run["ratio"], run.get("goal")
+            total += bool(goal)
+            met += bool(goal) and ratio <= goal
+            rows.append((name + " (in turns)", shown_time(run), shown_seconds(run["floor_time"]),
+                         f"{ratio:.2f}", f"{goal:g}" if goal else "", verdict(ratio, goal)))
             continue
         floor = runs.get(floor_name(name))
         if floor is None:
