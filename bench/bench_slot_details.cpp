@@ -4,6 +4,7 @@
 // switching to it, each in turns with a floor that also reads, writes or decodes the companion's
 // bytes.
 #include "bench_data.h"
+#include "bench_floor_window.h"
 #include "bench_floors.h"
 #include "bench_in_turns.h"
 #include "bench_main.h"
@@ -14,7 +15,6 @@
 #include "ui/scripted_window_services.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -176,15 +176,11 @@ void savePhotoSlot(benchmark::State& state) {
 BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
 
 // The window's switch in turns with its floor: the read's floor of the other slot, then its
-// names sorted into a shown list at once.
+// names sorted into a shown list at once, the slot's button in bold and its name in the box.
 void switchPhotoSlot(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     Contacts& window = photoSlots.shown();
-    QListWidget list;
-    list.setUniformItemSizes(true);
-    list.resize(window.List_Names->size());
-    list.show();
-    QApplication::processEvents();
+    bench::FloorSwitchWindow floorWindow(window);
     bench::DecodedFile decoded;
     bench::DecodedCompanion details;
     int slot = 1;
@@ -203,11 +199,10 @@ void switchPhotoSlot(benchmark::State& state) {
             details.read(bench::ReadWhole(book::CompanionFilePath(path)), decoded);
             QStringList sorted = decoded.names();
             book::SortForNameList(sorted);
-            list.clear();
-            list.addItems(sorted);
-            QApplication::processEvents();
+            floorWindow.showSlot(floorSlot, sorted, photoSlots.book.SlotNames(floorSlot));
         });
-    if (window.List_Names->count() != book::RecordCount || list.count() != book::RecordCount)
+    if (window.List_Names->count() != book::RecordCount ||
+        floorWindow.names().count() != book::RecordCount)
         state.SkipWithError("the slot's names were not listed");
     state.counters["goal"] = 1.1;
 }

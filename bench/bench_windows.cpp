@@ -2,6 +2,7 @@
 // What the user waits for in the main window, offscreen with the window shown, in turns with its
 // floor: a slot switch until the names are listed, and a search of all five groups.
 #include "bench_data.h"
+#include "bench_floor_window.h"
 #include "bench_floors.h"
 #include "bench_in_turns.h"
 #include "bench_main.h"
@@ -81,12 +82,12 @@ struct FloorList {
 
 // The window switching between its two slots, in turns with its floor: reading the other slot's
 // file (decoded through the same table), sorting its 500 names with the same collator and
-// putting them into a shown list at once.
+// putting them into a shown list at once, the slot's button in bold and its name in the box.
 void switchSlot(benchmark::State& state) {
     ShownWindow& shown = shownWindow();
     const QString paths[2] = {book::ContactFilePath(shown.folder.path(), book::SlotFileBase(1)),
                               book::ContactFilePath(shown.folder.path(), book::SlotFileBase(2))};
-    FloorList floorList;
+    bench::FloorSwitchWindow floorWindow(*shown.window);
     bench::DecodedFile decoded;
     int slot = 1;
     int floorSlot = 1;
@@ -102,10 +103,10 @@ void switchSlot(benchmark::State& state) {
             decoded.read(paths[floorSlot - 1]);
             QStringList sorted = decoded.names();
             book::SortForNameList(sorted);
-            floorList.show(sorted);
+            floorWindow.showSlot(floorSlot, sorted, shown.book.SlotNames(floorSlot));
         });
     if (shown.window->List_Names->count() != book::RecordCount ||
-        floorList.list.count() != book::RecordCount)
+        floorWindow.names().count() != book::RecordCount)
         state.SkipWithError("the slot's names were not listed");
     state.counters["goal"] = 1.1;
 }
