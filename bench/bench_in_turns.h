@@ -11,21 +11,30 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <type_traits>
 
 namespace bench {
 
 // The row's time is one run of the job (register it with UseManualTime()); the counters
 // "floor_time" (seconds a run) and "ratio" (the job's time over the floor's) are the floor's.
+// A step that returns a double has timed itself (in seconds): that time is taken instead.
 template <typename Job, typename Floor>
 void RunInTurns(benchmark::State& state, int runsPerTurn, Job&& job, Floor&& floor) {
     using Clock = std::chrono::steady_clock;
     Clock::duration jobTime{};
     Clock::duration floorTime{};
     const auto turn = [runsPerTurn](auto& step, Clock::duration& total) {
-        const Clock::time_point start = Clock::now();
-        for (int run = 0; run < runsPerTurn; ++run)
-            step();
-        const Clock::duration taken = Clock::now() - start;
+        Clock::duration taken{};
+        if constexpr (std::is_same_v<decltype(step()), double>) {
+            for (int run = 0; run < runsPerTurn; ++run)
+                taken += std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(step()));
+        } else {
+            const Clock::time_point start = Clock::now();
+            for (int run = 0; run < runsPerTurn; ++run)
+                step();
+            taken = Clock::now() - start;
+        }
         total += taken;
         return taken;
     };

@@ -2,12 +2,13 @@
 // Start-up to the first paint of the main window with a full slot, beside a floor program that
 // draws the same window with no program behind it (start/start_floor.cpp). Both are programs of
 // their own, built with the same flags: the program's start (start/start_program.cpp) links what
-// the program links, the floor Qt Widgets alone. Each iteration starts one anew (offscreen, or
-// on the display QT_QPA_PLATFORM names) and times it until it says it has painted; its peak
-// memory comes back with its exit. In English, and in German, where both load the translations
-// the program ships and Qt's own for the language.
+// the program links, the floor Qt Widgets alone. Each iteration starts both anew in turns
+// (offscreen, or on the display QT_QPA_PLATFORM names) and times each until it says it has
+// painted; its peak memory comes back with its exit. In English, and in German, where both load the
+// translations the program ships and Qt's own for the language.
 #include "app/program_language.h"
 #include "bench_data.h"
+#include "bench_in_turns.h"
 #include "bench_main.h"
 #include "book/contact_file.h"
 #include "book/data_folder.h"
@@ -211,29 +212,42 @@ ChildRun runChild(const QByteArray& program, const QByteArrayList& arguments, co
     return {std::chrono::duration<double>(ended - started).count(), usage.ru_maxrss};
 }
 
-void startRun(benchmark::State& state, const QByteArray& program, const QByteArrayList& arguments,
-              const StartLanguage& language) {
-    double peakKib = 0;
-    for (auto _ : state) {
-        const ChildRun run = runChild(program, arguments, language.locale);
-        if (run.seconds == 0) {
-            state.SkipWithError("the child did not paint");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        peakKib += static_cast<double>(run.peakKib);
-    }
-    state.counters["peak_rss"] = benchmark::Counter(peakKib, benchmark::Counter::kAvgIterations);
-}
-
-// More repetitions than the others, whatever BENCH_REPETITIONS says: a start's floor moves more
-// from run to run than any other (on one day, medians of 15 gave ratios of 1.01 to 1.16, of 31
-// 1.04 to 1.11; a repetition takes about a tenth of a second). Among the tests
-// (DEXMOOR_BENCH_ONCE) once is enough.
+// More repetitions than the others, whatever BENCH_REPETITIONS says: a start moves more from run
+// to run than any other job (on one day, medians of 15 gave ratios of 1.01 to 1.16, of 31 1.04
+// to 1.11; a repetition takes about a quarter of a second). Among the tests (DEXMOOR_BENCH_ONCE)
+// once is enough.
 const int StartRepetitions = qEnvironmentVariableIsSet("DEXMOOR_BENCH_ONCE") ? 1 : 101;
 
+// The program's start in turns with the floor's, in the user's language: the row's time is the
+// program's, "floor_time" and "ratio" the floor's (in turns.h); "peak_rss" and "floor_peak_rss"
+// their peak memory.
 void startUpToFirstPaint(benchmark::State& state, StartLanguage (*language)()) {
-    startRun(state, programBeside("start_program"), {}, language());
+    const StartLanguage started = language();
+    const QByteArray program = programBeside("start_program");
+    const QByteArray floor = programBeside("start_floor");
+    const QByteArrayList floorArguments = fixture().floorArguments(started);
+    double programPeakKib = 0;
+    double floorPeakKib = 0;
+    bool painted = true;
+    // A child that did not paint stands for no time at all; the row then reports the error.
+    const auto start = [&](const QByteArray& which, const QByteArrayList& arguments,
+                           double& peakKib) {
+        const ChildRun run = runChild(which, arguments, started.locale);
+        painted = painted && run.seconds > 0;
+        peakKib += static_cast<double>(run.peakKib);
+        return run.seconds; // up to the first paint: its exit is not waited for in it
+    };
+    bench::RunInTurns(
+        state, 1, [&] { return start(program, {}, programPeakKib); },
+        [&] { return start(floor, floorArguments, floorPeakKib); });
+    if (!painted) {
+        state.SkipWithError("the child did not paint");
+        return;
+    }
+    state.counters["peak_rss"] =
+        benchmark::Counter(programPeakKib, benchmark::Counter::kAvgIterations);
+    state.counters["floor_peak_rss"] =
+        benchmark::Counter(floorPeakKib, benchmark::Counter::kAvgIterations);
     state.counters["goal"] = 1.05;
     state.counters["rss_goal"] = 1.05;
 }
@@ -242,18 +256,6 @@ BENCHMARK_CAPTURE(startUpToFirstPaint, english, english)
     ->UseManualTime()
     ->Repetitions(StartRepetitions);
 BENCHMARK_CAPTURE(startUpToFirstPaint, german, german)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Repetitions(StartRepetitions);
-
-void startUpToFirstPaint_floor(benchmark::State& state, StartLanguage (*language)()) {
-    startRun(state, programBeside("start_floor"), fixture().floorArguments(language()), language());
-}
-BENCHMARK_CAPTURE(startUpToFirstPaint_floor, english, english)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Repetitions(StartRepetitions);
-BENCHMARK_CAPTURE(startUpToFirstPaint_floor, german, german)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(StartRepetitions);

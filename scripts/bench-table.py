@@ -5,9 +5,9 @@
 A benchmark named X has the floor X_floor (the same suffix after "/" when there is one), and the
 medians of their repetitions are compared. A benchmark timed in turns with its floor (the
 counters "floor_time", in seconds, and "ratio") carries its floor itself: the median of its
-repetitions' ratios is shown. The counter "goal" of X is the ratio it may reach; the
-counters "peak_rss" (KiB) and "rss_goal" add a row for memory; "rss_limit" (KiB) is a goal for the
-memory itself rather than for its ratio.
+repetitions' ratios is shown, and "floor_peak_rss" is its floor's peak memory. The counter "goal"
+of X is the ratio it may reach; the counters "peak_rss" (KiB) and "rss_goal" add a row for memory;
+"rss_limit" (KiB) is a goal for the memory itself rather than for its ratio.
 """
 import json
 import sys
@@ -32,7 +32,7 @@ def medians(paths):
 def shown_name(name):
     """The benchmark's name without the parts its registration adds ("/manual_time")."""
     return "/".join(part for part in name.split("/")
-                    if part != "manual_time" and not part.startswith("min_time:"))
+                    if part != "manual_time" and not part.startswith(("min_time:", "repeats:")))
 
 
 def floor_name(name):
@@ -66,11 +66,17 @@ def main(paths):
         if name.split("/")[0].endswith("_floor"):
             continue
         if "ratio" in run and "floor_time" in run:
-            ratio, goal = run["ratio"], run.get("goal")
-            total += bool(goal)
-            met += bool(goal) and ratio <= goal
-            rows.append((name + " (in turns)", shown_time(run), shown_seconds(run["floor_time"]),
-                         f"{ratio:.2f}", f"{goal:g}" if goal else "", verdict(ratio, goal)))
+            compared = [(name + " (in turns)", shown_time(run), shown_seconds(run["floor_time"]),
+                         run["ratio"], run.get("goal"))]
+            if "peak_rss" in run and "floor_peak_rss" in run:
+                compared.append((name + " (peak RSS)", f"{run['peak_rss'] / 1024:.1f} MiB",
+                                 f"{run['floor_peak_rss'] / 1024:.1f} MiB",
+                                 run["peak_rss"] / run["floor_peak_rss"], run.get("rss_goal")))
+            for shown, measured, floor_measured, ratio, goal in compared:
+                total += bool(goal)
+                met += bool(goal) and ratio <= goal
+                rows.append((shown, measured, floor_measured, f"{ratio:.2f}",
+                             f"{goal:g}" if goal else "", verdict(ratio, goal)))
             continue
         floor = runs.get(floor_name(name))
         if floor is None:
