@@ -4,6 +4,7 @@
 // splitting it into lines. The files come in UTF-8 and in UTF-16 as Outlook and phones export.
 #include "bench_data.h"
 #include "bench_floors.h"
+#include "bench_in_turns.h"
 #include "bench_main.h"
 #include "bench_peak.h"
 #include "book/contact_file.h"
@@ -204,28 +205,20 @@ void readAndSplit(const QString& path) {
     benchmark::DoNotOptimize(lines);
 }
 
+// The preview in turns with its floor; the peak memory of each in a child of its own.
 void previewLongFile(benchmark::State& state) {
     ImportFixture& shown = fixture();
     const QString path = shown.fileOf(state.range(0));
-    for (auto _ : state)
-        showPreview(shown, path);
+    bench::RunInTurns(
+        state, 1, [&] { showPreview(shown, path); }, [&] { readAndSplit(path); });
     state.SetBytesProcessed(state.iterations() * FileBytes);
     state.counters["listed"] = shown.dialogs.listed;
     bench::CountPeakAboveIdle(state, "preview", path);
+    bench::CountPeakAboveIdle(state, "floor", path, "floor_peak_rss");
     state.counters["goal"] = 3.0;
     state.counters["rss_limit"] = 200.0 * 1024;
 }
-BENCHMARK(previewLongFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-
-void previewLongFile_floor(benchmark::State& state) {
-    ImportFixture& shown = fixture();
-    const QString path = shown.fileOf(state.range(0));
-    for (auto _ : state)
-        readAndSplit(path);
-    state.SetBytesProcessed(state.iterations() * FileBytes);
-    bench::CountPeakAboveIdle(state, "floor", path);
-}
-BENCHMARK(previewLongFile_floor)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewLongFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

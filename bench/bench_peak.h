@@ -75,9 +75,10 @@ inline std::optional<double> PeakAboveIdleKib(const QString& job, const QString&
 }
 
 // The peak of `job` on `file` as the benchmark's counter, or the benchmark marked as failed.
-inline void CountPeakAboveIdle(benchmark::State& state, const QString& job, const QString& file) {
+inline void CountPeakAboveIdle(benchmark::State& state, const QString& job, const QString& file,
+                               const char* counter = "peak_rss") {
     if (const std::optional<double> peak = PeakAboveIdleKib(job, file))
-        state.counters["peak_rss"] = *peak;
+        state.counters[counter] = *peak;
     else
         state.SkipWithError("the child measuring the peak memory did not end well");
 }

@@ -52,6 +52,14 @@ def shown_seconds(seconds):
     return f"{seconds / 1e-9:.3g} ns"
 
 
+def shown_ratio(ratio, goal):
+    """Two decimals, more where two would read as the goal itself."""
+    for decimals in (2, 3, 4):
+        if not goal or ratio == goal or round(ratio, decimals) != goal:
+            break
+    return f"{ratio:.{decimals}f}"
+
+
 def verdict(ratio, goal):
     if not goal:
         return ""
@@ -65,30 +73,23 @@ def main(paths):
     for name, run in runs.items():
         if name.split("/")[0].endswith("_floor"):
             continue
-        if "ratio" in run and "floor_time" in run:
-            compared = [(name + " (in turns)", shown_time(run), shown_seconds(run["floor_time"]),
-                         run["ratio"], run.get("goal"))]
-            if "peak_rss" in run and "floor_peak_rss" in run:
-                compared.append((name + " (peak RSS)", f"{run['peak_rss'] / 1024:.1f} MiB",
-                                 f"{run['floor_peak_rss'] / 1024:.1f} MiB",
-                                 run["peak_rss"] / run["floor_peak_rss"], run.get("rss_goal")))
-            for shown, measured, floor_measured, ratio, goal in compared:
-                total += bool(goal)
-                met += bool(goal) and ratio <= goal
-                rows.append((shown, measured, floor_measured, f"{ratio:.2f}",
-                             f"{goal:g}" if goal else "", verdict(ratio, goal)))
-            continue
-        floor = runs.get(floor_name(name))
-        if floor is None:
-            rows.append((name, shown_time(run), "", "", "", ""))
-            continue
-        compared = [(name, shown_time(run), shown_time(floor),
-                     run["real_time"] / floor["real_time"], run.get("goal"), None)]
-        if "peak_rss" in run and "peak_rss" in floor:
+        if "ratio" in run and "floor_time" in run:  # timed in turns with its floor
+            shown = name + " (in turns)"
+            floor_time, ratio = shown_seconds(run["floor_time"]), run["ratio"]
+            floor_peak = run.get("floor_peak_rss")
+        else:
+            floor = runs.get(floor_name(name))
+            if floor is None:
+                rows.append((name, shown_time(run), "", "", "", ""))
+                continue
+            shown, floor_time = name, shown_time(floor)
+            ratio = run["real_time"] / floor["real_time"]
+            floor_peak = floor.get("peak_rss")
+        compared = [(shown, shown_time(run), floor_time, ratio, run.get("goal"), None)]
+        if "peak_rss" in run and floor_peak:
             compared.append((name + " (peak RSS)", f"{run['peak_rss'] / 1024:.1f} MiB",
-                             f"{floor['peak_rss'] / 1024:.1f} MiB",
-                             run["peak_rss"] / floor["peak_rss"], run.get("rss_goal"),
-                             run.get("rss_limit")))
+                             f"{floor_peak / 1024:.1f} MiB", run["peak_rss"] / floor_peak,
+                             run.get("rss_goal"), run.get("rss_limit")))
         for shown_name, measured, floor_measured, ratio, goal, limit in compared:
             if limit:
                 # A goal for the memory itself: "<= 200 MiB".
@@ -100,7 +101,7 @@ def main(paths):
                 continue
             total += bool(goal)
             met += bool(goal) and ratio <= goal
-            rows.append((shown_name, measured, floor_measured, f"{ratio:.2f}",
+            rows.append((shown_name, measured, floor_measured, shown_ratio(ratio, goal),
                          f"{goal:g}" if goal else "", verdict(ratio, goal)))
 
     header = ("Benchmark", "Median", "Floor", "Ratio", "Goal", "")
