@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 # The libraries the program and its sync library link come from dpkg-shlibdeps; what it loads
 # without linking is named here: Qt's platform plugins (the X window), Qt's own translations
-# of its buttons and dialogs, the font of the window, and the password library, loaded at the
-# first password (book/password_verifier.cpp names it).
+# of its buttons and dialogs, the font of the window, the password library, loaded at the
+# first password (book/password_verifier.cpp names it), and the X library, loaded for the check
+# of the display (app/command_line.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, libsodium23")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2, libsodium23, libxcb1")
 
 include(CPack)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 namespace app {
@@ -63,16 +64,34 @@ std::optional<QByteArray> xDisplayToOpen(const QCommandLineParser& parser) {
                : qgetenv("DISPLAY");
 }
 
+// Whether the X display answers; nothing when the X library cannot be loaded (Qt's X platform,
+// which needs it too, then says so itself). The library is loaded here, not linked: a start
+// offscreen or on Wayland does without it and the two it brings, and on X Qt's platform loads
+// the same library right after.
+std::optional<bool> displayAnswers(const QByteArray& display) {
+    void* library = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    const auto connect = reinterpret_cast<decltype(&xcb_connect)>(::dlsym(library, "xcb_connect"));
+    const auto hasError = reinterpret_cast<decltype(&xcb_connection_has_error)>(
+        ::dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect =
+        reinterpret_cast<decltype(&xcb_disconnect)>(::dlsym(library, "xcb_disconnect"));
+    if (!connect || !hasError || !disconnect)
+        return std::nullopt;
+    xcb_connection_t* connection = connect(display.constData(), nullptr);
+    const bool answers = hasError(connection) == 0;
+    disconnect(connection);
+    return answers;
+}
+
 // Qt 6.4 aborts with a core dump when its X connection fails; a person at a terminal is better
 // served by one line that says what is missing.
 std::optional<QString> displayProblem(const QByteArray& display) {
     if (display.isEmpty())
         return translated(QT_TRANSLATE_NOOP(
             "CommandLine", "Dexmoor cannot start: no display was found (DISPLAY is not set)."));
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
+    if (displayAnswers(display) == false)
         return translated(
                    QT_TRANSLATE_NOOP("CommandLine",
                                      "Dexmoor cannot start: the display \"%1\" cannot be reached."))

@@ -167,6 +167,7 @@ void TestPackage::packageNamesWhatTheProgramNeeds_data() {
     QTest::addColumn<QString>("dependency");
     QTest::newRow("the widgets library, found in the program") << "libqt6widgets6";
     QTest::newRow("the password library, loaded at the first password") << "libsodium23";
+    QTest::newRow("the X library, loaded for the display's check") << "libxcb1";
     QTest::newRow("the network library, found in the network part") << "libqt6network6";
     QTest::newRow("the secret store's library, found in the network part") << "libqt6keychain1";
     QTest::newRow("the print library, found in the print part") << "libqt6printsupport6";
