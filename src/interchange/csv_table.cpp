@@ -169,6 +169,13 @@ QString CsvRow::text(qsizetype index) const {
     return {};
 }
 
+void CsvRow::text(qsizetype index, QString& into) const {
+    if (index >= 0 && index < static_cast<qsizetype>(bytes.size()))
+        decoding.decodeInto(bytes[static_cast<size_t>(index)], into);
+    else
+        into = text(index);
+}
+
 QStringList CsvRow::cells() const {
     QStringList all;
     all.reserve(static_cast<qsizetype>(bytes.size()));
