@@ -49,7 +49,7 @@ class CellReader {
 public:
     CellReader(QByteArrayView text, char delimiter)
         : data(text.data()), size(text.size()), delimiter(delimiter),
-          separators(text, {delimiter, '"', '\r', '\n'}), rowEnds(text, {'"', '\r', '\n', '\n'}) {}
+          separators(text, {delimiter, '"', '\r', '\n'}), rowEnds(text, {'"', '\r', '\n'}) {}
 
     // The cell from `at`; `line` counts the line feeds in a quoted cell. Empty when a quoted cell
     // is never closed, `quoteLine` then its first line.
@@ -127,8 +127,8 @@ private:
     const char* data;
     qsizetype size;
     char delimiter;
-    ByteFinder separators;
-    ByteFinder rowEnds; // quotes and line ends alone
+    ByteFinder<4> separators;
+    ByteFinder<3> rowEnds; // quotes and line ends alone
 };
 
 } // namespace
