@@ -2,7 +2,8 @@
 #pragma once
 
 // What the processor the program runs on can do beyond the x86-64 baseline, asked once: the
-// decoders and the vCard line cutter take their wide steps only where it can.
+// decoders and the byte finder of the CSV and vCard readers take their wide steps only where
+// it can.
 
 namespace book {
 

@@ -166,16 +166,34 @@ QStringList cellValues(const QString& cell) {
     return values;
 }
 
-// Outlook fills some columns of every contact with values that say nothing.
-bool isFiller(const QString& cell) {
+// Outlook fills some columns of every contact with values that say nothing. `trimmed` is a cell
+// without the blanks at its ends.
+bool isFillerTrimmed(QStringView trimmed) {
     // Google puts every contact into its own "My Contacts" group.
-    static const QStringList nothing{"",       "unspecified", "normal",       "false",
-                                     "0/0/00", "0/0/0000",    "* mycontacts", "* my contacts"};
+    static const QLatin1String nothing[] = {QLatin1String(""),
+                                            QLatin1String("unspecified"),
+                                            QLatin1String("normal"),
+                                            QLatin1String("false"),
+                                            QLatin1String("0/0/00"),
+                                            QLatin1String("0/0/0000"),
+                                            QLatin1String("* mycontacts"),
+                                            QLatin1String("* my contacts")};
     // Lower case is never shorter: a longer cell is none of them, and need not be lowered.
     constexpr qsizetype Longest = 13;
-    if (QStringView(cell).trimmed().size() > Longest)
+    if (trimmed.size() > Longest)
         return false;
-    return nothing.contains(lower(cell));
+    const bool ascii =
+        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    // ASCII is lowered letter by letter: compared so, it needs no lowered copy. Beyond ASCII
+    // lowering is what decides.
+    const QString lowered = ascii ? QString() : trimmed.toString().toLower();
+    return std::any_of(std::begin(nothing), std::end(nothing), [&](QLatin1String word) {
+        return ascii ? trimmed.compare(word, Qt::CaseInsensitive) == 0 : lowered == word;
+    });
+}
+
+bool isFiller(const QString& cell) {
+    return isFillerTrimmed(QStringView(cell).trimmed());
 }
 
 const QString KeptColumn = QStringLiteral("X-COLUMN");
@@ -460,21 +478,30 @@ qsizetype CsvCards::nameCells() const {
 }
 
 // Inline: it runs twice for every row an import passes over by its Name.
-inline QString CsvCards::firstCell(const CsvRow& row, Column::Kind kind) const {
+inline QString CsvCards::firstCell(const CsvRow& row, Column::Kind kind, QString& room) const {
     for (const int index : columnsOfKind[kind]) {
-        QString cell = row.text(index);
-        if (!isFiller(cell))
-            return std::move(cell).trimmed();
+        row.text(index, room);
+        const QStringView trimmed = QStringView(room).trimmed();
+        if (isFillerTrimmed(trimmed))
+            continue;
+        // Trimmed where it stands.
+        const qsizetype start = trimmed.data() - room.constData();
+        if (trimmed.size() < room.size())
+            room.truncate(start + trimmed.size());
+        if (start > 0)
+            room.remove(0, start);
+        return std::move(room);
     }
     return {};
 }
 
-QString CsvCards::name(const CsvRow& row) const {
+QString CsvCards::name(const CsvRow& row, QString room) const {
     // The names the card of the row holds, read from the cells themselves, in the order they are
-    // needed: the company (its first ORG), the person (its first FN, else its N).
-    const auto company = [&] { return firstCell(row, Column::Company); };
+    // needed: the company (its first ORG), the person (its first FN, else its N). A cell is
+    // decoded into `room` until one of them becomes the Name.
+    const auto company = [&] { return firstCell(row, Column::Company, room); };
     const auto person = [&] {
-        QString formatted = firstCell(row, Column::FullName);
+        QString formatted = firstCell(row, Column::FullName, room);
         if (!formatted.isEmpty())
             return formatted;
         QStringList nameParts(5);

@@ -45,8 +45,10 @@ public:
     explicit CsvCards(const QStringList& header);
     // `namesOnly`: only the properties a contact's Name is read from (FN, N, ORG, EMAIL).
     VCard card(const QStringList& row, bool namesOnly = false) const;
-    // The Name of the row's contact, as RecordFromCard reads it from the card.
-    QString name(const CsvRow& row) const;
+    // The Name of the row's contact, as RecordFromCard reads it from the card. Made in the room of
+    // `room` (the Name of the row before) where it is one cell's text: a row passed over by its
+    // Name then costs no allocation.
+    QString name(const CsvRow& row, QString room = {}) const;
     // How many of a row's first cells name() reads.
     qsizetype nameCells() const;
 
@@ -74,7 +76,8 @@ private:
         bool forName = false;
     };
     // The first cell of a column of this kind that says something, trimmed, as card() takes it.
-    QString firstCell(const CsvRow& row, Column::Kind kind) const;
+    // Decoded into `room`, which it takes when it returns a cell.
+    QString firstCell(const CsvRow& row, Column::Kind kind, QString& room) const;
 
     QList<Column> columns;
     std::array<QList<int>, Column::Other + 1> columnsOfKind; // their indexes, in column order

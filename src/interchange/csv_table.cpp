@@ -49,7 +49,7 @@ class CellReader {
 public:
     CellReader(QByteArrayView text, char delimiter)
         : data(text.data()), size(text.size()), delimiter(delimiter),
-          separators(text, {delimiter, '"', '\r', '\n'}), rowEnds(text, {'"', '\r', '\n', '\n'}) {}
+          separators(text, {delimiter, '"', '\r', '\n'}), rowEnds(text, {'"', '\r', '\n'}) {}
 
     // The cell from `at`; `line` counts the line feeds in a quoted cell. Empty when a quoted cell
     // is never closed, `quoteLine` then its first line.
@@ -127,8 +127,8 @@ private:
     const char* data;
     qsizetype size;
     char delimiter;
-    ByteFinder separators;
-    ByteFinder rowEnds; // quotes and line ends alone
+    ByteFinder<4> separators;
+    ByteFinder<3> rowEnds; // quotes and line ends alone
 };
 
 } // namespace
@@ -167,6 +167,13 @@ QString CsvRow::text(qsizetype index) const {
     if (cut && index >= 0)
         return restCells().value(index - read);
     return {};
+}
+
+void CsvRow::text(qsizetype index, QString& into) const {
+    if (index >= 0 && index < static_cast<qsizetype>(bytes.size()))
+        decoding.decodeInto(bytes[static_cast<size_t>(index)], into);
+    else
+        into = text(index);
 }
 
 QStringList CsvRow::cells() const {

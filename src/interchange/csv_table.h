@@ -42,6 +42,9 @@ public:
     qsizetype size() const;
     // Empty beyond the row's end.
     QString text(qsizetype index) const;
+    // The same written into `into`, whose room is kept: from row to row, a plain ASCII cell then
+    // costs no allocation.
+    void text(qsizetype index, QString& into) const;
     QStringList cells() const;
     // Where in the file's text the row ends: how far the reading came.
     qsizetype end() const { return endsAt; }

@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QUuid>
+#include <algorithm>
+#include <cstring>
 
 namespace interchange {
 
@@ -83,6 +85,7 @@ ImportPlanner::ImportPlanner(const book::ContactTable& table) : table(table) {
             continue;
         }
         const QString& name = record.field(book::Name);
+        heldBits.set(heldBit(name));
         if (held.contains(name))
             heldOnce.remove(name);
         else
@@ -91,10 +94,19 @@ ImportPlanner::ImportPlanner(const book::ContactTable& table) : table(table) {
     }
 }
 
+std::size_t ImportPlanner::heldBit(const QString& name) {
+    const qsizetype last = std::min<qsizetype>(name.size(), 4);
+    quint64 end = 0;
+    std::memcpy(&end, name.utf16() + name.size() - last, static_cast<size_t>(last) * 2);
+    // The high bits of a multiplication by an odd constant mix all of its bits.
+    const quint64 mixed = (end ^ static_cast<quint64>(name.size())) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(mixed >> 52);
+}
+
 bool ImportPlanner::keeps(const QString& name) const {
     if (name.isEmpty())
         return namelessKept < NamelessListed;
-    if (heldOnce.contains(name) && !repeated.contains(name))
+    if (heldBits.test(heldBit(name)) && heldOnce.contains(name) && !repeated.contains(name))
         return true;
     return newKept < freeNumbers.size();
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <bitset>
 #include <functional>
 
 // What an import will do to each contact found, worked out before anything changes, and doing
@@ -104,7 +105,12 @@ private:
     enum class Kept { Match, New, Nameless, Dropped };
     void addNew(PlannedContact contact);
 
+    // A bit of `heldBits` for a Name, from its length and its last characters: a Name whose bit
+    // is clear is none the table holds, known without hashing it whole.
+    static std::size_t heldBit(const QString& name);
+
     const book::ContactTable& table;
+    std::bitset<4096> heldBits;        // set for every Name the table holds
     QHash<QString, int> heldOnce;      // Names the table holds in one record: its number
     QHash<QString, qsizetype> matches; // their contacts in the file so far, while there is one
     QSet<QString> repeated;            // of those, Names the file holds more than once

@@ -141,12 +141,16 @@ public:
     // How many of a row's cells its Name is read from, at most.
     qsizetype nameCells() const { return nameCellCount; }
 
-    // The Name of the row's contact, read from the cells it is made of alone.
-    QString nameOf(const CsvRow& cells) const {
+    // The Name of the row's contact, read from the cells it is made of alone; made in the room
+    // of `room` where it can.
+    QString nameOf(const CsvRow& cells, QString room) const {
         if (dialect == CsvDialect::Known)
-            return cards->name(cells);
+            return cards->name(cells, std::move(room));
         const int column = columns[book::Name - 1];
-        return column >= 0 ? SingleLine(cells.text(column)) : QString();
+        if (column < 0)
+            return {};
+        cells.text(column, room);
+        return SingleLine(std::move(room));
     }
 
 private:
@@ -184,6 +188,7 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
     std::optional<CsvRowReading> reading;
     // Once no record is free, a row is read only as far as its Name.
     qsizetype cellsWanted = 0;
+    QString name; // of the row passed over last, its room kept for the next one's
     const book::Result read = ForEachCsvRowView(
         text,
         [&](const QStringList& header, const CsvRow& row) {
@@ -193,7 +198,7 @@ book::Made<ImportPlan> PlanCsvImport(const book::ContactTable& table, const Text
                 progress(static_cast<int>(row.end() / 1024), kibibytes);
             if (!planner.keepsEvery()) {
                 cellsWanted = reading->nameCells();
-                const QString name = reading->nameOf(row);
+                name = reading->nameOf(row, std::move(name));
                 if (!planner.keeps(name)) {
                     planner.passOver(name);
                     return true;

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace interchange {
 
 namespace {
@@ -184,6 +188,48 @@ bool IsAscii(QByteArrayView bytes) {
     for (; left > 0; ++data, --left)
         high |= static_cast<unsigned char>(*data);
     return (high & 0x8080808080808080ull) == 0;
+}
+
+namespace {
+
+// Each byte as the character of the same number, into `out`, which has room for them all;
+// false when one of them is not ASCII (what `out` then holds is of no use).
+bool widenAscii(QByteArrayView bytes, char16_t* out) {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    unsigned high = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i highs = zero;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        highs = _mm_or_si128(highs, part);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(part, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(part, zero));
+    }
+    if (i + 8 <= size) {
+        const __m128i part = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(data + i));
+        highs = _mm_or_si128(highs, part);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(part, zero));
+        i += 8;
+    }
+    high = static_cast<unsigned>(_mm_movemask_epi8(highs));
+#endif
+    for (; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        high |= c & 0x80;
+        out[i] = c;
+    }
+    return high == 0;
+}
+
+} // namespace
+
+void UnlabelledText::decodeInto(QByteArrayView part, QString& into) const {
+    into.resize(part.size());
+    if (!widenAscii(part, reinterpret_cast<char16_t*>(into.data())))
+        into = decodeNonAscii(part);
 }
 
 QString DecodeUnlabelled(QByteArrayView bytes) {

@@ -60,6 +60,9 @@ public:
             return QString::fromLatin1(part);
         return decodeNonAscii(part);
     }
+    // The same written into `into`, whose room is kept: a plain ASCII part costs no allocation
+    // once `into` held one as long (and is not shared).
+    void decodeInto(QByteArrayView part, QString& into) const;
 
 private:
     QString decodeNonAscii(QByteArrayView part) const;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/processor.h"
+#include "interchange/byte_finder.h"
 #include "interchange/strict_base64.h"
 #include "interchange/text_bytes.h"
 #include "interchange/vcard.h"
@@ -12,13 +12,6 @@
 #include <cstring>
 #include <optional>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-#ifdef __x86_64__
-#include <immintrin.h>
-#endif
 
 // Reading vCards: the file is cut into physical lines, the lines into cards, and each card's
 // lines into properties (unfolding, quoted-printable soft breaks, 2.1 base64 blocks, nested
@@ -41,36 +34,19 @@ QByteArray rawBetween(const PhysicalLine& first, const PhysicalLine& last) {
     return QByteArray(first.raw.data(), last.raw.data() + last.raw.size() - first.raw.data());
 }
 
-#ifdef __x86_64__
-// Bit k set where byte k of the 32 is a CR or an LF.
-__attribute__((target("avx2"))) inline quint32 wideLineEndsOf(__m256i bytes) {
-    return static_cast<quint32>(
-        _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
-                                             _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')))));
-}
-
-// The same for 64 bytes that are all there, in two looks of 32; `nul` is set when one of them
-// is a NUL. For processors with AVX2 (chosen at run time, as the decoders' wide steps are).
-__attribute__((target("avx2"))) quint64 wideLineEnds(const char* from, bool& nul) {
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
-    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + 32));
-    const __m256i nuls = _mm256_or_si256(_mm256_cmpeq_epi8(low, _mm256_setzero_si256()),
-                                         _mm256_cmpeq_epi8(high, _mm256_setzero_si256()));
-    nul |= _mm256_movemask_epi8(nuls) != 0;
-    return quint64{wideLineEndsOf(low)} | quint64{wideLineEndsOf(high)} << 32;
-}
-#endif
-
 // The physical lines of a text one at a time. Line ends as exporters write them: CR LF, LF, a
 // lone CR, and CR CR LF. Each byte it goes past is also looked at for a NUL, which no text holds.
 class LineCursor {
 public:
-    explicit LineCursor(const QByteArray& bytes) : data(bytes.constData()), size(bytes.size()) {}
+    explicit LineCursor(const QByteArray& bytes)
+        : data(bytes.constData()), size(bytes.size()), lineEnds(bytes, {'\n', '\r'}) {}
 
     Q_ALWAYS_INLINE bool next(PhysicalLine& line) {
         if (start >= size)
             return false;
-        const qsizetype end = lineEndFrom(start);
+        // The line ends of 64 bytes are found in one look, so that the short lines of a folded
+        // value take a few bit operations each.
+        const qsizetype end = lineEnds.next(start);
         qsizetype after = end;
         if (after < size && data[after] == '\r' && after + 2 < size && data[after + 1] == '\r' &&
             data[after + 2] == '\n')
@@ -86,70 +62,17 @@ public:
     }
 
     // Whether a NUL byte stood among the lines given so far (or a little beyond them).
-    bool passedNul() const { return nulPassed; }
+    bool passedNul() const { return lineEnds.passedNul(); }
     // Whether one stands anywhere in the text.
     bool holdsNul() const {
-        return nulPassed || QByteArrayView(data + start, size - start).contains('\0');
+        return passedNul() || QByteArrayView(data + start, size - start).contains('\0');
     }
 
 private:
-    // The first CR or LF at or after `from`, or the end. The line ends of 64 bytes are found
-    // in one look and kept as the bits of a mask, so that the short lines of a folded value
-    // take a few bit operations each.
-    qsizetype lineEndFrom(qsizetype from) {
-        while (true) {
-            if (from >= blockStart + 64 || from < blockStart) {
-                blockStart = from;
-                ends = lineEndsOfBlock(from);
-            }
-            const quint64 ahead = ends & (~quint64{0} << (from - blockStart));
-            if (ahead != 0)
-                return std::min(size, blockStart + __builtin_ctzll(ahead));
-            if (blockStart + 64 >= size)
-                return size;
-            from = blockStart + 64;
-        }
-    }
-
-    // Bit k set where the byte at `at` + k is a CR or an LF (none beyond the end). A NUL among
-    // the block's bytes is noted.
-    quint64 lineEndsOfBlock(qsizetype at) {
-#ifdef __x86_64__
-        if (wide && at + 64 <= size)
-            return wideLineEnds(data + at, nulPassed);
-#endif
-        quint64 found = 0;
-        qsizetype k = 0;
-#ifdef __SSE2__
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        const __m128i carriageReturn = _mm_set1_epi8('\r');
-        __m128i nuls = _mm_setzero_si128();
-        for (; k < 64 && at + k + 16 <= size; k += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + k));
-            const int bits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed),
-                                                            _mm_cmpeq_epi8(bytes, carriageReturn)));
-            found |= quint64{static_cast<quint16>(bits)} << k;
-            nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-        }
-        nulPassed |= _mm_movemask_epi8(nuls) != 0;
-#endif
-        for (; k < 64 && at + k < size; ++k) {
-            if (data[at + k] == '\n' || data[at + k] == '\r')
-                found |= quint64{1} << k;
-            nulPassed |= data[at + k] == '\0';
-        }
-        return found;
-    }
-
     const char* data;
     qsizetype size;
     qsizetype start = 0;
-    qsizetype blockStart = -64; // where the bits of `ends` begin
-    quint64 ends = 0;
-    bool nulPassed = false;
-#ifdef __x86_64__
-    bool wide = book::HasAvx2();
-#endif
+    ByteFinder<2, true> lineEnds;
 };
 
 bool equalsIgnoringCase(QByteArrayView text, const char* word) {

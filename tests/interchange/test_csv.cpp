@@ -424,6 +424,10 @@ void TestCsv::aRowPassedOverIsNamedAsItsCard_data() {
         << QByteArray("Name,Notes") << QByteArray("\"Ann\nLee\",x") << "Ann, Lee";
     QTest::newRow("a row shorter than its header")
         << QByteArray("Notes,Company,Name") << QByteArray("x") << QString();
+    QTest::newRow("a company that says nothing in capitals")
+        << QByteArray("Company,Name") << QByteArray(" NORMAL ,Ann") << "Ann";
+    QTest::newRow("a name beyond ASCII")
+        << QByteArray("Company,Name") << QByteArray("Normal, Zoë Ång ") << "Zoë Ång";
 }
 
 void TestCsv::aRowPassedOverIsNamedAsItsCard() {
@@ -431,18 +435,22 @@ void TestCsv::aRowPassedOverIsNamedAsItsCard() {
     QFETCH(QByteArray, row);
     QFETCH(QString, name);
     QStringList passedOver;
+    QStringList inUsedRoom;
     QStringList ofCards;
     const book::Result read = interchange::ForEachCsvRowView(
         header + "\r\n" + row + "\r\n",
         [&](const QStringList& columns, const interchange::CsvRow& cells) {
             const interchange::CsvCards cards(columns);
             passedOver.append(cards.name(cells));
+            // The same in the room of a longer Name before it.
+            inUsedRoom.append(cards.name(cells, QString(40, QLatin1Char('x'))));
             ofCards.append(
                 interchange::RecordFromCard(cards.card(cells.cells())).field(book::Name));
             return true;
         });
     QVERIFY(read.ok);
     QCOMPARE(passedOver, ofCards);
+    QCOMPARE(inUsedRoom, ofCards);
     QCOMPARE(passedOver, QStringList{name});
 }
 
