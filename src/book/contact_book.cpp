@@ -20,10 +20,14 @@ const ContactDetails& ContactRecord::details() const {
 }
 
 void ContactRecord::setDetails(const ContactDetails& details) {
+    setDetails(ContactDetails(details));
+}
+
+void ContactRecord::setDetails(ContactDetails&& details) {
     if (details.isEmpty())
         extra.reset();
     else
-        extra = std::make_shared<const ContactDetails>(details);
+        extra = std::make_shared<const ContactDetails>(std::move(details));
 }
 
 void ContactTable::ClearAll() {

@@ -35,6 +35,8 @@ struct ContactRecord {
     const ContactDetails& details() const;
     bool hasDetails() const { return extra != nullptr; }
     void setDetails(const ContactDetails& details);
+    // The same, taking the details' own values instead of sharing them anew.
+    void setDetails(ContactDetails&& details);
 
     const QString& field(int fieldNumber) const { return fields[fieldNumber - 1]; }
     void setField(int fieldNumber, const QString& text) { fields[fieldNumber - 1] = text; }

@@ -102,8 +102,29 @@ VCardProperty labelled(const QString& name, const QString& label, const QString&
 } // namespace
 
 QString LabelOf(const VCardProperty& property) {
-    QStringList types = property.parameterValues(QStringLiteral("TYPE"));
-    types.removeAll(QStringLiteral("internet")); // every e-mail address is one
+    // Most values have one type: it is the label itself, shared with the parameter when it is in
+    // lower case already, without a list made and joined for it.
+    QStringList types;
+    QString first;
+    qsizetype count = 0;
+    for (const VCardParameter& parameter : property.parameters) {
+        if (parameter.name != QLatin1String("TYPE"))
+            continue;
+        for (const QString& value : parameter.values) {
+            QString type = value.toLower();
+            if (type == QLatin1String("internet")) // every e-mail address is one
+                continue;
+            if (count++ == 0)
+                first = std::move(type);
+            else
+                types.append(std::move(type));
+        }
+    }
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return first.isEmpty() ? QString() : first;
+    types.prepend(first);
     return types.join(QStringLiteral(", "));
 }
 

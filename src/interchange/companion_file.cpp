@@ -163,11 +163,11 @@ bool WrittenWith(const QList<CompanionCard>& cards, quint64 contactFileDigest) {
     });
 }
 
-CompanionBinding BindCompanion(const QList<CompanionCard>& cards,
+CompanionBinding BindCompanion(QList<CompanionCard> cards,
                                const std::array<quint64, book::RecordCount>& lineDigests,
                                book::ContactTable& table) {
     CompanionBinding binding;
-    for (const CompanionCard& card : cards) {
+    for (CompanionCard& card : cards) {
         const int number = card.record;
         if (number == 0 && card.lines == std::nullopt && card.fields.isEmpty())
             continue; // the card of an empty companion
@@ -176,12 +176,12 @@ CompanionBinding BindCompanion(const QList<CompanionCard>& cards,
         for (auto field = card.fields.begin(); fits && field != card.fields.end(); ++field)
             fits = book::StorableText(field.value()) == table.field(number, field.key());
         if (!fits) {
-            binding.setAside.append(card);
+            binding.setAside.append(std::move(card));
             continue;
         }
         for (auto field = card.fields.begin(); field != card.fields.end(); ++field)
-            table.setField(number, field.key(), field.value());
-        table.record(number).setDetails(card.details);
+            table.setField(number, field.key(), std::move(field.value()));
+        table.record(number).setDetails(std::move(card.details));
         ++binding.applied;
     }
     return binding;

@@ -53,8 +53,9 @@ struct CompanionBinding {
 
 // Gives each card's full texts and details to its record, while the record's lines in the
 // contact file are still the ones the card was made with and its stored values are the storable
-// forms of the card's texts.
-CompanionBinding BindCompanion(const QList<CompanionCard>& cards,
+// forms of the card's texts. A card given to its record leaves its texts and details there (a
+// reader passes the cards it has no more use for, and nothing is copied).
+CompanionBinding BindCompanion(QList<CompanionCard> cards,
                                const std::array<quint64, book::RecordCount>& lineDigests,
                                book::ContactTable& table);
 

@@ -198,7 +198,7 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
             if (mend)
                 QFile::remove(companionPath);
         } else
-            BindCompanion(current->cards.value, lineDigests(), table);
+            BindCompanion(std::move(current->cards.value), lineDigests(), table);
         return reading;
     }
     if (current && !current->cards) {
@@ -219,7 +219,7 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
                 QFile::remove(companionPath);
             return reading;
         }
-        BindCompanion(previous->cards.value, lineDigests(), table);
+        BindCompanion(std::move(previous->cards.value), lineDigests(), table);
         if (mend && reading.damaged.ok) {
             book::SafeWriteOptions options;
             options.ownerOnly = ownerOnly;
@@ -231,7 +231,8 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
         return reading;
     // The contact file changed outside Dexmoor: each card still applies while its record's lines
     // are the ones it was made with.
-    const CompanionBinding binding = BindCompanion(current->cards.value, lineDigests(), table);
+    const CompanionBinding binding =
+        BindCompanion(std::move(current->cards.value), lineDigests(), table);
     reading.setAsideCount = static_cast<int>(binding.setAside.size());
     if (mend && !binding.setAside.isEmpty()) {
         reading.setAsideFailed =

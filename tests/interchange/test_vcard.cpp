@@ -28,6 +28,8 @@ private slots:
     void readsAPhotoGivenAsADataUri();
     void decodesAPhotoOnlyFromSoundBase64_data();
     void decodesAPhotoOnlyFromSoundBase64();
+    void labelsAValueByItsTypes_data();
+    void labelsAValueByItsTypes();
     void refusesWhatIsNoVCard_data();
     void refusesWhatIsNoVCard();
     void cardWithoutEndStopsWhereTheNextBegins_data();
@@ -283,6 +285,34 @@ void TestVCard::decodesAPhotoOnlyFromSoundBase64() {
     QCOMPARE(details.photo, photo);
     QCOMPARE(details.photoType, photo.isEmpty() ? QString() : QStringLiteral("image/png"));
     QCOMPARE(details.kept.size(), photo.isEmpty() ? 1 : 0);
+}
+
+// A value's label is its types as the card gives them, lower-cased and in their order, "internet"
+// left out (every e-mail address is one).
+void TestVCard::labelsAValueByItsTypes_data() {
+    QTest::addColumn<QByteArray>("parameters");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one type written in capitals") << QByteArray(";TYPE=WORK") << "work";
+    QTest::newRow("two types in one parameter") << QByteArray(";TYPE=work,home") << "work, home";
+    QTest::newRow("each type in a parameter of its own")
+        << QByteArray(";TYPE=home;PREF=1;TYPE=work") << "home, work";
+    QTest::newRow("internet left out of two") << QByteArray(";TYPE=INTERNET,home") << "home";
+    QTest::newRow("internet its only type") << QByteArray(";TYPE=internet") << "";
+    QTest::newRow("no type") << QByteArray(";PREF=1") << "";
+}
+
+void TestVCard::labelsAValueByItsTypes() {
+    QFETCH(QByteArray, parameters);
+    QFETCH(QString, label);
+    const auto read = interchange::ReadVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEMAIL" +
+                                              parameters + ":ann@example.org\r\nEND:VCARD\r\n");
+    QVERIFY(read.result.ok);
+    // No property chosen for a field: the address is one of the details.
+    const book::ContactDetails details =
+        interchange::DetailsFromCard(read.value.first(), interchange::CardChoice{});
+    QCOMPARE(details.emails.size(), 1);
+    QCOMPARE(details.emails.first().label, label);
+    QCOMPARE(details.emails.first().value, QStringLiteral("ann@example.org"));
 }
 
 void TestVCard::refusesWhatIsNoVCard_data() {
