@@ -70,8 +70,11 @@ private:
         }
         do {
             base += Block;
-            if (base >= size)
+            if (base >= size) {
+                // The bits of the last block must not answer a later look at the end.
+                mask = 0;
                 return size;
+            }
             mask = maskAt(base);
         } while (mask == 0);
         return base + __builtin_ctzll(mask);

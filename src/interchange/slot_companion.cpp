@@ -210,8 +210,7 @@ CompanionReading ReadSlotCompanion(const QString& contactFilePath,
         return reading; // none, or removed by a save: a backup is no longer the slot's
     // A damaged companion, or one that an earlier version's save cut short left: the backup is
     // the slot's when it was written with this contact file.
-    const std::optional<LoadedCompanion> previous =
-        load(book::CompanionBackupPath(contactFilePath));
+    std::optional<LoadedCompanion> previous = load(book::CompanionBackupPath(contactFilePath));
     if (previous && previous->cards && WrittenWith(previous->cards.value, fileDigest())) {
         // The slot had no companion before that save: the one it left goes.
         if (HoldsNoContact(previous->cards.value)) {

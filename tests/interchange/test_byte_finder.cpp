@@ -13,6 +13,8 @@ class TestByteFinder : public QObject {
 private slots:
     void findsWhatALookAtEachByteFinds_data();
     void findsWhatALookAtEachByteFinds();
+    void findsNothingAtTheEndOfWholeBlocks_data();
+    void findsNothingAtTheEndOfWholeBlocks();
 };
 
 namespace {
@@ -83,6 +85,33 @@ void TestByteFinder::findsWhatALookAtEachByteFinds() {
             interchange::ByteFinder<4, true> fromThere(text, Wanted, wide);
             QCOMPARE(fromThere.next(from), firstWanted(text, from));
         }
+    }
+}
+
+void TestByteFinder::findsNothingAtTheEndOfWholeBlocks_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("wantedAt");
+    QTest::newRow("one block, a wanted byte in it") << 64 << 10;
+    QTest::newRow("two blocks, a wanted byte in the second") << 128 << 100;
+    QTest::newRow("two blocks, a wanted byte last") << 128 << 127;
+}
+
+// A text of whole blocks: once the finder has said there is nothing more, it says so again
+// when asked at the end or beyond it, whatever the last block held.
+void TestByteFinder::findsNothingAtTheEndOfWholeBlocks() {
+    QFETCH(int, size);
+    QFETCH(int, wantedAt);
+    QByteArray text(size, 'a');
+    text[wantedAt] = ',';
+    QList<bool> steps{false};
+    if (book::HasAvx2())
+        steps.append(true);
+    for (const bool wide : steps) {
+        interchange::ByteFinder<4, true> finder(text, Wanted, wide);
+        QCOMPARE(finder.next(0), qsizetype(wantedAt));
+        QCOMPARE(finder.next(wantedAt + 1), qsizetype(size));
+        QCOMPARE(finder.next(size), qsizetype(size));
+        QCOMPARE(finder.next(size + 1), qsizetype(size));
     }
 }
 
