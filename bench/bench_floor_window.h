@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The floor of a slot switch in a window: what a switch must change on the screen, drawn by plain
-// widgets in a window of their own, placed and sized as the program's are. Beside the names
-// listed at once, the button of the slot now open turns bold and the one of the slot left turns
-// back, and the box with the open slot's name takes its text: every program that shows which
+// The floor of a slot switch or a search in a window: what they must change on the screen, drawn
+// by plain widgets in a window of their own, placed and sized as the program's are. Beside the
+// names listed at once, the button of the slot now open turns bold and the one of the slot left
+// turns back, and the box with the open slot's name takes its text: every program that shows which
 // slot is open repaints those.
 
 #include "main_window/contacts.h"
@@ -18,10 +18,10 @@
 
 namespace bench {
 
-class FloorSwitchWindow {
+class FloorWindow {
 public:
     // The places, fonts and texts are those of the program's window.
-    explicit FloorSwitchWindow(Contacts& program) : list(&window), slotName(&window) {
+    explicit FloorWindow(Contacts& program) : list(&window), slotName(&window) {
         window.resize(program.size());
         list.setUniformItemSizes(true); // as the name list is set up
         list.setGeometry(program.List_Names->geometry());
@@ -46,6 +46,11 @@ public:
             buttons[button]->setFont(font);
         }
         slotName.setText(name);
+        showNames(sortedNames);
+    }
+
+    // Only the names listed anew, as a search's result.
+    void showNames(const QStringList& sortedNames) {
         list.clear();
         list.addItems(sortedNames);
         QApplication::processEvents();

@@ -180,7 +180,7 @@ BENCHMARK(savePhotoSlot)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTim
 void switchPhotoSlot(benchmark::State& state) {
     PhotoSlots& photoSlots = savedSlots();
     Contacts& window = photoSlots.shown();
-    bench::FloorSwitchWindow floorWindow(window);
+    bench::FloorWindow floorWindow(window);
     bench::DecodedFile decoded;
     bench::DecodedCompanion details;
     int slot = 1;

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -62,24 +61,6 @@ void settle() {
     QApplication::processEvents();
 }
 
-// A shown list as the name list is set up and as large, for a floor to fill.
-struct FloorList {
-    QListWidget list;
-
-    FloorList() {
-        list.setUniformItemSizes(true);
-        list.resize(shownWindow().window->List_Names->size());
-        list.show();
-        settle();
-    }
-
-    void show(const QStringList& names) {
-        list.clear();
-        list.addItems(names);
-        settle();
-    }
-};
-
 // The window switching between its two slots, in turns with its floor: reading the other slot's
 // file (decoded through the same table), sorting its 500 names with the same collator and
 // putting them into a shown list at once, the slot's button in bold and its name in the box.
@@ -87,7 +68,7 @@ void switchSlot(benchmark::State& state) {
     ShownWindow& shown = shownWindow();
     const QString paths[2] = {book::ContactFilePath(shown.folder.path(), book::SlotFileBase(1)),
                               book::ContactFilePath(shown.folder.path(), book::SlotFileBase(2))};
-    bench::FloorSwitchWindow floorWindow(*shown.window);
+    bench::FloorWindow floorWindow(*shown.window);
     bench::DecodedFile decoded;
     int slot = 1;
     int floorSlot = 1;
@@ -181,7 +162,7 @@ QStringList floorMatches(const book::ContactTable& table, const QString& text) {
 void searchRun(benchmark::State& state, const QString& text, int found) {
     Search& search = searchFor(text);
     const book::ContactTable& table = shownWindow().book.table;
-    FloorList floorList;
+    bench::FloorWindow floorWindow(*shownWindow().window);
     bench::RunInTurns(
         state, RunsPerTurn,
         [&] {
@@ -191,9 +172,9 @@ void searchRun(benchmark::State& state, const QString& text, int found) {
         [&] {
             QStringList names = floorMatches(table, text);
             book::SortForNameList(names);
-            floorList.show(names);
+            floorWindow.showNames(names);
         });
-    if (shownWindow().window->List_Names->count() != found || floorList.list.count() != found)
+    if (shownWindow().window->List_Names->count() != found || floorWindow.names().count() != found)
         state.SkipWithError("the search found another number of names");
     state.counters["goal"] = 1.1;
 }
