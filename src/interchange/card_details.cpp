@@ -123,7 +123,7 @@ QString LabelOf(const VCardProperty& property) {
     if (count == 0)
         return {};
     if (count == 1)
-        return first.isEmpty() ? QString() : first;
+        return first;
     types.prepend(first);
     return types.join(QStringLiteral(", "));
 }
